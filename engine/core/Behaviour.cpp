@@ -1,0 +1,77 @@
+#include "engine/core/Behaviour.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+
+namespace rf {
+
+void Behaviour::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (!created_ || detached_ || !gameObject().activeInScene()) return;
+  world().behaviourActivation(*this, enabled);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && !detached_ && gameObject().activeInScene();
+}
+
+bool Behaviour::callHandler(std::string_view name, int argument) {
+  auto it = handlers_.find(name);
+  if (it == handlers_.end()) return false;
+  Handler fn = it->second;  // the handler may replace its own table entry
+  fn(argument);
+  return true;
+}
+
+void Behaviour::expose(std::string name, std::function<void()> fn) {
+  handlers_[std::move(name)] = [fn = std::move(fn)](int) { fn(); };
+}
+
+void Behaviour::exposeInt(std::string name, std::function<void(int)> fn) {
+  handlers_[std::move(name)] = std::move(fn);
+}
+
+void Behaviour::invoke(std::string_view handler, float delay, bool realTime) {
+  const Time& t = world().time();
+  world().scheduler().addCall(*this, handler, (realTime ? t.realTime : t.gameTime) + delay, -1.0f, realTime);
+}
+
+void Behaviour::invokeRepeating(std::string_view handler, float firstDelay, float period, bool realTime) {
+  const Time& t = world().time();
+  world().scheduler().addCall(*this, handler, (realTime ? t.realTime : t.gameTime) + firstDelay, period, realTime);
+}
+
+void Behaviour::cancelInvoke(std::string_view handler) { world().scheduler().cancelCalls(*this, handler); }
+void Behaviour::cancelAllInvokes() { world().scheduler().cancelCalls(*this); }
+bool Behaviour::isInvoking(std::string_view handler) const {
+  return gameObject().world().scheduler().hasCall(*this, handler);
+}
+
+void Behaviour::startSequence(Sequence sequence) {
+  // Like the engine it models, a sequence cannot start on an inactive object.
+  if (detached_ || !gameObject().activeInScene()) return;
+  world().scheduler().startSequence(*this, std::move(sequence), world().time());
+}
+
+void Behaviour::stopAllSequences() { world().scheduler().stopSequences(*this); }
+
+void Behaviour::onAttach() { world().behaviourAttached(*this); }
+
+void Behaviour::onActivation(bool activeInScene) {
+  if (!created_ && !activeInScene) return;
+  world().behaviourActivation(*this, activeInScene);
+}
+
+void Behaviour::onDetach() {
+  if (enabledHookCalled_) {
+    enabledHookCalled_ = false;
+    onDisabled();
+  }
+  if (created_) onDestroyed();
+  cancelAllInvokes();
+  stopAllSequences();
+  detached_ = true;
+}
+
+}  // namespace rf

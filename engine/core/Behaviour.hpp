@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Sequence.hpp"
+
+namespace rf {
+
+class Collider;
+class FieldVisitor;
+
+// Game logic attached to an object. The engine calls the hooks in the order
+// World::frame documents; a behaviour reaches its handlers by name for timed
+// calls, buttons and the automation interface.
+class Behaviour : public Component {
+ public:
+  using Handler = std::function<void(int)>;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  // Lifecycle hooks.
+  virtual void onCreated() {}
+  virtual void onEnabled() {}
+  virtual void onStarted() {}
+  virtual void onFrameStep() {}
+  virtual void onAfterUpdate() {}
+  virtual void onPhysicsStep() {}
+  virtual void onDisabled() {}
+  virtual void onDestroyed() {}
+  virtual void onTriggerBegin(Collider& /*other*/) {}
+  virtual void onTriggerContinue(Collider& /*other*/) {}
+  virtual void onTriggerEnd(Collider& /*other*/) {}
+  virtual void onCollisionBegin(Collider& /*other*/) {}
+
+  // Fields the state dump shows and the automation interface can set.
+  virtual void reflect(FieldVisitor& /*visitor*/) {}
+
+  // Named handlers.
+  const std::map<std::string, Handler, std::less<>>& handlers() const { return handlers_; }
+  bool callHandler(std::string_view name, int argument = 0);
+
+  // Timed calls of a named handler, in scaled time unless `realTime`.
+  void invoke(std::string_view handler, float delay, bool realTime = false);
+  void invokeRepeating(std::string_view handler, float firstDelay, float period, bool realTime = false);
+  void cancelInvoke(std::string_view handler);
+  void cancelAllInvokes();
+  bool isInvoking(std::string_view handler) const;
+
+  // Timed sequences; they stop when the object is deactivated or destroyed.
+  void startSequence(Sequence sequence);
+  void stopAllSequences();
+
+  void onAttach() override;
+  void onActivation(bool activeInScene) override;
+  void onDetach() override;
+
+ protected:
+  void expose(std::string name, std::function<void()> fn);
+  void exposeInt(std::string name, std::function<void(int)> fn);
+
+ private:
+  friend class World;
+  std::map<std::string, Handler, std::less<>> handlers_;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enabledHookCalled_ = false;
+  bool detached_ = false;
+  bool awaitingWake_ = false;  // attached during a build: hooks wait for its end
+};
+
+// Declares the type name a behaviour is known by outside the code.
+#define RF_TYPE_NAME(Name) \
+  std::string_view typeName() const override { return #Name; }
+
+}  // namespace rf

@@ -1,0 +1,73 @@
+#include "engine/core/GameObject.hpp"
+
+#include "engine/core/World.hpp"
+
+namespace rf {
+
+Transform& Component::transform() const { return owner_->transform(); }
+World& Component::world() const { return owner_->world(); }
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this) {
+  slot_ = ObjectSlots::acquire(this);
+  generation_ = ObjectSlots::generationOf(slot_);
+}
+
+GameObject::~GameObject() {
+  components_.clear();
+  ObjectSlots::release(slot_);
+}
+
+bool GameObject::activeInScene() const {
+  for (const GameObject* o = this; o; o = o->parent())
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::setActive(bool active) {
+  if (active == activeSelf_) return;
+  const bool was = activeInScene();
+  activeSelf_ = active;
+  const bool now = activeInScene();
+  if (was != now) propagateActivation(now);
+}
+
+void GameObject::onParentChanged(bool wasActive) {
+  const bool now = activeInScene();
+  if (wasActive != now) propagateActivation(now);
+}
+
+void GameObject::propagateActivation(bool activeNow) {
+  // Children that are inactive themselves do not change state in the scene.
+  for (auto& c : components_) c->onActivation(activeNow);
+  const std::vector<Transform*> children = transform_.children();
+  for (Transform* child : children)
+    if (child->gameObject().activeSelf_) child->gameObject().propagateActivation(activeNow);
+}
+
+GameObject* GameObject::parent() const {
+  return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;
+}
+
+GameObject* GameObject::child(size_t index) const {
+  Transform* t = transform_.child(index);
+  return t ? &t->gameObject() : nullptr;
+}
+
+GameObject* GameObject::findChild(std::string_view name) const {
+  Transform* t = transform_.findChild(name);
+  return t ? &t->gameObject() : nullptr;
+}
+
+void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
+  transform_.setParent(parent ? &parent->transform_ : nullptr, worldPositionStays);
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component& c = *component;
+  components_.push_back(std::move(component));
+  c.onAttach();
+}
+
+}  // namespace rf

@@ -1,0 +1,119 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace rf {
+
+class World;
+
+// A node of a scene: a name, a tag, an active flag, a transform with ordered
+// children, and components. Created and destroyed only through World.
+class GameObject {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  World& world() const { return world_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  // Active itself and all its parents.
+  bool activeInScene() const;
+  void setActive(bool active);
+  bool isDestroyed() const { return destroyPending_; }
+
+  GameObject* parent() const;
+  GameObject* child(size_t index) const;
+  size_t childCount() const { return transform_.childCount(); }
+  GameObject* findChild(std::string_view name) const;
+  void setParent(GameObject* parent, bool worldPositionStays = true);
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* get() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getAll() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // This object first, then its parents.
+  template <class T>
+  T* getInParents() const {
+    for (const GameObject* o = this; o; o = o->parent())
+      if (T* t = o->get<T>()) return t;
+    return nullptr;
+  }
+  // This object first, then its descendants depth first; inactive ones only on request.
+  template <class T>
+  T* getInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInScene()) return nullptr;
+    if (T* t = get<T>()) return t;
+    for (Transform* c : transform_.children())
+      if (T* t = c->gameObject().getInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInScene()) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* c : transform_.children()) c->gameObject().collectInChildren<T>(out, includeInactive);
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  uint32_t slot() const { return slot_; }
+  uint32_t generation() const { return generation_; }
+
+ private:
+  friend class World;
+  friend class Transform;
+  void attach(std::unique_ptr<Component> component);
+  void onParentChanged(bool wasActive);
+  void propagateActivation(bool activeNow);
+
+  World& world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool destroyPending_ = false;
+  bool survivesSceneLoad_ = false;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+inline uint32_t slotOf(const GameObject& o) { return o.slot(); }
+inline uint32_t generationOf(const GameObject& o) { return o.generation(); }
+
+}  // namespace rf

@@ -1,0 +1,51 @@
+#include "engine/core/Handle.hpp"
+
+namespace rf {
+
+std::vector<ObjectSlots::Slot>& ObjectSlots::slots() {
+  static std::vector<Slot> s(1);  // slot 0 is never handed out: it means "none"
+  return s;
+}
+
+std::vector<uint32_t>& ObjectSlots::freeList() {
+  static std::vector<uint32_t> f;
+  return f;
+}
+
+uint32_t ObjectSlots::acquire(GameObject* object) {
+  auto& s = slots();
+  auto& f = freeList();
+  uint32_t index;
+  if (!f.empty()) {
+    index = f.back();
+    f.pop_back();
+  } else {
+    index = static_cast<uint32_t>(s.size());
+    s.push_back({});
+  }
+  s[index].object = object;
+  return index;
+}
+
+void ObjectSlots::release(uint32_t index) {
+  auto& s = slots();
+  if (index == 0 || index >= s.size()) return;
+  s[index].object = nullptr;
+  ++s[index].generation;
+  freeList().push_back(index);
+}
+
+GameObject* ObjectSlots::lookup(uint32_t index, uint32_t generation) {
+  auto& s = slots();
+  if (index == 0 || index >= s.size() || s[index].generation != generation) return nullptr;
+  return s[index].object;
+}
+
+uint32_t ObjectSlots::generationOf(uint32_t index) {
+  auto& s = slots();
+  return index < s.size() ? s[index].generation : 0;
+}
+
+size_t ObjectSlots::liveCount() { return slots().size() - 1 - freeList().size(); }
+
+}  // namespace rf

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+
+namespace rf {
+
+class GameObject;
+
+// Walks the named fields of a behaviour (or the static fields of the game):
+// the state dump reads them, the automation interface writes numbers and flags.
+class FieldVisitor {
+ public:
+  virtual ~FieldVisitor() = default;
+  virtual void field(std::string_view name, int& value) = 0;
+  virtual void field(std::string_view name, float& value) = 0;
+  virtual void field(std::string_view name, bool& value) = 0;
+  virtual void field(std::string_view name, std::string& value) = 0;
+  virtual void field(std::string_view name, Vec3& value) = 0;
+  virtual void field(std::string_view name, Quat& value) = 0;
+  virtual void field(std::string_view name, std::vector<float>& values) = 0;
+  virtual void field(std::string_view name, std::vector<int>& values) = 0;
+  // References are shown, not set: the object (null when empty or destroyed).
+  virtual void reference(std::string_view name, GameObject* object) = 0;
+  virtual void references(std::string_view name, const std::vector<GameObject*>& objects) = 0;
+};
+
+GameObject* objectOf(GameObject* o);
+template <class C>
+GameObject* objectOf(C* c) { return c ? &c->gameObject() : nullptr; }
+
+template <class T>
+void reflectRef(FieldVisitor& v, std::string_view name, const Ref<T>& ref) {
+  v.reference(name, objectOf(ref.get()));
+}
+
+template <class T>
+void reflectRefs(FieldVisitor& v, std::string_view name, const std::vector<Ref<T>>& refs) {
+  std::vector<GameObject*> objects;
+  objects.reserve(refs.size());
+  for (const auto& r : refs) objects.push_back(objectOf(r.get()));
+  v.references(name, objects);
+}
+
+}  // namespace rf

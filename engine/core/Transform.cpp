@@ -1,0 +1,90 @@
+#include "engine/core/Transform.hpp"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.hpp"
+
+namespace rf {
+
+Mat4 Transform::localMatrix() const {
+  Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
+  m *= glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+Mat4 Transform::worldMatrix() const {
+  return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+}
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vec3 world) {
+  localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+
+void Transform::setRotation(const Quat& world) {
+  const Quat q = glm::normalize(world);
+  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+}
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+  return Vec3(worldMatrix() * Vec4(local, 1.0f));
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+  return Vec3(glm::inverse(worldMatrix()) * Vec4(world, 1.0f));
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
+  const bool wasActive = owner_.activeInScene();
+  const Vec3 pos = position();
+  const Quat rot = rotation();
+  const Vec3 scale = lossyScale();
+  if (parent_) parent_->detachChild(this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    setPosition(pos);
+    setRotation(rot);
+    const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.0f);
+    localScale_ = Vec3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                       ps.z != 0 ? scale.z / ps.z : scale.z);
+  }
+  owner_.onParentChanged(wasActive);
+}
+
+void Transform::detachChild(Transform* child) {
+  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+Transform* Transform::findChild(std::string_view name) const {
+  for (Transform* c : children_)
+    if (c->owner_.name() == name) return c;
+  return nullptr;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+bool Transform::isDescendantOf(const Transform* ancestor) const {
+  for (const Transform* t = parent_; t; t = t->parent_)
+    if (t == ancestor) return true;
+  return false;
+}
+
+}  // namespace rf

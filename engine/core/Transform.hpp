@@ -1,0 +1,74 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace rf {
+
+class GameObject;
+
+// Position, rotation and scale relative to the parent, with the world pose
+// derived on demand by walking up the parent chain (scenes are shallow).
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  Vec3 localEuler() const { return eulerFromQuat(localRotation_); }
+  void setLocalEuler(Vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(const Quat& world);
+  Vec3 euler() const { return eulerFromQuat(rotation()); }
+  void setEuler(Vec3 degrees) { setRotation(quatFromEuler(degrees)); }
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+  Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+  Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+
+  Mat4 localMatrix() const;
+  Mat4 worldMatrix() const;
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+  Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+
+  void translate(Vec3 delta) { localPosition_ += delta; }
+  void rotate(Vec3 eulerDegrees) { localRotation_ = glm::normalize(localRotation_ * quatFromEuler(eulerDegrees)); }
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world pose unless worldPositionStays is false.
+  void setParent(Transform* parent, bool worldPositionStays = true);
+  size_t childCount() const { return children_.size(); }
+  Transform* child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform* findChild(std::string_view name) const;
+  Transform* root();
+  bool isDescendantOf(const Transform* ancestor) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void detachChild(Transform* child);
+
+  GameObject& owner_;
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_ = identityRotation();
+  Vec3 localScale_{1.0f};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace rf

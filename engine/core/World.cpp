@@ -1,0 +1,269 @@
+#include "engine/core/World.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Behaviour.hpp"
+
+namespace rf {
+
+World::World(uint64_t seed) : random_(seed) {}
+
+World::~World() {
+  scheduler_.clear();
+  // Tear down without game hooks: the run is over.
+  for (Behaviour* b : behaviours_) b->detached_ = true;
+  for (auto& o : objects_) o->transform_.children_.clear(), o->transform_.parent_ = nullptr;
+  objects_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::create(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& o = *objects_.back();
+  if (parent) o.setParent(parent, false);
+  return o;
+}
+
+GameObject& World::instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent) {
+  GameObject* root = nullptr;
+  build([&] {
+    root = &t(*this);
+    if (parent) root->setParent(parent, false);
+    root->transform().setLocalPosition(position);
+    root->transform().setLocalRotation(rotation);
+  });
+  return *root;
+}
+
+GameObject& World::instantiate(const Template& t, GameObject* parent) {
+  GameObject* root = nullptr;
+  build([&] {
+    root = &t(*this);
+    if (parent) root->setParent(parent, false);
+  });
+  return *root;
+}
+
+void World::build(const std::function<void()>& fn) {
+  ++buildDepth_;
+  fn();
+  if (--buildDepth_ == 0) endBuild();
+}
+
+void World::endBuild() {
+  std::vector<Behaviour*> wake;
+  std::swap(wake, pendingWake_);
+  for (Behaviour* b : wake) {
+    b->awaitingWake_ = false;
+    if (!b->detached_) this->wake(*b);
+  }
+}
+
+void World::behaviourAttached(Behaviour& b) {
+  behaviours_.push_back(&b);
+  if (buildDepth_ > 0) {
+    b.awaitingWake_ = true;
+    pendingWake_.push_back(&b);
+  } else {
+    wake(b);
+  }
+}
+
+void World::wake(Behaviour& b) {
+  if (b.gameObject().activeInScene()) behaviourActivation(b, true);
+}
+
+void World::behaviourActivation(Behaviour& b, bool active) {
+  if (b.awaitingWake_ || b.detached_) return;
+  if (active) {
+    if (!b.created_) {
+      b.created_ = true;
+      b.onCreated();
+    }
+    if (b.enabled_ && !b.enabledHookCalled_ && b.gameObject().activeInScene()) {
+      b.enabledHookCalled_ = true;
+      b.onEnabled();
+      if (!b.started_) pendingStart_.push_back(&b);
+    }
+  } else {
+    if (b.enabledHookCalled_) {
+      b.enabledHookCalled_ = false;
+      b.onDisabled();
+    }
+    if (!b.gameObject().activeInScene()) scheduler_.stopSequences(b);
+  }
+}
+
+void World::destroy(GameObject& object, float delaySeconds) {
+  if (object.destroyPending_) return;
+  if (delaySeconds > 0.0f) {
+    delayedDestroys_.emplace_back(time_.gameTime + delaySeconds, ObjRef(object));
+    return;
+  }
+  object.destroyPending_ = true;
+  destroyQueue_.push_back(&object);
+}
+
+void World::surviveSceneLoads(GameObject& object) {
+  object.transform().root()->gameObject().survivesSceneLoad_ = true;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (!o->destroyPending_ && o->tag_ == tag && o->activeInScene()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (!o->destroyPending_ && o->tag_ == tag && o->activeInScene()) out.push_back(o.get());
+  return out;
+}
+
+GameObject* World::find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (!o->destroyPending_ && o->name_ == name && o->activeInScene()) return o.get();
+  return nullptr;
+}
+
+void World::processDelayedDestroys() {
+  std::vector<ObjRef> due;
+  std::erase_if(delayedDestroys_, [&](const auto& d) {
+    if (!d.second) return true;
+    if (d.first > time_.gameTime) return false;
+    due.push_back(d.second);
+    return true;
+  });
+  for (ObjRef& r : due)
+    if (GameObject* o = r.get()) destroy(*o);
+}
+
+void World::destroyNow(GameObject& object) {
+  const std::vector<Transform*> children = object.transform_.children();
+  for (Transform* c : children) destroyNow(c->gameObject());
+  object.destroyPending_ = true;
+  for (auto& c : object.components_) c->onDetach();
+}
+
+void World::flushDestroyed() {
+  if (destroyQueue_.empty()) return;
+  // Hooks may destroy more objects: keep going until the queue stays empty.
+  while (!destroyQueue_.empty()) {
+    std::vector<GameObject*> queue;
+    std::swap(queue, destroyQueue_);
+    for (GameObject* o : queue) destroyNow(*o);
+  }
+  for (auto& o : objects_)
+    if (o->destroyPending_) {
+      if (Transform* p = o->transform_.parent_; p && !p->owner_.destroyPending_) p->detachChild(&o->transform_);
+    }
+  std::erase_if(behaviours_, [](Behaviour* b) { return b->detached_; });
+  std::erase_if(pendingStart_, [](Behaviour* b) { return b->detached_; });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+  scheduler_.dropDead();
+  for (Subsystem* s : subsystems_) s->afterDestruction(*this);
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::addScene(std::string name, SceneBuilder builder) {
+  scenes_.emplace_back(std::move(name), std::move(builder));
+}
+
+bool World::hasScene(std::string_view name) const {
+  return std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == name; });
+}
+
+void World::loadScene(std::string_view name) {
+  for (size_t i = 0; i < scenes_.size(); ++i)
+    if (scenes_[i].first == name) pendingScene_ = static_cast<int>(i);
+}
+
+void World::loadScene(int buildIndex) {
+  if (buildIndex >= 0 && buildIndex < static_cast<int>(scenes_.size())) pendingScene_ = buildIndex;
+}
+
+void World::loadSceneNow(std::string_view name) {
+  loadScene(name);
+  if (pendingScene_ >= 0) changeScene();
+}
+
+void World::changeScene() {
+  const int index = std::exchange(pendingScene_, -1);
+  for (auto& o : objects_)
+    if (!o->destroyPending_ && !o->survivesSceneLoad_ && !o->transform_.parent_) destroy(*o);
+  delayedDestroys_.clear();
+  flushDestroyed();
+  sceneIndex_ = index;
+  sceneName_ = scenes_[index].first;
+  build([&] { scenes_[index].second(*this); });
+}
+
+// ---------------------------------------------------------------- time and frame
+
+void World::setTimeScale(float scale) {
+  time_.timeScale = std::isfinite(scale) ? std::max(0.0f, scale) : 1.0f;
+}
+
+void World::removeSubsystem(Subsystem& s) {
+  subsystems_.erase(std::remove(subsystems_.begin(), subsystems_.end(), &s), subsystems_.end());
+}
+
+void World::runPendingStarts() {
+  std::vector<Behaviour*> starting;
+  std::swap(starting, pendingStart_);
+  for (Behaviour* b : starting) {
+    if (b->detached_ || b->started_) continue;
+    if (!b->isActiveAndEnabled()) continue;  // re-queued when it is enabled again
+    b->started_ = true;
+    b->onStarted();
+  }
+}
+
+void World::forEachBehaviour(void (Behaviour::*hook)()) {
+  ++dispatchDepth_;
+  const size_t count = behaviours_.size();  // behaviours created meanwhile wait for the next frame
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->started_ && b->isActiveAndEnabled()) (b->*hook)();
+  }
+  --dispatchDepth_;
+}
+
+void World::physicsSteps() {
+  if (time_.timeScale <= 0.0f) return;
+  constexpr double step = Time::kPhysicsStep;
+  while (time_.physicsTime + step <= time_.gameTime + 1e-7) {
+    time_.physicsTime += step;
+    time_.inPhysicsStep = true;
+    forEachBehaviour(&Behaviour::onPhysicsStep);
+    for (Subsystem* s : subsystems_) s->physicsStep(*this);
+    time_.inPhysicsStep = false;
+  }
+}
+
+void World::frame(float unscaledSeconds) {
+  const float dt = std::clamp(std::isfinite(unscaledSeconds) ? unscaledSeconds : 0.0f, 0.0f, Time::kMaxFrameTime);
+  time_.unscaledFrameTime = dt;
+  time_.frameTime = dt * time_.timeScale;
+  time_.realTime += dt;
+  time_.gameTime += time_.frameTime;
+  if (time_.timeScale <= 0.0f) time_.physicsTime = time_.gameTime;
+
+  runPendingStarts();
+  for (Subsystem* s : subsystems_) s->processInput(*this);
+  physicsSteps();
+  runPendingStarts();
+  forEachBehaviour(&Behaviour::onFrameStep);
+  scheduler_.runDue(time_);
+  forEachBehaviour(&Behaviour::onAfterUpdate);
+  processDelayedDestroys();
+  flushDestroyed();
+  if (pendingScene_ >= 0) changeScene();
+  ++time_.frameCount;
+}
+
+}  // namespace rf

@@ -1,0 +1,140 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Scheduler.hpp"
+#include "engine/core/Time.hpp"
+
+namespace rf {
+
+class Behaviour;
+
+// Engine parts that take a turn in the frame (pointer routing, physics).
+class Subsystem {
+ public:
+  virtual ~Subsystem() = default;
+  virtual void processInput(World&) {}
+  virtual void physicsStep(World&) {}
+  // Called after objects were destroyed at the end of a frame.
+  virtual void afterDestruction(World&) {}
+};
+
+// A template: a builder that makes a fresh object tree and returns its root.
+using Template = std::function<GameObject&(World&)>;
+using SceneBuilder = std::function<void(World&)>;
+
+// Owns the objects of a run and drives the frame. The order of one frame:
+//   1. start hooks of behaviours that have not started yet
+//   2. input and UI events
+//   3. physics steps: every behaviour's physics step, then contacts; as many
+//      0.02 s steps as the scaled time allows, none at time scale 0
+//   4. start hooks of behaviours created since, then every frame step
+//   5. due timed calls and sequence resumptions
+//   6. after-update steps
+//   7. delayed and deferred destruction, then a pending scene change
+// Drawing, if any, happens after frame() returns.
+class World {
+ public:
+  explicit World(uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  GameObject& instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  GameObject& instantiate(const Template& t, GameObject* parent = nullptr);
+  void destroy(GameObject& object, float delaySeconds = 0.0f);
+  void surviveSceneLoads(GameObject& object);
+  GameObject* findWithTag(std::string_view tag) const;  // active objects only
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  GameObject* find(std::string_view name) const;  // active objects only
+  template <class T>
+  T* findObjectOfType() const {
+    for (const auto& o : objects_)
+      if (!o->isDestroyed() && o->activeInScene())
+        if (T* t = o->get<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  size_t liveObjectCount() const { return objects_.size(); }
+
+  // Runs `build` with created/enabled hooks held back until it returns, so a
+  // builder can fill in fields before the behaviours wake up.
+  void build(const std::function<void()>& build);
+
+  // --- scenes
+  void addScene(std::string name, SceneBuilder builder);
+  void loadScene(std::string_view name);  // at the end of the frame
+  void loadScene(int buildIndex);
+  void loadSceneNow(std::string_view name);  // for start-up and tests
+  const std::string& sceneName() const { return sceneName_; }
+  int sceneIndex() const { return sceneIndex_; }
+  bool hasScene(std::string_view name) const;
+  bool sceneChangePending() const { return pendingScene_ >= 0; }
+
+  // --- time
+  const Time& time() const { return time_; }
+  float timeScale() const { return time_.timeScale; }
+  void setTimeScale(float scale);
+  float deltaTime() const { return time_.deltaTime(); }
+  Random& random() { return random_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // --- the frame
+  void frame(float unscaledSeconds);
+  void addSubsystem(Subsystem& s) { subsystems_.push_back(&s); }
+  void removeSubsystem(Subsystem& s);
+
+  // --- services: engine parts found by type (prefs, platform, physics, UI, audio)
+  template <class T>
+  void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Hooks used by GameObject and Behaviour.
+  void behaviourAttached(Behaviour& b);
+  void behaviourActivation(Behaviour& b, bool active);
+  bool building() const { return buildDepth_ > 0; }
+
+ private:
+  void wake(Behaviour& b);
+  void runPendingStarts();
+  void forEachBehaviour(void (Behaviour::*hook)());
+  void physicsSteps();
+  void processDelayedDestroys();
+  void flushDestroyed();
+  void destroyNow(GameObject& object);
+  void changeScene();
+  void endBuild();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Behaviour*> behaviours_;      // in creation order; nulls are compacted away
+  std::vector<Behaviour*> pendingWake_;     // created during a build
+  std::vector<Behaviour*> pendingStart_;
+  std::vector<std::pair<double, ObjRef>> delayedDestroys_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Subsystem*> subsystems_;
+  std::unordered_map<std::type_index, void*> services_;
+  std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+  std::string sceneName_;
+  int sceneIndex_ = -1;
+  int pendingScene_ = -1;
+  int buildDepth_ = 0;
+  int dispatchDepth_ = 0;
+  Time time_;
+  Random random_;
+  Scheduler scheduler_;
+};
+
+}  // namespace rf
