@@ -24,6 +24,16 @@ bool Behaviour::callHandler(std::string_view name, int argument) {
   return true;
 }
 
+bool Behaviour::callCommand(std::string_view name, const std::string& word) {
+  auto it = commands_.find(name);
+  if (it == commands_.end()) return false;
+  CommandHandler fn = it->second;
+  fn(word);
+  return true;
+}
+
+void Behaviour::exposeCommand(std::string name, CommandHandler fn) { commands_[std::move(name)] = std::move(fn); }
+
 void Behaviour::expose(std::string name, std::function<void()> fn) {
   handlers_[std::move(name)] = [fn = std::move(fn)](int) { fn(); };
 }

@@ -44,6 +44,10 @@ class Behaviour : public Component {
   // Named handlers.
   const std::map<std::string, Handler, std::less<>>& handlers() const { return handlers_; }
   bool callHandler(std::string_view name, int argument = 0);
+  // Command handlers take a command word (the words UI buttons send).
+  using CommandHandler = std::function<void(const std::string&)>;
+  const std::map<std::string, CommandHandler, std::less<>>& commandHandlers() const { return commands_; }
+  bool callCommand(std::string_view name, const std::string& word);
 
   // Timed calls of a named handler, in scaled time unless `realTime`.
   void invoke(std::string_view handler, float delay, bool realTime = false);
@@ -63,10 +67,12 @@ class Behaviour : public Component {
  protected:
   void expose(std::string name, std::function<void()> fn);
   void exposeInt(std::string name, std::function<void(int)> fn);
+  void exposeCommand(std::string name, CommandHandler fn);
 
  private:
   friend class World;
   std::map<std::string, Handler, std::less<>> handlers_;
+  std::map<std::string, CommandHandler, std::less<>> commands_;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
