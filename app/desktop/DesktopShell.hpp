@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace rf {
+
+class App;
+
+struct DesktopOptions {
+  bool fullscreen = false;   // borderless desktop fullscreen
+  int width = 1280, height = 720;
+  bool vsync = true;
+  std::optional<double> seconds;          // quit after this much wall time
+  std::string screenshotPath;             // PNG of the last frame, written at exit
+  int benchFrames = 0;                    // > 0: draw this many frames as fast as possible, print timings
+  bool autopilot = false;
+};
+
+// Opens the window and runs the game until it quits. Returns the exit code.
+// Every frame: events -> UI pointer/key input -> app.step(dt) -> draw -> present.
+int runDesktop(App& app, const DesktopOptions& options);
+
+}  // namespace rf

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/World.hpp"
+
+namespace rf {
+
+class RigidBody;
+
+struct Aabb {
+  Vec3 min{0.0f};
+  Vec3 max{0.0f};
+  bool overlaps(const Aabb& o) const {
+    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+           max.z >= o.min.z;
+  }
+};
+
+// A box volume in the object's local space. A trigger reports contacts
+// (begin / continue / end); a solid box reports collision begin.
+class Collider : public Component {
+ public:
+  std::string_view typeName() const override { return "Collider"; }
+  Vec3 center{0.0f};
+  Vec3 size{1.0f};
+  bool isTrigger = false;
+
+  // The first rigid body on this object or above it, if any.
+  RigidBody* attachedRigidBody() const;
+  // The world-space box that encloses the rotated, scaled volume.
+  Aabb worldBounds() const;
+
+  void onAttach() override;
+  void onActivation(bool activeInScene) override;
+  void onDetach() override;
+};
+
+// Marks an object as moved by code; its velocity is the motion over the last physics step.
+class RigidBody : public Component {
+ public:
+  std::string_view typeName() const override { return "RigidBody"; }
+  Vec3 velocity() const { return velocity_; }
+
+ private:
+  friend class PhysicsWorld;
+  Vec3 velocity_{0.0f};
+  Vec3 lastPosition_{0.0f};
+  bool hasLastPosition_ = false;
+};
+
+struct RayHit {
+  float distance = 0.0f;
+  Vec3 point{0.0f};
+  Collider* collider = nullptr;
+};
+
+// Overlap tests once per physics step (sweep and prune along z), contact
+// callbacks to the behaviours on the collider's object and on its rigid
+// body's object, and line tests. Provides itself as a service of the world.
+class PhysicsWorld : public Subsystem {
+ public:
+  explicit PhysicsWorld(World& world);
+  ~PhysicsWorld() override;
+
+  void physicsStep(World& world) override;
+  // Nearest hit of a line from `origin` along `direction` within `maxDistance`,
+  // against colliders whose object's layer bit is set in `layerMask`. Triggers are ignored.
+  std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask = 0xFFFFFFFFu) const;
+
+  size_t colliderCount() const;
+  size_t contactCount() const;
+
+  // Called by colliders.
+  void add(Collider& c);
+  void remove(Collider& c);          // ends its contacts, with end callbacks to the other side
+  void deactivated(Collider& c);     // likewise
+
+ private:
+  struct Impl;
+  World& world_;
+  Impl* impl_;
+};
+
+}  // namespace rf

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace rf {
+
+struct LocalDateTime {
+  int year = 2026, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+};
+
+// What the game asks of the device. The desktop shell implements it with SDL;
+// the headless one records every call so tests can see them.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual void openUrl(const std::string& url) = 0;
+  virtual void share(const std::string& text) = 0;
+  virtual void vibrate() = 0;
+  virtual int systemMemoryMB() const = 0;
+  virtual int refreshRate() const = 0;  // Hz; 60 when the display does not say
+  virtual void setTargetFrameRate(int fps) = 0;
+  virtual int targetFrameRate() const = 0;  // -1: the platform default
+  virtual void setNeverSleep(bool neverSleep) = 0;
+  virtual bool neverSleep() const = 0;
+  // 0 full resolution, 1 half, 2 quarter...: top mip levels dropped.
+  virtual void setTextureQuality(int level) = 0;
+  virtual int textureQuality() const = 0;
+  virtual void quit() = 0;
+  virtual bool quitRequested() const = 0;
+  virtual LocalDateTime localNow() const = 0;
+  // The shell advances the clock by the real time of each frame.
+  virtual void advanceClock(double /*seconds*/) {}
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  void openUrl(const std::string& url) override { urls.push_back(url); }
+  void share(const std::string& text) override { shares.push_back(text); }
+  void vibrate() override { ++vibrations; }
+  int systemMemoryMB() const override { return memoryMB; }
+  int refreshRate() const override { return 60; }
+  void setTargetFrameRate(int fps) override { targetFps = fps; }
+  int targetFrameRate() const override { return targetFps; }
+  void setNeverSleep(bool v) override { neverSleep_ = v; }
+  bool neverSleep() const override { return neverSleep_; }
+  void setTextureQuality(int level) override { textureQuality_ = level; }
+  int textureQuality() const override { return textureQuality_; }
+  void quit() override { quitRequested_ = true; }
+  bool quitRequested() const override { return quitRequested_; }
+  LocalDateTime localNow() const override;
+  void advanceClock(double seconds) override;
+  void setClock(const LocalDateTime& t);
+
+  std::vector<std::string> urls;
+  std::vector<std::string> shares;
+  int vibrations = 0;
+  int memoryMB = 4096;
+  int targetFps = -1;
+
+ private:
+  bool neverSleep_ = false;
+  int textureQuality_ = 0;
+  bool quitRequested_ = false;
+  double clockSeconds_ = 0.0;  // seconds since 1970-01-01 00:00:00, local
+  bool clockSet_ = false;
+};
+
+// Calendar helpers shared by the platforms and the game's countdowns.
+long long toEpochSeconds(const LocalDateTime& t);
+LocalDateTime fromEpochSeconds(long long seconds);
+
+}  // namespace rf

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/ui/Ui.hpp"
+
+namespace rf {
+
+// Routes pointer, text and focus input to the widgets. Events are queued by
+// the shell (or a test) and handled in the input phase of the next frame.
+// The topmost active, interactable widget under a pointer wins: higher canvas
+// sort order first, then later in the tree (drawn later) first.
+class UiSystem : public Subsystem {
+ public:
+  explicit UiSystem(World& world);
+  ~UiSystem() override;
+
+  void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+  Vec2 screenSize() const { return screen_; }
+
+  // Pointer ids let several touches act at once.
+  void pointerDown(int id, Vec2 pixel);
+  void pointerMove(int id, Vec2 pixel);
+  void pointerUp(int id, Vec2 pixel);
+  void textInput(const std::string& utf8);
+  void backspace();
+  void submit();  // ends editing of the focused input field
+
+  void processInput(World& world) override;
+
+  // The interactable button drawn topmost at a pixel, if any.
+  Button* buttonAt(Vec2 pixel) const;
+  // Presses or releases a button directly, as a key or gamepad does.
+  static void press(Button& b);
+  static void release(Button& b, bool click);
+  // The screen rect of any UI object (empty when it has no rect).
+  ScreenRect rectOf(const GameObject& o) const;
+  // All active interactable buttons, in drawing order.
+  std::vector<Button*> visibleButtons() const;
+
+ private:
+  struct Impl;
+  World& world_;
+  Vec2 screen_{1280.0f, 720.0f};
+  Impl* impl_;
+};
+
+}  // namespace rf
