@@ -1,0 +1,101 @@
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "engine/prefs/MemoryPrefStore.hpp"
+#include "engine/prefs/PrefDatabase.hpp"
+
+namespace rf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Memory is the truth; the file gets each frame's writes in one transaction.
+class SqlitePrefStore final : public MemoryPrefStore {
+ public:
+  SqlitePrefStore(std::string path, PrefDatabase::Opened opened)
+      : MemoryPrefStore(std::move(opened.rows)), path_(std::move(path)), db_(std::move(opened.db)) {}
+  ~SqlitePrefStore() override { commit(); }
+
+  void commit() override {
+    if (dirty_.empty()) return;
+    std::vector<Entry> changed;
+    changed.reserve(dirty_.size());
+    for (const auto& key : dirty_) changed.push_back({key, *find(key)});
+    std::string why;
+    if (!db_->save(changed, &why)) {
+      // Kept dirty: the next frame tries again. Said once, not every frame.
+      if (!failing_) spdlog::warn("Preferences could not be saved to {} ({}); retrying", path_, why);
+      failing_ = true;
+      return;
+    }
+    if (failing_) spdlog::info("Preferences are being saved to {} again", path_);
+    failing_ = false;
+    dirty_.clear();
+  }
+
+ protected:
+  void onWrite(const std::string& key) override { dirty_.insert(key); }
+
+ private:
+  std::string path_;
+  std::unique_ptr<PrefDatabase> db_;
+  std::set<std::string, std::less<>> dirty_;
+  bool failing_ = false;
+};
+
+bool existsAt(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Renames the file (and any journal beside it, so a fresh store cannot pick
+// up a stale one) to the first free `<path>.damaged-<N>`. Nothing is deleted.
+bool moveAside(const std::string& path, std::string* aside, std::string* why) {
+  int n = 1;
+  while (existsAt(path + ".damaged-" + std::to_string(n))) ++n;
+  *aside = path + ".damaged-" + std::to_string(n);
+  std::error_code ec;
+  fs::rename(path, *aside, ec);
+  if (ec) {
+    *why = ec.message();
+    return false;
+  }
+  for (const char* sidecar : {"-wal", "-shm", "-journal"}) {
+    if (existsAt(path + sidecar)) fs::rename(path + sidecar, *aside + sidecar, ec);
+  }
+  return true;
+}
+
+std::unique_ptr<PrefStore> inMemory(const std::string& path, const std::string& why) {
+  spdlog::error("Preferences cannot be kept in {} ({}); they live in memory for this run only", path, why);
+  return makeMemoryPrefStore();
+}
+
+}  // namespace
+
+std::unique_ptr<PrefStore> openPrefStore(const std::string& path) {
+  std::error_code ec;
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty() && !fs::is_directory(parent, ec)) {
+    fs::create_directories(parent, ec);
+    if (ec) return inMemory(path, "cannot create its folder: " + ec.message());
+  }
+  PrefDatabase::Opened opened = PrefDatabase::open(path);
+  if (opened.status == PrefDatabase::Status::Damaged && existsAt(path)) {
+    std::string aside, why;
+    if (!moveAside(path, &aside, &why)) {
+      return inMemory(path, opened.reason + "; moving it aside failed: " + why);
+    }
+    spdlog::warn("Preferences file {} was unreadable ({}); kept it as {} and started with empty preferences",
+                 path, opened.reason, aside);
+    opened = PrefDatabase::open(path);
+  }
+  if (opened.status != PrefDatabase::Status::Ok) return inMemory(path, opened.reason);
+  return std::make_unique<SqlitePrefStore>(path, std::move(opened));
+}
+
+}  // namespace rf

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "engine/prefs/PrefStore.hpp"
+#include "tests/engine/prefs/LogCapture.hpp"
+#include "tests/engine/prefs/TempDir.hpp"
+
+namespace rf {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void makeDatabase(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+const char* const kOurTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
+
+struct Damage {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+};
+
+class PrefRecovery : public ::testing::TestWithParam<Damage> {
+ protected:
+  test::TempDir dir;
+  std::string path = dir.file("prefs.sqlite3");
+  std::string aside = path + ".damaged-1";
+};
+
+// Whatever sits at the path, the store opens empty, keeps the damaged thing
+// aside untouched, says so once with both paths, and persists to the path.
+TEST_P(PrefRecovery, KeepsTheDamagedFileAsideAndStartsFresh) {
+  GetParam().make(path);
+  const bool wasFile = fs::is_regular_file(path);
+  const std::string before = wasFile ? readFile(path) : "";
+  {
+    test::LogCapture log;
+    auto store = openPrefStore(path);
+    EXPECT_TRUE(store->entries().empty());
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << log.text();
+    EXPECT_EQ(lines[0].rfind("warning", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(path + " "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(aside), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("hunter2"), std::string::npos) << "a stored value reached the log";
+    store->setInt("coins", 77);
+  }
+  ASSERT_TRUE(fs::exists(aside));
+  if (wasFile) {
+    EXPECT_TRUE(readFile(aside) == before) << "the damaged file changed before it was kept";
+  }
+  test::LogCapture log;
+  EXPECT_EQ(openPrefStore(path)->getInt("coins"), 77);
+  EXPECT_EQ(log.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, PrefRecovery,
+    ::testing::Values(
+        Damage{"GarbageBytes",
+               [](const std::string& p) {
+                 std::string bytes;
+                 for (int i = 0; i < 3000; ++i) bytes.push_back(static_cast<char>((i * 7919) % 251));
+                 writeFile(p, bytes);
+               }},
+        Damage{"TextFile", [](const std::string& p) { writeFile(p, "coins = 100000\nhunter2\n"); }},
+        Damage{"DirectoryInItsPlace",
+               [](const std::string& p) {
+                 fs::create_directory(p);
+                 writeFile(p + "/inside", "x");
+               }},
+        Damage{"AnotherProgramsDatabase",
+               [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
+        Damage{"PrefsTableOfAnotherShape",
+               [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(name TEXT, v INTEGER);"); }},
+        Damage{"RowOfUnknownType",
+               [](const std::string& p) {
+                 makeDatabase(p, (std::string(kOurTable) + "INSERT INTO prefs VALUES('ok', 0, 1);"
+                                                           "INSERT INTO prefs VALUES('pw', 9, 'hunter2');")
+                                     .c_str());
+               }},
+        Damage{"IntegerOutOfRange",
+               [](const std::string& p) {
+                 makeDatabase(p, (std::string(kOurTable) + "INSERT INTO prefs VALUES('coins', 0, 1099511627776);")
+                                     .c_str());
+               }},
+        Damage{"StringStoredAsFloat",
+               [](const std::string& p) {
+                 makeDatabase(p, (std::string(kOurTable) + "INSERT INTO prefs VALUES('v', 1, 'hunter2');").c_str());
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefRecoveryTruncated, AHalfWrittenFileIsKeptAside) {
+  test::TempDir dir;
+  const std::string path = dir.file("prefs.sqlite3");
+  {
+    auto store = openPrefStore(path);
+    for (int i = 0; i < 2000; ++i) store->setString("key" + std::to_string(i), std::string(64, 'x'));
+  }
+  const auto size = fs::file_size(path);
+  ASSERT_GT(size, 8192u);
+  fs::resize_file(path, size / 2);
+  test::LogCapture log;
+  auto store = openPrefStore(path);
+  EXPECT_TRUE(store->entries().empty());
+  EXPECT_TRUE(fs::exists(path + ".damaged-1"));
+  EXPECT_EQ(log.lines().size(), 1u) << log.text();
+}
+
+TEST(PrefRecoveryRepeated, ASecondDamageKeepsTheFirstCopy) {
+  test::TempDir dir;
+  const std::string path = dir.file("prefs.sqlite3");
+  writeFile(path, "first damage, not a database at all");
+  openPrefStore(path).reset();
+  fs::remove(path);
+  writeFile(path, "second damage, also not a database");
+  openPrefStore(path).reset();
+  EXPECT_EQ(readFile(path + ".damaged-1"), "first damage, not a database at all");
+  EXPECT_EQ(readFile(path + ".damaged-2"), "second damage, also not a database");
+}
+
+}  // namespace
+}  // namespace rf
