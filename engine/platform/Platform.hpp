@@ -48,7 +48,9 @@ class HeadlessPlatform : public Platform {
   int textureQuality() const override { return textureQuality_; }
   void quit() override { quitRequested_ = true; }
   bool quitRequested() const override { return quitRequested_; }
+  // 2026-01-01 12:00:00 until set, so runs are deterministic.
   LocalDateTime localNow() const override;
+  // Fractions accumulate to the nanosecond; a negative step moves the clock back.
   void advanceClock(double seconds) override;
   void setClock(const LocalDateTime& t);
 
@@ -62,11 +64,18 @@ class HeadlessPlatform : public Platform {
   bool neverSleep_ = false;
   int textureQuality_ = 0;
   bool quitRequested_ = false;
-  double clockSeconds_ = 0.0;  // seconds since 1970-01-01 00:00:00, local
+  // Whole seconds since 1970-01-01 00:00:00 local, plus the part of a second
+  // in nanoseconds: an integer clock does not drift however many frames add
+  // their fractions to it.
+  long long clockSeconds_ = 0;
+  long long clockNanos_ = 0;  // 0..999'999'999
   bool clockSet_ = false;
 };
 
-// Calendar helpers shared by the platforms and the game's countdowns.
+// Calendar helpers shared by the platforms and the game's countdowns:
+// proleptic Gregorian, no time zones (the values are local already). Fields
+// out of range carry over: day 0 is the last day of the month before, month
+// 13 is January of the next year, second 60 is the next minute.
 long long toEpochSeconds(const LocalDateTime& t);
 LocalDateTime fromEpochSeconds(long long seconds);
 
