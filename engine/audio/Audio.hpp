@@ -18,23 +18,35 @@ struct AudioClip {
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
-// Two groups, each with an exposed decibel parameter ("MusicVol", "SoundVol").
+// Two groups, each with an exposed decibel parameter ("MusicVol", "SoundVol"),
+// both starting at 0 dB. Levels are clamped to [kMinDecibels, kMaxDecibels];
+// the floor is silence.
 class AudioMixer {
  public:
   enum class Group { Music, Sound };
+  static constexpr float kMinDecibels = -80.0f;
+  static constexpr float kMaxDecibels = 20.0f;
   AudioMixer();
-  bool setParameter(const std::string& name, float decibels);  // false: no such parameter
-  float parameter(const std::string& name) const;
-  float gain(Group g) const;  // linear, from the group's decibels
+  // False for an unknown name or a NaN level (the old level stays).
+  bool setParameter(const std::string& name, float decibels);
+  float parameter(const std::string& name) const;  // 0 dB for an unknown name
+  float gain(Group g) const;  // linear amplitude 10^(dB/20); 0 at the floor
   const std::map<std::string, float>& parameters() const { return params_; }
 
  private:
   std::map<std::string, float> params_;
 };
 
+class AudioSystem;
+
 // Plays a clip; playback runs in real time (a paused game still hears its music).
+// A source whose object is inactive in the scene is silent and stands still:
+// play() and playOneShot() are ignored there, and deactivating the object drops
+// its one-shots (a playOnEnable source stops, others resume where they were).
 class AudioSource : public Component {
  public:
+  AudioSource() = default;
+  ~AudioSource() override;
   std::string_view typeName() const override { return "AudioSource"; }
   ClipPtr clip;
   bool loop = false;
@@ -43,15 +55,19 @@ class AudioSource : public Component {
   float pitch = 1.0f;
   AudioMixer::Group group = AudioMixer::Group::Sound;
 
-  void play();
-  void stop();
-  void playOneShot(ClipPtr c, float volumeScale = 1.0f);
+  void play();  // restarts the clip from its start; nothing without a clip
+  void stop();  // the clip and every one-shot
+  void playOneShot(ClipPtr c, float volumeScale = 1.0f);  // overlaps whatever plays
   bool isPlaying() const { return playing_; }
   double playhead() const { return playhead_; }  // seconds into the clip
+  // Whether a mixer should hear anything from this source now.
+  bool audible() const;
 
+  void onAttach() override;
   void onActivation(bool activeInScene) override;
+  void onDetach() override;
 
-  // Called by the audio system with the real time of a frame.
+  // Called by the audio system with the real time of a frame; pitch speeds it up.
   void advance(double seconds);
   struct OneShot {
     ClipPtr clip;
@@ -61,22 +77,43 @@ class AudioSource : public Component {
   std::vector<OneShot>& oneShots() { return oneShots_; }
 
  private:
+  friend class AudioSystem;
+  void leaveSystem();
+
   bool playing_ = false;
   double playhead_ = 0.0;
   std::vector<OneShot> oneShots_;
+  AudioSystem* system_ = nullptr;
+  // Attached but not yet past a frame: builders set playOnEnable and the clip
+  // after adding the component, so the first start waits for the audio system.
+  bool awaitingFirstPlay_ = false;
 };
 
 // Advances every source in the frame; a desktop backend mixes them to a device.
+// Sources register themselves when attached, so no frame walks the object tree.
 class AudioSystem : public Subsystem {
  public:
   explicit AudioSystem(World& world);
   ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
   AudioMixer& mixer() { return mixer_; }
+  const AudioMixer& mixer() const { return mixer_; }
   void processInput(World& world) override;  // advances playheads by the frame's real time
 
+  // Every live source, in the order they were attached.
+  const std::vector<AudioSource*>& sources() const { return sources_; }
+  // The linear gain a source's voices are mixed at: its volume times its group's gain.
+  float gainOf(const AudioSource& source) const;
+
  private:
+  friend class AudioSource;
+  void add(AudioSource& source);
+  void remove(AudioSource& source);
+
   World& world_;
   AudioMixer mixer_;
+  std::vector<AudioSource*> sources_;
 };
 
 }  // namespace rf

@@ -28,6 +28,16 @@ class Canvas : public Component {
 
 // Anchors and pivot in 0..1 of the parent rect (y up, like the reference
 // layout); position and size in reference units.
+//
+// The parent rect is that of the nearest parent object with a RectTransform;
+// an object with a Canvas (and anything with no UI parent) lays out against the
+// whole screen. With s = the canvas scale and P = the parent rect (y up):
+//   size  = (anchorMax - anchorMin) * P.size + sizeDelta * s   (never below 0)
+//   ref   = P.min + lerp(anchorMin, anchorMax, pivot) * P.size
+//   pivot point = ref + anchoredPosition * s; the rect sits with `pivot` there.
+// So stretched anchors with sizeDelta 0 fill the parent, and equal anchors pin a
+// fixed-size rect to a point of the parent (a corner, an edge, the centre).
+// screenRect converts the result to pixels, origin top-left, y down.
 class RectTransform : public Component {
  public:
   std::string_view typeName() const override { return "RectTransform"; }

@@ -15,6 +15,8 @@ class UiSystem : public Subsystem {
  public:
   explicit UiSystem(World& world);
   ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
 
   void setScreenSize(Vec2 pixels) { screen_ = pixels; }
   Vec2 screenSize() const { return screen_; }
@@ -31,16 +33,31 @@ class UiSystem : public Subsystem {
 
   // The interactable button drawn topmost at a pixel, if any.
   Button* buttonAt(Vec2 pixel) const;
-  // Presses or releases a button directly, as a key or gamepad does.
+  // Presses or releases a button directly, as a key or gamepad does. Pressing
+  // an inactive or non-interactable button does nothing; a release matches an
+  // earlier press() (pointer holds are their own) and clicks only a usable button.
   static void press(Button& b);
   static void release(Button& b, bool click);
   // The screen rect of any UI object (empty when it has no rect).
   ScreenRect rectOf(const GameObject& o) const;
   // All active interactable buttons, in drawing order.
   std::vector<Button*> visibleButtons() const;
+  // The input field receiving text, if any.
+  InputField* focusedField() const;
 
  private:
   struct Impl;
+  static bool usable(const Button& b);
+  static void addPress(Button& b);
+  static void dropPress(Button& b, bool click);
+  void releaseLostHolds();
+  void runQueue();
+  void pointerPressed(int id, Vec2 pixel);
+  void pointerDragged(int id, Vec2 pixel);
+  void pointerReleased(int id, Vec2 pixel);
+  void dragTo(Vec2 pixel, Slider* slider, Scrollbar* scrollbar);
+  void focus(InputField* field);
+  void updateHover();
   World& world_;
   Vec2 screen_{1280.0f, 720.0f};
   Impl* impl_;

@@ -1,0 +1,59 @@
+#include "engine/ui/DrawOrder.hpp"
+
+#include <algorithm>
+
+namespace rf {
+
+namespace {
+
+void collect(GameObject& o, const Canvas* canvas, std::vector<UiElement>& out) {
+  if (!o.activeSelf() || o.isDestroyed()) return;
+  if (const Canvas* own = o.get<Canvas>()) canvas = own;
+  if (canvas && o.get<RectTransform>()) out.push_back({&o, canvas});
+  for (size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), canvas, out);
+}
+
+bool isWidget(const GameObject& o) {
+  return o.get<Button>() || o.get<Slider>() || o.get<Scrollbar>() || o.get<InputField>();
+}
+
+bool catchesPointers(const GameObject& o) {
+  for (const Graphic* g : o.getAll<Graphic>())
+    if (g->raycastTarget) return true;
+  return isWidget(o);
+}
+
+UiHit widgetOf(GameObject& target) {
+  for (GameObject* o = &target; o; o = o->parent()) {
+    if (!isWidget(*o)) continue;
+    UiHit hit;
+    if ((hit.button = o->get<Button>())) return hit;
+    if ((hit.slider = o->get<Slider>())) return hit;
+    if ((hit.scrollbar = o->get<Scrollbar>())) return hit;
+    hit.input = o->get<InputField>();
+    return hit;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<UiElement> uiDrawOrder(const World& world) {
+  std::vector<UiElement> out;
+  for (const auto& o : world.objects())
+    if (!o->parent()) collect(*o, nullptr, out);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const UiElement& a, const UiElement& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
+  return out;
+}
+
+UiHit raycast(const std::vector<UiElement>& order, Vec2 screen, Vec2 pixel) {
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    GameObject& o = *it->object;
+    if (!catchesPointers(o)) continue;
+    if (o.get<RectTransform>()->screenRect(screen).contains(pixel)) return widgetOf(o);
+  }
+  return {};
+}
+
+}  // namespace rf

@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/ui/Ui.hpp"
+
+namespace rf {
+
+// A UI object and the canvas it is drawn on.
+struct UiElement {
+  GameObject* object;
+  const Canvas* canvas;
+};
+
+// Every object active in the scene with a RectTransform under a Canvas, bottom
+// first: by canvas sort order, then depth first through the tree (a child after
+// its parent, a later sibling after an earlier one).
+std::vector<UiElement> uiDrawOrder(const World& world);
+
+// The object that widget under it belongs to: the nearest of it and its parents
+// holding a Button, Slider, Scrollbar or InputField.
+struct UiHit {
+  Button* button = nullptr;
+  Slider* slider = nullptr;
+  Scrollbar* scrollbar = nullptr;
+  InputField* input = nullptr;
+};
+
+// The topmost raycast target at `pixel` (a Graphic that catches pointers, or a
+// widget itself), resolved to the widget it is or lies inside. Non-interactable
+// widgets and plain panels still catch the pointer, so they block what lies below.
+UiHit raycast(const std::vector<UiElement>& order, Vec2 screen, Vec2 pixel);
+
+}  // namespace rf

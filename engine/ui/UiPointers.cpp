@@ -1,0 +1,125 @@
+#include <algorithm>
+
+#include "engine/ui/DrawOrder.hpp"
+#include "engine/ui/Handlers.hpp"
+#include "engine/ui/UiSystemImpl.hpp"
+#include "engine/ui/Utf8.hpp"
+
+namespace rf {
+
+namespace {
+
+bool canUse(const Component& c, bool interactable) { return interactable && c.gameObject().activeInScene(); }
+
+// Where a pixel lies along a widget's rect, 0..1 (unclamped); false when it has no area.
+bool fractionAlong(const Component& widget, Vec2 screen, Vec2 pixel, bool vertical, float& t) {
+  const RectTransform* rt = widget.gameObject().get<RectTransform>();
+  if (!rt) return false;
+  const ScreenRect r = rt->screenRect(screen);
+  const float length = vertical ? r.h : r.w;
+  if (!(length > 0.0f)) return false;
+  t = vertical ? (r.y + r.h - pixel.y) / length : (pixel.x - r.x) / length;  // vertical runs bottom to top
+  return true;
+}
+
+}  // namespace
+
+void UiSystem::runQueue() {
+  using Kind = Impl::Event::Kind;
+  std::vector<Impl::Event> events;
+  std::swap(events, impl_->queue);  // events queued by handlers wait for the next frame
+  for (const Impl::Event& e : events) {
+    InputField* field = impl_->focused.get();
+    if (field && !canUse(*field, field->interactable)) field = nullptr;  // hidden by an earlier event
+    std::string text = field ? field->text() : std::string();
+    switch (e.kind) {
+      case Kind::Down: pointerPressed(e.id, e.pixel); break;
+      case Kind::Move: pointerDragged(e.id, e.pixel); break;
+      case Kind::Up: pointerReleased(e.id, e.pixel); break;
+      case Kind::Text:
+        if (field) field->setText(text + e.text);
+        break;
+      case Kind::Backspace:
+        if (field && utf8::popBack(text)) field->setText(text);
+        break;
+      case Kind::Submit: focus(nullptr); break;
+    }
+  }
+}
+
+void UiSystem::pointerPressed(int id, Vec2 pixel) {
+  if (impl_->pointers.count(id) && impl_->pointers[id].down) pointerReleased(id, pixel);  // a lost up
+  Impl::Pointer& p = impl_->pointers[id];
+  p.pixel = pixel;
+  p.down = true;
+  const UiHit hit = raycast(uiDrawOrder(world_), screen_, pixel);
+  const Ref<Button> button(hit.button);  // end-edit handlers run first and may change the scene
+  const Ref<Slider> slider(hit.slider);
+  const Ref<Scrollbar> scrollbar(hit.scrollbar);
+  // Pressing anywhere but the focused field ends its editing.
+  focus(hit.input && canUse(*hit.input, hit.input->interactable) ? hit.input : nullptr);
+  if (Button* b = button.get(); b && usable(*b)) {
+    p.button = b;
+    addPress(*b);
+  } else if (Slider* s = slider.get(); s && canUse(*s, s->interactable)) {
+    p.slider = s;
+    dragTo(pixel, s, nullptr);
+  } else if (Scrollbar* s = scrollbar.get(); s && canUse(*s, s->interactable)) {
+    p.scrollbar = s;
+    dragTo(pixel, nullptr, s);
+  }
+}
+
+void UiSystem::pointerDragged(int id, Vec2 pixel) {
+  Impl::Pointer& p = impl_->pointers[id];
+  p.pixel = pixel;
+  dragTo(pixel, p.slider.get(), p.scrollbar.get());
+}
+
+void UiSystem::pointerReleased(int id, Vec2 pixel) {
+  auto it = impl_->pointers.find(id);
+  if (it == impl_->pointers.end()) return;
+  Impl::Pointer p = it->second;
+  impl_->pointers.erase(it);  // a released pointer neither holds nor hovers
+  dragTo(pixel, p.slider.get(), p.scrollbar.get());
+  Button* b = p.button.get();
+  if (!b) return;
+  const bool overSame = raycast(uiDrawOrder(world_), screen_, pixel).button == b;
+  dropPress(*b, overSame && usable(*b));
+}
+
+void UiSystem::dragTo(Vec2 pixel, Slider* slider, Scrollbar* scrollbar) {
+  float t = 0.0f;
+  if (slider && fractionAlong(*slider, screen_, pixel, false, t)) slider->setValue(t);
+  if (!scrollbar || !fractionAlong(*scrollbar, screen_, pixel, scrollbar->vertical, t)) return;
+  // The handle's centre follows the pointer; it travels the track minus its own size.
+  const float handle = clamp01(scrollbar->handleSize);
+  if (handle < 1.0f) scrollbar->setValue((t - handle * 0.5f) / (1.0f - handle));
+}
+
+void UiSystem::focus(InputField* field) {
+  InputField* old = impl_->focused.get();
+  if (old == field) return;
+  impl_->focused = field;
+  if (field) field->focused_ = true;
+  if (!old) return;
+  old->focused_ = false;
+  const std::string text = old->text();
+  fireAll(old->onEndEdit, text);
+}
+
+void UiSystem::updateHover() {
+  for (const Ref<Button>& r : impl_->hovered)
+    if (Button* b = r.get()) b->hovered_ = false;
+  impl_->hovered.clear();
+  if (impl_->pointers.empty()) return;
+  const std::vector<UiElement> order = uiDrawOrder(world_);
+  for (const auto& [id, p] : impl_->pointers) {
+    Button* b = raycast(order, screen_, p.pixel).button;
+    if (!b || !usable(*b)) continue;
+    b->hovered_ = true;
+    impl_->hovered.emplace_back(b);
+  }
+}
+
+}  // namespace rf

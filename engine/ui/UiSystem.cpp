@@ -1,0 +1,123 @@
+#include "engine/ui/UiSystem.hpp"
+
+#include <algorithm>
+
+#include "engine/ui/DrawOrder.hpp"
+#include "engine/ui/Handlers.hpp"
+#include "engine/ui/UiSystemImpl.hpp"
+
+namespace rf {
+
+UiSystem::UiSystem(World& world) : world_(world), impl_(new Impl) {
+  world_.addSubsystem(*this);
+  world_.provide<UiSystem>(this);
+}
+
+UiSystem::~UiSystem() {
+  world_.removeSubsystem(*this);
+  if (world_.service<UiSystem>() == this) world_.provide<UiSystem>(nullptr);
+  delete impl_;
+}
+
+// ---------------------------------------------------------------- queued events
+
+void UiSystem::pointerDown(int id, Vec2 pixel) { impl_->queue.push_back({Impl::Event::Kind::Down, id, pixel, {}}); }
+void UiSystem::pointerMove(int id, Vec2 pixel) { impl_->queue.push_back({Impl::Event::Kind::Move, id, pixel, {}}); }
+void UiSystem::pointerUp(int id, Vec2 pixel) { impl_->queue.push_back({Impl::Event::Kind::Up, id, pixel, {}}); }
+void UiSystem::textInput(const std::string& utf8) {
+  impl_->queue.push_back({Impl::Event::Kind::Text, 0, {}, utf8});
+}
+void UiSystem::backspace() { impl_->queue.push_back({Impl::Event::Kind::Backspace, 0, {}, {}}); }
+void UiSystem::submit() { impl_->queue.push_back({Impl::Event::Kind::Submit, 0, {}, {}}); }
+
+void UiSystem::processInput(World&) {
+  releaseLostHolds();
+  runQueue();
+  updateHover();
+}
+
+// ---------------------------------------------------------------- queries
+
+Button* UiSystem::buttonAt(Vec2 pixel) const {
+  Button* b = raycast(uiDrawOrder(world_), screen_, pixel).button;
+  return b && usable(*b) ? b : nullptr;
+}
+
+ScreenRect UiSystem::rectOf(const GameObject& o) const {
+  if (o.get<Canvas>()) return {0, 0, screen_.x, screen_.y};
+  if (const auto* rt = o.get<RectTransform>()) return rt->screenRect(screen_);
+  return {};
+}
+
+std::vector<Button*> UiSystem::visibleButtons() const {
+  std::vector<Button*> out;
+  for (const UiElement& e : uiDrawOrder(world_))
+    for (Button* b : e.object->getAll<Button>())
+      if (b->interactable) out.push_back(b);
+  return out;
+}
+
+InputField* UiSystem::focusedField() const { return impl_->focused.get(); }
+
+// ---------------------------------------------------------------- pressing
+
+bool UiSystem::usable(const Button& b) {
+  const GameObject& o = b.gameObject();
+  return b.interactable && !o.isDestroyed() && o.activeInScene();
+}
+
+void UiSystem::addPress(Button& b) {
+  ++b.pressCount_;
+  fireAll(b.onPress);
+}
+
+void UiSystem::dropPress(Button& b, bool click) {
+  const Ref<Button> ref(b);
+  if (b.pressCount_ > 0) --b.pressCount_;
+  fireAll(b.onRelease);
+  // A release handler may hide or disable the button; then it does not click.
+  if (click && ref && usable(*ref)) fireAll(ref->onClick);
+}
+
+void UiSystem::press(Button& b) {
+  if (!usable(b)) return;
+  if (UiSystem* ui = b.world().service<UiSystem>()) ui->impl_->keyHolds.emplace_back(b);
+  addPress(b);
+}
+
+void UiSystem::release(Button& b, bool click) {
+  if (UiSystem* ui = b.world().service<UiSystem>()) {
+    auto& holds = ui->impl_->keyHolds;
+    auto it = std::find_if(holds.begin(), holds.end(), [&](const Ref<Button>& h) { return h.get() == &b; });
+    if (it == holds.end()) return;  // never pressed, or already let go when it was hidden
+    holds.erase(it);
+  } else if (b.pressCount_ == 0) {
+    return;
+  }
+  dropPress(b, click && usable(b));
+}
+
+void UiSystem::releaseLostHolds() {
+  // Collect first: release handlers may show, hide or press other buttons.
+  std::vector<Ref<Button>> lost;
+  for (auto& [id, p] : impl_->pointers) {
+    if (Button* b = p.button.get(); !b || !usable(*b)) lost.push_back(std::exchange(p.button, nullptr));
+    if (Slider* s = p.slider.get(); !s || !s->interactable || !s->gameObject().activeInScene()) p.slider = nullptr;
+    if (Scrollbar* s = p.scrollbar.get(); !s || !s->interactable || !s->gameObject().activeInScene())
+      p.scrollbar = nullptr;
+  }
+  auto& holds = impl_->keyHolds;
+  for (auto it = holds.begin(); it != holds.end();) {
+    if (Button* b = it->get(); b && usable(*b)) {
+      ++it;
+      continue;
+    }
+    lost.push_back(*it);
+    it = holds.erase(it);
+  }
+  for (const Ref<Button>& r : lost)
+    if (Button* b = r.get()) dropPress(*b, false);
+  if (InputField* f = impl_->focused.get(); f && (!f->interactable || !f->gameObject().activeInScene())) focus(nullptr);
+}
+
+}  // namespace rf
