@@ -142,10 +142,12 @@ void World::processDelayedDestroys() {
 }
 
 void World::destroyNow(GameObject& object) {
+  if (object.tornDown_) return;
+  object.tornDown_ = true;
   const std::vector<Transform*> children = object.transform_.children();
   for (Transform* c : children) destroyNow(c->gameObject());
   object.destroyPending_ = true;
-  for (auto& c : object.components_) c->onDetach();
+  for (size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->onDetach();
 }
 
 void World::flushDestroyed() {
@@ -191,11 +193,15 @@ void World::loadSceneNow(std::string_view name) {
   if (pendingScene_ >= 0) changeScene();
 }
 
+void World::loadSceneNow(int buildIndex) {
+  loadScene(buildIndex);
+  if (pendingScene_ >= 0) changeScene();
+}
+
 void World::changeScene() {
   const int index = std::exchange(pendingScene_, -1);
   for (auto& o : objects_)
     if (!o->destroyPending_ && !o->survivesSceneLoad_ && !o->transform_.parent_) destroy(*o);
-  delayedDestroys_.clear();
   flushDestroyed();
   sceneIndex_ = index;
   sceneName_ = scenes_[index].first;

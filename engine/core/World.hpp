@@ -75,6 +75,7 @@ class World {
   void loadScene(std::string_view name);  // at the end of the frame
   void loadScene(int buildIndex);
   void loadSceneNow(std::string_view name);  // for start-up and tests
+  void loadSceneNow(int buildIndex);
   const std::string& sceneName() const { return sceneName_; }
   int sceneIndex() const { return sceneIndex_; }
   bool hasScene(std::string_view name) const;

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+#include "engine/automation/DumpJson.hpp"
+
+namespace rf {
+
+class App;
+
+// Registers the game with a fresh application: its scenes in build order
+// (World::addScene), its cross-scene statics, the objects that survive scene
+// loads, and the hooks below. Called once by App's constructor, before any
+// scene is loaded. The game's content library defines it.
+void registerGame(App& app);
+
+// What the game adds to the shells and the automation interface. Empty hooks
+// mean the game does not offer that yet.
+struct GameHooks {
+  // Starts the built-in driver, which presses the same buttons a player does.
+  std::function<void(App&)> autopilot;
+  // Adds the game's own sections ("player", "traffic", "counts") to every state dump.
+  DumpSections dumpSections;
+};
+
+}  // namespace rf

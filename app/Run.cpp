@@ -1,0 +1,104 @@
+#include "app/Run.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/App.hpp"
+#include "app/Launch.hpp"
+#include "app/Logging.hpp"
+#include "app/Paths.hpp"
+#include "engine/automation/ScriptRunner.hpp"
+
+namespace rf {
+
+namespace {
+
+int fail(const std::string& message) {
+  std::cerr << "roadflick: " << message << "\n";
+  return 2;
+}
+
+Config loadConfig() {
+  Config config;
+  std::string error;
+  const std::string shipped = shippedConfigPath();
+  if (shipped.empty()) spdlog::warn("no roadflick.toml shipped with the game; using built-in values");
+  else if (!config.load(shipped, &error)) spdlog::warn("{}", error);
+  const std::string user = userConfigPath(std::getenv("XDG_CONFIG_HOME"), homeDir());
+  std::error_code ec;
+  if (std::filesystem::exists(user, ec) && !config.load(user, &error)) spdlog::warn("{}", error);
+  return config;
+}
+
+float frameSeconds(const Config& config) {
+  const int rate = config.getInt("app.headlessFrameRate", 60);
+  if (rate >= 1 && rate <= 1000) return 1.0f / static_cast<float>(rate);
+  spdlog::warn("app.headlessFrameRate {} is not 1 to 1000; using 60", rate);
+  return 1.0f / 60.0f;
+}
+
+bool readScript(const std::string& path, float frame, Script& script, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "--script: cannot read '" + path + "'";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseScript(text.str(), path, frame, script, error);
+}
+
+// Fixed frames as fast as the machine allows: a script first, then --seconds;
+// with neither, until the game quits.
+int runHeadless(App& app, const Options& o, const Script* script, float frame) {
+  ScriptRunner runner(app.world, [&app](float s) { app.step(s); }, frame);
+  runner.gameSections = app.hooks.dumpSections;
+  if (script) {
+    const ScriptRunner::Result r = runner.run(*script);
+    if (!r.ok) {
+      std::cerr << r.error << "\n";
+      return 2;
+    }
+  }
+  if (o.seconds) {
+    runner.frames(static_cast<int>(std::min(std::round(*o.seconds / frame), 2e9)));
+  } else if (!script) {
+    while (!app.platform->quitRequested()) app.step(frame);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runApplication(const Options& o, DesktopRunner desktop) {
+  const std::string dataDir = o.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), homeDir()) : o.dataDir;
+  startLogging(dataDir);
+  Config config = loadConfig();
+  const float frame = frameSeconds(config);
+  Script script;
+  if (!o.script.empty()) {
+    std::string error;
+    if (!readScript(o.script, frame, script, error)) {
+      std::cerr << error << "\n";
+      return 2;
+    }
+  }
+  App app(o.seed, openPrefStore((std::filesystem::path(dataDir) / "prefs.sqlite3").string()),
+          std::make_unique<HeadlessPlatform>(), std::move(config));
+  if (o.autopilot && !app.hooks.autopilot) return fail("the autopilot is not available yet");
+  if (std::string error = startScene(app, o); !error.empty()) return fail(error);
+  if (o.autopilot) app.hooks.autopilot(app);
+
+  const int code = o.headless ? runHeadless(app, o, o.script.empty() ? nullptr : &script, frame)
+                              : desktop(app, o.desktop);
+  if (!o.dump.empty() && !writeStateDump(app.world, o.dump, app.hooks.dumpSections))
+    return fail("--dump: cannot write '" + o.dump + "'");
+  return code;
+}
+
+}  // namespace rf

@@ -1,0 +1,141 @@
+#include "engine/automation/ScriptRunner.hpp"
+
+#include <iostream>
+
+#include "engine/automation/Fields.hpp"
+#include "engine/automation/Services.hpp"
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/World.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/prefs/PrefStore.hpp"
+
+namespace rf {
+
+ScriptRunner::ScriptRunner(World& world, std::function<void(float)> step, float frameSeconds)
+    : notes(&std::cerr), world_(world), step_(std::move(step)), frameSeconds_(frameSeconds) {}
+
+ScriptRunner::Result ScriptRunner::run(const Script& script) {
+  Result result;
+  for (const ScriptCommand& cmd : script.commands) {
+    const std::string where = script.file + ":" + std::to_string(cmd.line) + ": ";
+    if (quitRequested()) {
+      *notes << where << "the game has quit; the rest of the script is skipped\n";
+      result.quit = true;
+      return result;
+    }
+    if (cmd.kind == ScriptCommand::Kind::Screenshot && !screenshotHook) {
+      *notes << where << "no screenshot in a headless run (" << cmd.target << ")\n";
+      continue;
+    }
+    if (std::string reason = execute(cmd); !reason.empty()) {
+      result.ok = false;
+      result.error = where + reason;
+      return result;
+    }
+  }
+  return result;
+}
+
+void ScriptRunner::frames(int count) {
+  for (int i = 0; i < count && !quitRequested(); ++i) step_(frameSeconds_);
+}
+
+bool ScriptRunner::quitRequested() const {
+  const Platform* platform = world_.service<Platform>();
+  return platform && platform->quitRequested();
+}
+
+std::string ScriptRunner::execute(const ScriptCommand& cmd) {
+  using K = ScriptCommand::Kind;
+  switch (cmd.kind) {
+    case K::PrefInt:
+    case K::PrefFloat:
+    case K::PrefString: return pref(cmd);
+    case K::Set: return set(cmd);
+    case K::Scene: return scene(cmd);
+    case K::Wait:
+    case K::Frames: frames(cmd.frames); return "";
+    case K::Button: return button(cmd);
+    case K::Call: return call(cmd);
+    case K::Ad: return ad(cmd);
+    case K::Clock: return clock(cmd);
+    case K::Screenshot: return screenshot(cmd);
+    case K::Dump: return dump(cmd);
+  }
+  return "";
+}
+
+std::string ScriptRunner::pref(const ScriptCommand& cmd) {
+  PrefStore* prefs = world_.service<PrefStore>();
+  if (!prefs) return "this run has no preference store";
+  if (cmd.kind == ScriptCommand::Kind::PrefInt) prefs->setInt(cmd.target, cmd.intValue);
+  else if (cmd.kind == ScriptCommand::Kind::PrefFloat) prefs->setFloat(cmd.target, cmd.floatValue);
+  else prefs->setString(cmd.target, cmd.text);
+  return "";
+}
+
+std::string ScriptRunner::set(const ScriptCommand& cmd) {
+  const std::string fullName = cmd.target + "." + cmd.member;
+  if (SetResult r = setStaticField(fullName, cmd.value); r.found) return r.error;
+  Behaviour* b = findRunning(world_, cmd.target);
+  if (!b) return "no static field " + fullName + " and no running " + cmd.target;
+  SetResult r = setBehaviourField(*b, cmd.member, cmd.value, fullName);
+  if (!r.found) return cmd.target + " has no field " + cmd.member;
+  return r.error;
+}
+
+// The change happens at the end of the next frame; the frame after it starts
+// the new scene's behaviours and runs their first step.
+std::string ScriptRunner::scene(const ScriptCommand& cmd) {
+  if (!world_.hasScene(cmd.target)) return "no scene named '" + cmd.target + "'";
+  world_.loadScene(cmd.target);
+  frames(2);
+  return "";
+}
+
+std::string ScriptRunner::button(const ScriptCommand& cmd) {
+  Behaviour* b = findRunning(world_, cmd.target);
+  if (!b) return "no running " + cmd.target;
+  const auto& commands = b->commandHandlers();
+  if (commands.empty()) return cmd.target + " has no command handler";
+  if (commands.size() > 1) {
+    std::string names;
+    for (const auto& [name, fn] : commands) names += (names.empty() ? "" : ", ") + name;
+    return cmd.target + " has several command handlers (" + names + ")";
+  }
+  b->callCommand(commands.begin()->first, cmd.member);
+  return "";
+}
+
+std::string ScriptRunner::call(const ScriptCommand& cmd) {
+  Behaviour* b = findRunning(world_, cmd.target);
+  if (!b) return "no running " + cmd.target;
+  if (!b->callHandler(cmd.member, cmd.argument.value_or(0))) return cmd.target + " has no handler " + cmd.member;
+  return "";
+}
+
+std::string ScriptRunner::ad(const ScriptCommand& cmd) {
+  AdSimulation* ads = world_.service<AdSimulation>();
+  if (!ads) return "this run has no ad simulation";
+  ads->mode = cmd.ad;
+  return "";
+}
+
+std::string ScriptRunner::clock(const ScriptCommand& cmd) {
+  auto* headless = dynamic_cast<HeadlessPlatform*>(world_.service<Platform>());
+  if (!headless) return "the clock can be set only on the headless platform";
+  headless->setClock(cmd.clock);
+  return "";
+}
+
+std::string ScriptRunner::screenshot(const ScriptCommand& cmd) {
+  screenshotHook(cmd.target);
+  return "";
+}
+
+std::string ScriptRunner::dump(const ScriptCommand& cmd) {
+  if (!writeStateDump(world_, cmd.target, gameSections)) return "cannot write '" + cmd.target + "'";
+  return "";
+}
+
+}  // namespace rf

@@ -1,0 +1,12 @@
+#include "engine/automation/Services.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace rf {
+
+void DiagnosticLog::write(std::string line) {
+  spdlog::info("{}", line);
+  lines.push_back(std::move(line));
+}
+
+}  // namespace rf

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/DumpJson.hpp"
+
+namespace rf {
+
+class GameObject;
+class World;
+
+// A 32-bit float as the shortest decimal that reads back as the same float
+// (0.1f is written 0.1, not 0.10000000149011612).
+double shortestFloat(float value);
+
+// What a field that references an object shows: "active", and what the object
+// has of "position" (3D objects), "text", "fill", "value" and "interactable".
+DumpJson describeObject(const GameObject* object);
+
+// The whole state of the world: scene, time, preferences, statics, the running
+// instance of every behaviour type with fields, the game's sections, events,
+// platform calls and the diagnostic log. No wall-clock value appears in it.
+DumpJson stateDump(const World& world, const DumpSections& gameSections = {});
+std::string dumpText(const DumpJson& dump);
+// Returns false when the file cannot be written.
+bool writeStateDump(const World& world, const std::string& path, const DumpSections& gameSections = {});
+
+}  // namespace rf
