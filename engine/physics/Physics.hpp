@@ -9,6 +9,7 @@
 
 namespace rf {
 
+class PhysicsWorld;
 class RigidBody;
 
 struct Aabb {
@@ -34,19 +35,31 @@ class Collider : public Component {
   // The world-space box that encloses the rotated, scaled volume.
   Aabb worldBounds() const;
 
+  ~Collider() override;
   void onAttach() override;
   void onActivation(bool activeInScene) override;
   void onDetach() override;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* physics_ = nullptr;  // the world it is registered with, if any
+  uint64_t id_ = 0;                  // registration order; never reused, so stale ids find nothing
 };
 
 // Marks an object as moved by code; its velocity is the motion over the last physics step.
 class RigidBody : public Component {
  public:
   std::string_view typeName() const override { return "RigidBody"; }
+  // World units per second.
   Vec3 velocity() const { return velocity_; }
+
+  ~RigidBody() override;
+  void onAttach() override;
+  void onDetach() override;
 
  private:
   friend class PhysicsWorld;
+  PhysicsWorld* physics_ = nullptr;
   Vec3 velocity_{0.0f};
   Vec3 lastPosition_{0.0f};
   bool hasLastPosition_ = false;
@@ -63,8 +76,11 @@ struct RayHit {
 // body's object, and line tests. Provides itself as a service of the world.
 class PhysicsWorld : public Subsystem {
  public:
+  // Destroy it before its World.
   explicit PhysicsWorld(World& world);
   ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   void physicsStep(World& world) override;
   // Nearest hit of a line from `origin` along `direction` within `maxDistance`,
@@ -78,8 +94,19 @@ class PhysicsWorld : public Subsystem {
   void add(Collider& c);
   void remove(Collider& c);          // ends its contacts, with end callbacks to the other side
   void deactivated(Collider& c);     // likewise
+  // Called by rigid bodies.
+  void add(RigidBody& b);
+  void remove(RigidBody& b);
 
  private:
+  friend class Collider;
+  friend class RigidBody;
+  // Unregisters without callbacks, for components that die with their world.
+  void forget(Collider& c);
+  void forget(RigidBody& b);
+  // Ends every contact of `c` at once; only the other side hears of it.
+  void endContacts(Collider& c);
+
   struct Impl;
   World& world_;
   Impl* impl_;

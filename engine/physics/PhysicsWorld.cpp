@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/PhysicsWorldImpl.hpp"
+
+namespace rf {
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(new Impl) {
+  world_.addSubsystem(*this);
+  world_.provide<PhysicsWorld>(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  world_.removeSubsystem(*this);
+  if (world_.service<PhysicsWorld>() == this) world_.provide<PhysicsWorld>(nullptr);
+  for (auto& e : impl_->colliders) e.collider->physics_ = nullptr, e.collider->id_ = 0;
+  for (RigidBody* b : impl_->bodies) b->physics_ = nullptr;
+  delete impl_;
+}
+
+size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::contactCount() const { return impl_->contacts.size(); }
+
+void PhysicsWorld::add(Collider& c) {
+  if (c.physics_) return;
+  c.physics_ = this;
+  c.id_ = impl_->nextId++;
+  impl_->colliders.push_back({c.id_, &c});
+}
+
+void PhysicsWorld::remove(Collider& c) {
+  if (c.physics_ != this) return;
+  endContacts(c);  // still registered, so the other side can be told about it
+  forget(c);
+}
+
+void PhysicsWorld::deactivated(Collider& c) {
+  if (c.physics_ == this) endContacts(c);
+}
+
+void PhysicsWorld::forget(Collider& c) {
+  if (c.physics_ != this) return;
+  impl_->takeContactsOf(c.id_);
+  std::erase_if(impl_->colliders, [&](const Impl::Entry& e) { return e.id == c.id_; });
+  c.physics_ = nullptr;
+  c.id_ = 0;
+}
+
+void PhysicsWorld::endContacts(Collider& c) {
+  const uint64_t id = c.id_;
+  for (const auto& [key, contact] : impl_->takeContactsOf(id)) {
+    // A solid pair has no end hook: it is simply forgotten.
+    if (!contact.trigger) continue;
+    const uint64_t otherId = key.a == id ? key.b : key.a;
+    auto bothLive = [&] { return impl_->find(id) && impl_->find(otherId); };
+    if (bothLive()) deliverToSide(ContactHook::TriggerEnd, *impl_->find(otherId), c, bothLive);
+  }
+}
+
+void PhysicsWorld::add(RigidBody& b) {
+  if (b.physics_) return;
+  b.physics_ = this;
+  b.hasLastPosition_ = false;
+  impl_->bodies.push_back(&b);
+}
+
+void PhysicsWorld::remove(RigidBody& b) { forget(b); }
+
+void PhysicsWorld::forget(RigidBody& b) {
+  if (b.physics_ != this) return;
+  std::erase(impl_->bodies, &b);
+  b.physics_ = nullptr;
+}
+
+// ---------------------------------------------------------------- table
+
+Collider* PhysicsWorld::Impl::find(uint64_t id) const {
+  auto it = std::lower_bound(colliders.begin(), colliders.end(), id,
+                             [](const Entry& e, uint64_t wanted) { return e.id < wanted; });
+  return it != colliders.end() && it->id == id ? it->collider : nullptr;
+}
+
+bool PhysicsWorld::Impl::hasContact(const PairKey& key, uint64_t serial) const {
+  auto it = contacts.find(key);
+  return it != contacts.end() && it->second.serial == serial;
+}
+
+std::vector<std::pair<PairKey, PhysicsWorld::Impl::Contact>> PhysicsWorld::Impl::takeContactsOf(uint64_t id) {
+  std::vector<std::pair<PairKey, Contact>> taken;
+  for (auto it = contacts.begin(); it != contacts.end();) {
+    if (it->first.a == id || it->first.b == id) {
+      taken.emplace_back(*it);
+      it = contacts.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(taken.begin(), taken.end(), [](const auto& x, const auto& y) { return x.second.serial < y.second.serial; });
+  return taken;
+}
+
+std::vector<Proxy> PhysicsWorld::Impl::activeProxies() const {
+  std::vector<Proxy> proxies;
+  proxies.reserve(colliders.size());
+  for (const Entry& e : colliders) {
+    const Collider& c = *e.collider;
+    if (!c.gameObject().activeInScene()) continue;
+    proxies.push_back({e.id, c.worldBounds(), c.attachedRigidBody(), c.isTrigger});
+  }
+  return proxies;
+}
+
+}  // namespace rf

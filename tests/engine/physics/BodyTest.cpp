@@ -1,0 +1,129 @@
+#include <memory>
+
+#include "tests/engine/physics/PhysicsScene.hpp"
+
+namespace rf::test {
+namespace {
+
+using BodyTest = PhysicsScene;
+
+void expectNear(Vec3 actual, Vec3 expected, const char* what) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
+  EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
+}
+
+TEST_F(BodyTest, VelocityIsTheMotionOfTheLastStep) {
+  GameObject& car = world.create("Car");
+  RigidBody& body = car.add<RigidBody>();
+  struct Move {
+    const char* what;
+    Vec3 delta;
+    Vec3 velocity;
+  };
+  const Move moves[] = {
+      {"first step measures nothing", Vec3(0, 0, 3), Vec3(0.0f)},
+      {"forward", Vec3(0, 0, 0.1f), Vec3(0, 0, 5)},
+      {"sideways and back", Vec3(0.02f, 0, -0.04f), Vec3(1, 0, -2)},
+      {"standing", Vec3(0.0f), Vec3(0.0f)},
+  };
+  for (const Move& m : moves) {
+    car.transform().translate(m.delta);
+    step();
+    expectNear(body.velocity(), m.velocity, m.what);
+  }
+}
+
+TEST_F(BodyTest, VelocityFollowsAMovingParentInWorldSpace) {
+  GameObject& road = world.create("Road");
+  GameObject& car = world.create("Car", &road);
+  RigidBody& body = car.add<RigidBody>();
+  road.transform().setLocalEuler(Vec3(0, 90, 0));  // the car's local +z is the world's +x
+  step();
+  road.transform().translate(Vec3(0, 0, 0.1f));
+  car.transform().translate(Vec3(0, 0, 0.1f));
+  step();
+  expectNear(body.velocity(), Vec3(5, 0, 5), "parent along z, car along its local z");
+}
+
+// Moves its object a fixed distance in every physics step.
+class Mover : public Behaviour {
+ public:
+  explicit Mover(Vec3 perStep) : perStep_(perStep) {}
+  void onPhysicsStep() override { transform().translate(perStep_); }
+
+ private:
+  Vec3 perStep_;
+};
+
+TEST_F(BodyTest, VelocityIsPerStepWhateverTheFrameRate) {
+  GameObject& car = world.create("Car");
+  RigidBody& body = car.add<RigidBody>();
+  car.add<Mover>(Vec3(0, 0, 0.3f));
+  for (int i = 0; i < 40; ++i) {
+    world.frame(1.0f / 60.0f);
+    if (i > 3) expectNear(body.velocity(), Vec3(0, 0, 15), "steady motion");
+  }
+}
+
+TEST(PhysicsLifecycle, ProvidesItselfOnlyWhileItLives) {
+  World world;
+  {
+    PhysicsWorld physics(world);
+    EXPECT_EQ(world.service<PhysicsWorld>(), &physics);
+  }
+  EXPECT_EQ(world.service<PhysicsWorld>(), nullptr);
+  world.frame(0.1f);  // no subsystem left behind
+}
+
+TEST(PhysicsLifecycle, CollidersMadeWithoutPhysicsAreInert) {
+  Log log;
+  World world;
+  GameObject& a = world.create("A");
+  a.add<Collider>().isTrigger = true;
+  a.add<RigidBody>();
+  a.add<Recorder>(log);
+  PhysicsWorld physics(world);
+  GameObject& b = world.create("B");
+  b.add<Collider>();
+  b.add<Recorder>(log);
+  world.frame(Time::kPhysicsStep);
+  EXPECT_EQ(physics.colliderCount(), 1u);
+  EXPECT_EQ(log, Log{});
+}
+
+TEST(PhysicsLifecycle, PhysicsGoingFirstLeavesCollidersHarmless) {
+  Log log;
+  World world;
+  auto physics = std::make_unique<PhysicsWorld>(world);
+  GameObject& car = world.create("Car");
+  car.add<Collider>().isTrigger = true;
+  car.add<RigidBody>();
+  car.add<Recorder>(log);
+  GameObject& wall = world.create("Wall");
+  wall.add<Collider>();
+  world.frame(Time::kPhysicsStep);
+  ASSERT_EQ(log.size(), 1u);
+  physics.reset();
+  car.setActive(false);
+  world.destroy(wall);
+  world.frame(Time::kPhysicsStep);
+  EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(BodyTest, CountsFollowRegistrationAndDestruction) {
+  GameObject& a = box("A", Vec3(0.0f), true);
+  movingBox("B", Vec3(0.0f));
+  step();
+  EXPECT_EQ(physics.colliderCount(), 2u);
+  EXPECT_EQ(physics.contactCount(), 1u);
+  a.setActive(false);
+  EXPECT_EQ(physics.colliderCount(), 2u);  // inactive colliders stay registered
+  world.destroy(a);
+  step();
+  EXPECT_EQ(physics.colliderCount(), 1u);
+  EXPECT_EQ(physics.contactCount(), 0u);
+}
+
+}  // namespace
+}  // namespace rf::test

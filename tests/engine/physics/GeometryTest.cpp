@@ -1,0 +1,57 @@
+#include "tests/engine/physics/PhysicsScene.hpp"
+
+namespace rf::test {
+namespace {
+
+struct BoundsCase {
+  const char* name;
+  Vec3 parentScale;
+  Vec3 position, euler, scale;
+  Vec3 center, size;
+  Vec3 min, max;
+};
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
+
+class WorldBounds : public PhysicsScene, public ::testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(WorldBounds, EnclosesTheTransformedBox) {
+  const BoundsCase& c = GetParam();
+  GameObject& parent = world.create("Parent");
+  parent.transform().setLocalScale(c.parentScale);
+  GameObject& o = world.create("Box", &parent);
+  o.transform().setLocalPosition(c.position);
+  o.transform().setLocalEuler(c.euler);
+  o.transform().setLocalScale(c.scale);
+  Collider& collider = o.add<Collider>();
+  collider.center = c.center;
+  collider.size = c.size;
+  const Aabb b = collider.worldBounds();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(b.min[i], c.min[i], 1e-4f) << "min axis " << i;
+    EXPECT_NEAR(b.max[i], c.max[i], 1e-4f) << "max axis " << i;
+  }
+}
+
+const Vec3 one(1.0f), zero(0.0f);
+const float r2 = 1.41421356f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldBounds,
+    ::testing::Values(
+        BoundsCase{"Placed", one, Vec3(1, 2, 3), zero, one, zero, Vec3(2, 1, 4), Vec3(0, 1.5f, 1), Vec3(2, 2.5f, 5)},
+        BoundsCase{"QuarterTurn", one, zero, Vec3(0, 90, 0), one, zero, Vec3(2, 1, 4), Vec3(-2, -0.5f, -1),
+                   Vec3(2, 0.5f, 1)},
+        BoundsCase{"EighthTurn", one, zero, Vec3(0, 45, 0), one, zero, Vec3(2, 1, 2), Vec3(-r2, -0.5f, -r2),
+                   Vec3(r2, 0.5f, r2)},
+        BoundsCase{"ScaledWithCenter", one, zero, zero, Vec3(2, 1, 1), Vec3(0.5f, 0, 0), one, Vec3(0, -0.5f, -0.5f),
+                   Vec3(2, 0.5f, 0.5f)},
+        BoundsCase{"ScaledParent", Vec3(2.0f), Vec3(1, 0, 0), zero, one, zero, one, Vec3(1, -1, -1), Vec3(3, 1, 1)},
+        BoundsCase{"Mirrored", one, zero, zero, Vec3(-1, 1, 1), Vec3(0.5f, 0, 0), one, Vec3(-1, -0.5f, -0.5f),
+                   Vec3(0, 0.5f, 0.5f)},
+        BoundsCase{"RolledOnItsSide", one, zero, Vec3(0, 0, 90), one, zero, Vec3(4, 1, 1), Vec3(-0.5f, -2, -0.5f),
+                   Vec3(0.5f, 2, 0.5f)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rf::test
