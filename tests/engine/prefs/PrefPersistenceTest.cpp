@@ -112,6 +112,29 @@ TEST_F(PrefPersistence, AFailedCommitIsRetriedNextFrame) {
   EXPECT_EQ(openPrefStore(path)->getInt("coins"), 500);
 }
 
+// A file held by another running copy of the game is not damaged: it stays
+// where it is, untouched, and this run keeps its preferences in memory.
+TEST_F(PrefPersistence, AFileLockedByAnotherProcessIsLeftAlone) {
+  openPrefStore(path)->setInt("coins", 10);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(other);
+  {
+    test::LogCapture log;
+    auto store = openPrefStore(path);
+    store->setInt("coins", 20);
+    EXPECT_EQ(store->getInt("coins"), 20);
+    EXPECT_EQ(log.lines().size(), 1u) << log.text();
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+  EXPECT_EQ(openPrefStore(path)->getInt("coins"), 10);
+}
+
 TEST_F(PrefPersistence, AnUncreatableFolderFallsBackToMemoryWithOneLine) {
   const std::string blocker = dir.file("plainfile");
   { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_TRUE(f); std::fclose(f); }
