@@ -30,7 +30,7 @@ class AudioMixer {
   // False for an unknown name or a NaN level (the old level stays).
   bool setParameter(const std::string& name, float decibels);
   float parameter(const std::string& name) const;  // 0 dB for an unknown name
-  float gain(Group g) const;  // linear amplitude 10^(dB/20); 0 at the floor
+  float gain(Group g) const;                       // linear amplitude 10^(dB/20); 0 at the floor
   const std::map<std::string, float>& parameters() const { return params_; }
 
  private:

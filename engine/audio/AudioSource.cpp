@@ -30,9 +30,7 @@ void AudioSource::onActivation(bool activeInScene) {
   if (playOnEnable) stop();
 }
 
-bool AudioSource::audible() const {
-  return (playing_ || !oneShots_.empty()) && gameObject().activeInScene();
-}
+bool AudioSource::audible() const { return (playing_ || !oneShots_.empty()) && gameObject().activeInScene(); }
 
 void AudioSource::play() {
   if (!clip || !gameObject().activeInScene()) return;

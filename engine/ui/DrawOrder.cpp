@@ -42,8 +42,9 @@ std::vector<UiElement> uiDrawOrder(const World& world) {
   std::vector<UiElement> out;
   for (const auto& o : world.objects())
     if (!o->parent()) collect(*o, nullptr, out);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const UiElement& a, const UiElement& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
+  std::stable_sort(out.begin(), out.end(), [](const UiElement& a, const UiElement& b) {
+    return a.canvas->sortOrder < b.canvas->sortOrder;
+  });
   return out;
 }
 

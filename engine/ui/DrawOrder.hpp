@@ -12,6 +12,13 @@ struct UiElement {
   const Canvas* canvas;
 };
 
+// A widget takes input while it is interactable and shown.
+template <class W>
+bool usableWidget(const W& w) {
+  const GameObject& o = w.gameObject();
+  return w.interactable && !o.isDestroyed() && o.activeInScene();
+}
+
 // Every object active in the scene with a RectTransform under a Canvas, bottom
 // first: by canvas sort order, then depth first through the tree (a child after
 // its parent, a later sibling after an earlier one).

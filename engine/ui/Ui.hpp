@@ -61,10 +61,10 @@ class Image : public Graphic {
  public:
   std::string_view typeName() const override { return "Image"; }
   enum class Fill { None, Horizontal, Vertical, Radial };
-  std::string sprite;     // a procedural sprite id the renderer knows ("", "round", "star", "coin", ...)
+  std::string sprite;  // a procedural sprite id the renderer knows ("", "round", "star", "coin", ...)
   Fill fill = Fill::None;
-  int fillOrigin = 0;     // 0 left/bottom/top-clockwise, 1 right/top
-  float cornerRadius = 0; // reference units
+  int fillOrigin = 0;      // 0 left/bottom/top-clockwise, 1 right/top
+  float cornerRadius = 0;  // reference units
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float v);  // clamped to 0..1
 
@@ -77,11 +77,11 @@ class Text : public Graphic {
   std::string_view typeName() const override { return "Text"; }
   enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
   Text() { raycastTarget = false; }
-  std::string text;       // UTF-8
-  float fontSize = 28.0f; // reference units
+  std::string text;        // UTF-8
+  float fontSize = 28.0f;  // reference units
   Align align = Align::Center;
   bool bold = false;
-  bool outline = true;    // dark outline for legibility over the road
+  bool outline = true;  // dark outline for legibility over the road
 };
 
 // A clickable widget. Press and release report the pointer going down and up

@@ -9,8 +9,6 @@ namespace rf {
 
 namespace {
 
-bool canUse(const Component& c, bool interactable) { return interactable && c.gameObject().activeInScene(); }
-
 // Where a pixel lies along a widget's rect, 0..1 (unclamped); false when it has no area.
 bool fractionAlong(const Component& widget, Vec2 screen, Vec2 pixel, bool vertical, float& t) {
   const RectTransform* rt = widget.gameObject().get<RectTransform>();
@@ -30,19 +28,27 @@ void UiSystem::runQueue() {
   std::swap(events, impl_->queue);  // events queued by handlers wait for the next frame
   for (const Impl::Event& e : events) {
     InputField* field = impl_->focused.get();
-    if (field && !canUse(*field, field->interactable)) field = nullptr;  // hidden by an earlier event
+    if (field && !usableWidget(*field)) field = nullptr;  // hidden by an earlier event
     std::string text = field ? field->text() : std::string();
     switch (e.kind) {
-      case Kind::Down: pointerPressed(e.id, e.pixel); break;
-      case Kind::Move: pointerDragged(e.id, e.pixel); break;
-      case Kind::Up: pointerReleased(e.id, e.pixel); break;
+      case Kind::Down:
+        pointerPressed(e.id, e.pixel);
+        break;
+      case Kind::Move:
+        pointerDragged(e.id, e.pixel);
+        break;
+      case Kind::Up:
+        pointerReleased(e.id, e.pixel);
+        break;
       case Kind::Text:
         if (field) field->setText(text + e.text);
         break;
       case Kind::Backspace:
         if (field && utf8::popBack(text)) field->setText(text);
         break;
-      case Kind::Submit: focus(nullptr); break;
+      case Kind::Submit:
+        focus(nullptr);
+        break;
     }
   }
 }
@@ -57,14 +63,14 @@ void UiSystem::pointerPressed(int id, Vec2 pixel) {
   const Ref<Slider> slider(hit.slider);
   const Ref<Scrollbar> scrollbar(hit.scrollbar);
   // Pressing anywhere but the focused field ends its editing.
-  focus(hit.input && canUse(*hit.input, hit.input->interactable) ? hit.input : nullptr);
-  if (Button* b = button.get(); b && usable(*b)) {
+  focus(hit.input && usableWidget(*hit.input) ? hit.input : nullptr);
+  if (Button* b = button.get(); b && usableWidget(*b)) {
     p.button = b;
     addPress(*b);
-  } else if (Slider* s = slider.get(); s && canUse(*s, s->interactable)) {
+  } else if (Slider* s = slider.get(); s && usableWidget(*s)) {
     p.slider = s;
     dragTo(pixel, s, nullptr);
-  } else if (Scrollbar* s = scrollbar.get(); s && canUse(*s, s->interactable)) {
+  } else if (Scrollbar* s = scrollbar.get(); s && usableWidget(*s)) {
     p.scrollbar = s;
     dragTo(pixel, nullptr, s);
   }
@@ -85,7 +91,7 @@ void UiSystem::pointerReleased(int id, Vec2 pixel) {
   Button* b = p.button.get();
   if (!b) return;
   const bool overSame = raycast(uiDrawOrder(world_), screen_, pixel).button == b;
-  dropPress(*b, overSame && usable(*b));
+  dropPress(*b, overSame && usableWidget(*b));
 }
 
 void UiSystem::dragTo(Vec2 pixel, Slider* slider, Scrollbar* scrollbar) {
@@ -116,7 +122,7 @@ void UiSystem::updateHover() {
   const std::vector<UiElement> order = uiDrawOrder(world_);
   for (const auto& [id, p] : impl_->pointers) {
     Button* b = raycast(order, screen_, p.pixel).button;
-    if (!b || !usable(*b)) continue;
+    if (!b || !usableWidget(*b)) continue;
     b->hovered_ = true;
     impl_->hovered.emplace_back(b);
   }

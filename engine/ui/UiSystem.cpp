@@ -21,14 +21,12 @@ UiSystem::~UiSystem() {
 
 // ---------------------------------------------------------------- queued events
 
-void UiSystem::pointerDown(int id, Vec2 pixel) { impl_->queue.push_back({Impl::Event::Kind::Down, id, pixel, {}}); }
-void UiSystem::pointerMove(int id, Vec2 pixel) { impl_->queue.push_back({Impl::Event::Kind::Move, id, pixel, {}}); }
-void UiSystem::pointerUp(int id, Vec2 pixel) { impl_->queue.push_back({Impl::Event::Kind::Up, id, pixel, {}}); }
-void UiSystem::textInput(const std::string& utf8) {
-  impl_->queue.push_back({Impl::Event::Kind::Text, 0, {}, utf8});
-}
-void UiSystem::backspace() { impl_->queue.push_back({Impl::Event::Kind::Backspace, 0, {}, {}}); }
-void UiSystem::submit() { impl_->queue.push_back({Impl::Event::Kind::Submit, 0, {}, {}}); }
+void UiSystem::pointerDown(int id, Vec2 pixel) { impl_->push(Impl::Kind::Down, id, pixel); }
+void UiSystem::pointerMove(int id, Vec2 pixel) { impl_->push(Impl::Kind::Move, id, pixel); }
+void UiSystem::pointerUp(int id, Vec2 pixel) { impl_->push(Impl::Kind::Up, id, pixel); }
+void UiSystem::textInput(const std::string& utf8) { impl_->push(Impl::Kind::Text, 0, {}, utf8); }
+void UiSystem::backspace() { impl_->push(Impl::Kind::Backspace, 0, {}); }
+void UiSystem::submit() { impl_->push(Impl::Kind::Submit, 0, {}); }
 
 void UiSystem::processInput(World&) {
   releaseLostHolds();
@@ -40,7 +38,7 @@ void UiSystem::processInput(World&) {
 
 Button* UiSystem::buttonAt(Vec2 pixel) const {
   Button* b = raycast(uiDrawOrder(world_), screen_, pixel).button;
-  return b && usable(*b) ? b : nullptr;
+  return b && usableWidget(*b) ? b : nullptr;
 }
 
 ScreenRect UiSystem::rectOf(const GameObject& o) const {
@@ -61,11 +59,6 @@ InputField* UiSystem::focusedField() const { return impl_->focused.get(); }
 
 // ---------------------------------------------------------------- pressing
 
-bool UiSystem::usable(const Button& b) {
-  const GameObject& o = b.gameObject();
-  return b.interactable && !o.isDestroyed() && o.activeInScene();
-}
-
 void UiSystem::addPress(Button& b) {
   ++b.pressCount_;
   fireAll(b.onPress);
@@ -76,11 +69,11 @@ void UiSystem::dropPress(Button& b, bool click) {
   if (b.pressCount_ > 0) --b.pressCount_;
   fireAll(b.onRelease);
   // A release handler may hide or disable the button; then it does not click.
-  if (click && ref && usable(*ref)) fireAll(ref->onClick);
+  if (click && ref && usableWidget(*ref)) fireAll(ref->onClick);
 }
 
 void UiSystem::press(Button& b) {
-  if (!usable(b)) return;
+  if (!usableWidget(b)) return;
   if (UiSystem* ui = b.world().service<UiSystem>()) ui->impl_->keyHolds.emplace_back(b);
   addPress(b);
 }
@@ -94,21 +87,20 @@ void UiSystem::release(Button& b, bool click) {
   } else if (b.pressCount_ == 0) {
     return;
   }
-  dropPress(b, click && usable(b));
+  dropPress(b, click && usableWidget(b));
 }
 
 void UiSystem::releaseLostHolds() {
   // Collect first: release handlers may show, hide or press other buttons.
   std::vector<Ref<Button>> lost;
   for (auto& [id, p] : impl_->pointers) {
-    if (Button* b = p.button.get(); !b || !usable(*b)) lost.push_back(std::exchange(p.button, nullptr));
-    if (Slider* s = p.slider.get(); !s || !s->interactable || !s->gameObject().activeInScene()) p.slider = nullptr;
-    if (Scrollbar* s = p.scrollbar.get(); !s || !s->interactable || !s->gameObject().activeInScene())
-      p.scrollbar = nullptr;
+    if (Button* b = p.button.get(); !b || !usableWidget(*b)) lost.push_back(std::exchange(p.button, nullptr));
+    if (Slider* s = p.slider.get(); !s || !usableWidget(*s)) p.slider = nullptr;
+    if (Scrollbar* s = p.scrollbar.get(); !s || !usableWidget(*s)) p.scrollbar = nullptr;
   }
   auto& holds = impl_->keyHolds;
   for (auto it = holds.begin(); it != holds.end();) {
-    if (Button* b = it->get(); b && usable(*b)) {
+    if (Button* b = it->get(); b && usableWidget(*b)) {
       ++it;
       continue;
     }
@@ -117,7 +109,7 @@ void UiSystem::releaseLostHolds() {
   }
   for (const Ref<Button>& r : lost)
     if (Button* b = r.get()) dropPress(*b, false);
-  if (InputField* f = impl_->focused.get(); f && (!f->interactable || !f->gameObject().activeInScene())) focus(nullptr);
+  if (InputField* f = impl_->focused.get(); f && !usableWidget(*f)) focus(nullptr);
 }
 
 }  // namespace rf

@@ -8,9 +8,13 @@
 namespace rf {
 
 // Routes pointer, text and focus input to the widgets. Events are queued by
-// the shell (or a test) and handled in the input phase of the next frame.
-// The topmost active, interactable widget under a pointer wins: higher canvas
-// sort order first, then later in the tree (drawn later) first.
+// the shell (or a test) and handled in order in the input phase of the next frame.
+// The topmost raycast target under a pointer takes it: higher canvas sort order
+// first, then later in the tree (drawn later) first. A target that is or lies
+// inside a widget hands the pointer to that widget if it is interactable; any
+// other target (a panel) swallows it, so a menu over the HUD blocks HUD buttons.
+// A held button that is hidden or disabled is let go (release, no click) at
+// the start of the next input phase.
 class UiSystem : public Subsystem {
  public:
   explicit UiSystem(World& world);
@@ -47,7 +51,6 @@ class UiSystem : public Subsystem {
 
  private:
   struct Impl;
-  static bool usable(const Button& b);
   static void addPress(Button& b);
   static void dropPress(Button& b, bool click);
   void releaseLostHolds();

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/UiSystem.hpp"
@@ -25,9 +26,14 @@ struct UiSystem::Impl {
     Ref<Scrollbar> scrollbar;
   };
 
+  using Kind = Event::Kind;
+  void push(Kind kind, int id, Vec2 pixel, std::string text = {}) {
+    queue.push_back({kind, id, pixel, std::move(text)});
+  }
+
   std::vector<Event> queue;
-  std::map<int, Pointer> pointers;   // down, or hovering after a move
-  std::vector<Ref<Button>> keyHolds; // one entry per press() not yet released
+  std::map<int, Pointer> pointers;    // down, or hovering after a move
+  std::vector<Ref<Button>> keyHolds;  // one entry per press() not yet released
   std::vector<Ref<Button>> hovered;
   Ref<InputField> focused;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ TEST(InputFieldText, LimitCountsCodePointsAndNeverSplitsOne) {
       {0, "no limit at all", "no limit at all"},
       {3, "abcdef", "abc"},
       {3, "h\xC3\xA9llo", "h\xC3\xA9l"},                                   // é is two bytes
-      {4, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86\xE3\x82\xAD", // five 3-byte kana/kanji
+      {4, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86\xE3\x82\xAD",  // five 3-byte kana/kanji
        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86"},
       {1, "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // one 4-byte emoji
       {5, "short", "short"},
@@ -28,8 +29,8 @@ TEST(InputFieldText, LimitCountsCodePointsAndNeverSplitsOne) {
     f.characterLimit = c.limit;
     f.setText(c.in);
     EXPECT_EQ(f.text(), c.out) << "limit " << c.limit;
-    EXPECT_EQ(utf8::countCodePoints(f.text()), c.limit ? std::min(c.limit, utf8::countCodePoints(c.in))
-                                                        : utf8::countCodePoints(c.in));
+    EXPECT_EQ(utf8::countCodePoints(f.text()),
+              c.limit ? std::min(c.limit, utf8::countCodePoints(c.in)) : utf8::countCodePoints(c.in));
   }
 }
 
@@ -79,7 +80,7 @@ TEST_F(Editing, TypingGoesToTheFocusedFieldWithinItsLimit) {
   tap(0, {150, 120});
   EXPECT_TRUE(nameField.focused());
   EXPECT_EQ(ui.focusedField(), &nameField);
-  ui.textInput("\xC3\xA9t\xC3\xA9");  // "été"
+  ui.textInput("\xC3\xA9t\xC3\xA9");         // "été"
   ui.textInput("\xE6\x97\xA5\xE6\x9C\xAC");  // two more, only one fits
   frame();
   EXPECT_EQ(nameField.text(), "\xC3\xA9t\xC3\xA9\xE6\x97\xA5");

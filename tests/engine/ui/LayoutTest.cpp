@@ -30,7 +30,8 @@ TEST(CanvasScale, BlendsWidthAndHeightInLogSpace) {
   for (const ScaleCase& c : cases) {
     Canvas canvas;
     canvas.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(canvas.scaleFor(c.screen), c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(canvas.scaleFor(c.screen), c.expected, 1e-5f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
 }
 
@@ -69,10 +70,13 @@ class Layout : public ::testing::Test {
 TEST_F(Layout, AnchorsPivotsAndScaleAcrossScreens) {
   const float s800 = std::sqrt(0.625f * (600.0f / 720.0f));
   const float sWide = std::sqrt(3.0f);
+  // clang-format off
   const LayoutCase cases[] = {
       {"stretch fills", {1920, 1080}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1920, 1080}},
-      {"stretch margins 720p", {1280, 720}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {20, 10, 1240, 700}},
-      {"stretch margins 1080p", {1920, 1080}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {30, 15, 1860, 1050}},
+      {"stretch margins 720p", {1280, 720}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20},
+       {20, 10, 1240, 700}},
+      {"stretch margins 1080p", {1920, 1080}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20},
+       {30, 15, 1860, 1050}},
       {"top bar", {1280, 720}, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {0, 0, 1280, 80}},
       {"top-left 720p", {1280, 720}, {0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}, {10, 10, 100, 50}},
       {"top-left 1080p", {1920, 1080}, {0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}, {15, 15, 150, 75}},
@@ -89,6 +93,7 @@ TEST_F(Layout, AnchorsPivotsAndScaleAcrossScreens) {
       {"negative size collapses at the pivot", {1280, 720}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
        {-50, 10}, {640, 355, 0, 10}},
   };
+  // clang-format on
   for (const LayoutCase& c : cases) expectRect(element(root, c).screenRect(c.screen), c.expected, c.name);
 }
 

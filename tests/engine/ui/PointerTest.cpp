@@ -37,7 +37,7 @@ TEST_F(Pointers, HigherSortOrderWinsWhateverTheTreeOrder) {
 TEST_F(Pointers, RaycastTargetsAboveAButtonBlockIt) {
   Button& hud = makeButton(*canvas, "hud", {0, 0, 200, 200});
   GameObject& panel = makePanel(*canvas, "panel", {100, 100, 400, 400});
-  EXPECT_EQ(ui.buttonAt({50, 50}), &hud);     // outside the panel
+  EXPECT_EQ(ui.buttonAt({50, 50}), &hud);       // outside the panel
   EXPECT_EQ(ui.buttonAt({150, 150}), nullptr);  // under the panel
   tap(0, {150, 150});
   EXPECT_EQ(takeLog(), Log{});
@@ -236,7 +236,7 @@ TEST_F(Pointers, SliderFollowsADragLeftToRight) {
 
 TEST_F(Pointers, ScrollbarRunsBottomToTopAndCentresItsHandle) {
   Scrollbar& bar = makePanel(*canvas, "bar", {1200, 100, 20, 500}).add<Scrollbar>();
-  bar.handleSize = 0.2f;  // the handle's centre travels 0.1..0.9 of the track
+  bar.handleSize = 0.2f;           // the handle's centre travels 0.1..0.9 of the track
   ui.pointerDown(0, {1210, 550});  // 0.1 up the track: bottom end
   frame();
   EXPECT_FLOAT_EQ(bar.value(), 0.0f);

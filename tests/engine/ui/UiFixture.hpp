@@ -43,7 +43,8 @@ class UiFixture : public ::testing::Test {
     return b;
   }
 
-  GameObject& makePanel(GameObject& parent, const std::string& name, ScreenRect r, bool raycastTarget = true) {
+  GameObject& makePanel(GameObject& parent, const std::string& name, ScreenRect r,
+                        bool raycastTarget = true) {
     GameObject& o = makeRect(parent, name, r);
     o.add<Image>().raycastTarget = raycastTarget;
     return o;
