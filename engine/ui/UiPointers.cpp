@@ -54,7 +54,8 @@ void UiSystem::runQueue() {
 }
 
 void UiSystem::pointerPressed(int id, Vec2 pixel) {
-  if (impl_->pointers.count(id) && impl_->pointers[id].down) pointerReleased(id, pixel);  // a lost up
+  // A second down without an up in between: the shell lost the up, so no click.
+  if (impl_->pointers.count(id) && impl_->pointers[id].down) pointerReleased(id, pixel, false);
   Impl::Pointer& p = impl_->pointers[id];
   p.pixel = pixel;
   p.down = true;
@@ -82,7 +83,7 @@ void UiSystem::pointerDragged(int id, Vec2 pixel) {
   dragTo(pixel, p.slider.get(), p.scrollbar.get());
 }
 
-void UiSystem::pointerReleased(int id, Vec2 pixel) {
+void UiSystem::pointerReleased(int id, Vec2 pixel, bool mayClick) {
   auto it = impl_->pointers.find(id);
   if (it == impl_->pointers.end()) return;
   Impl::Pointer p = it->second;
@@ -91,7 +92,7 @@ void UiSystem::pointerReleased(int id, Vec2 pixel) {
   Button* b = p.button.get();
   if (!b) return;
   const bool overSame = raycast(uiDrawOrder(world_), screen_, pixel).button == b;
-  dropPress(*b, overSame && usableWidget(*b));
+  dropPress(*b, mayClick && overSame && usableWidget(*b));
 }
 
 void UiSystem::dragTo(Vec2 pixel, Slider* slider, Scrollbar* scrollbar) {

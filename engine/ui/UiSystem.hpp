@@ -57,7 +57,7 @@ class UiSystem : public Subsystem {
   void runQueue();
   void pointerPressed(int id, Vec2 pixel);
   void pointerDragged(int id, Vec2 pixel);
-  void pointerReleased(int id, Vec2 pixel);
+  void pointerReleased(int id, Vec2 pixel, bool mayClick = true);
   void dragTo(Vec2 pixel, Slider* slider, Scrollbar* scrollbar);
   void focus(InputField* field);
   void updateHover();

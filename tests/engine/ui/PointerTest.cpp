@@ -100,6 +100,11 @@ TEST_F(Pointers, ClickOnlyWhenReleasedOverTheSameButton) {
   frame();
   EXPECT_EQ(takeLog(), (Log{"a:press", "a:release"}));
   EXPECT_FALSE(a.pressed());
+  ui.pointerDown(0, {50, 50});
+  ui.pointerDown(0, {50, 50});  // the up in between got lost
+  frame();
+  EXPECT_EQ(takeLog(), (Log{"a:press", "a:release", "a:press"}));
+  EXPECT_TRUE(a.pressed());
 }
 
 TEST_F(Pointers, SeveralPointersHoldDifferentButtons) {
