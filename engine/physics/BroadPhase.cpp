@@ -27,7 +27,8 @@ std::vector<OverlapPair> findOverlaps(std::vector<Proxy> proxies) {
       pairs.push_back({{std::min(p.id, q.id), std::max(p.id, q.id)}, p.trigger || q.trigger});
     }
   }
-  std::sort(pairs.begin(), pairs.end(), [](const OverlapPair& x, const OverlapPair& y) { return x.key < y.key; });
+  std::sort(pairs.begin(), pairs.end(),
+            [](const OverlapPair& x, const OverlapPair& y) { return x.key < y.key; });
   return pairs;
 }
 

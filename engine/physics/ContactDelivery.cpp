@@ -27,7 +27,8 @@ void call(ContactHook hook, Behaviour& b, Collider& other) {
 
 }  // namespace
 
-void deliverToSide(ContactHook hook, Collider& self, Collider& other, const std::function<bool()>& stillValid) {
+void deliverToSide(ContactHook hook, Collider& self, Collider& other,
+                   const std::function<bool()>& stillValid) {
   std::vector<Target> targets;
   collect(self.gameObject(), targets);
   if (RigidBody* body = self.attachedRigidBody(); body && &body->gameObject() != &self.gameObject())

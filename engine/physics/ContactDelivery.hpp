@@ -11,6 +11,7 @@ enum class ContactHook { TriggerBegin, TriggerContinue, TriggerEnd, CollisionBeg
 // when its rigid body lives on another object, of that object too. Callbacks may
 // reshape the scene, so `stillValid` is asked before each call and the behaviours are
 // held by weak reference.
-void deliverToSide(ContactHook hook, Collider& self, Collider& other, const std::function<bool()>& stillValid);
+void deliverToSide(ContactHook hook, Collider& self, Collider& other,
+                   const std::function<bool()>& stillValid);
 
 }  // namespace rf

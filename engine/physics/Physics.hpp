@@ -85,15 +85,16 @@ class PhysicsWorld : public Subsystem {
   void physicsStep(World& world) override;
   // Nearest hit of a line from `origin` along `direction` within `maxDistance`,
   // against colliders whose object's layer bit is set in `layerMask`. Triggers are ignored.
-  std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask = 0xFFFFFFFFu) const;
+  std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                uint32_t layerMask = 0xFFFFFFFFu) const;
 
   size_t colliderCount() const;
   size_t contactCount() const;
 
   // Called by colliders.
   void add(Collider& c);
-  void remove(Collider& c);          // ends its contacts, with end callbacks to the other side
-  void deactivated(Collider& c);     // likewise
+  void remove(Collider& c);       // ends its contacts, with end callbacks to the other side
+  void deactivated(Collider& c);  // likewise
   // Called by rigid bodies.
   void add(RigidBody& b);
   void remove(RigidBody& b);

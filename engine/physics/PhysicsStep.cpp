@@ -18,7 +18,8 @@ void PhysicsWorld::physicsStep(World&) {
   for (const Impl::Event& e : events) impl_->apply(e);
 }
 
-std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::changes(const std::vector<OverlapPair>& overlaps) const {
+std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::changes(
+    const std::vector<OverlapPair>& overlaps) const {
   std::vector<Event> ends, continues, begins;
   auto known = contacts.begin();
   auto found = overlaps.begin();
@@ -54,7 +55,8 @@ void PhysicsWorld::Impl::apply(const Event& e) {
       if (e.contact.trigger) deliverPair(ContactHook::TriggerEnd, e.key, std::nullopt);
       return;
     case Event::Kind::Continue:
-      if (hasContact(e.key, e.contact.serial)) deliverPair(ContactHook::TriggerContinue, e.key, e.contact.serial);
+      if (hasContact(e.key, e.contact.serial))
+        deliverPair(ContactHook::TriggerContinue, e.key, e.contact.serial);
       return;
     case Event::Kind::Begin: {
       const Collider* a = find(e.key.a);

@@ -95,7 +95,8 @@ std::vector<std::pair<PairKey, PhysicsWorld::Impl::Contact>> PhysicsWorld::Impl:
       ++it;
     }
   }
-  std::sort(taken.begin(), taken.end(), [](const auto& x, const auto& y) { return x.second.serial < y.second.serial; });
+  std::sort(taken.begin(), taken.end(),
+            [](const auto& x, const auto& y) { return x.second.serial < y.second.serial; });
   return taken;
 }
 

@@ -21,7 +21,8 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
   // Registration order, and a strictly nearer hit to win: ties go to the older collider.
   for (const Impl::Entry& e : impl_->colliders) {
     Collider& c = *e.collider;
-    if (c.isTrigger || !inMask(c.gameObject().layer(), layerMask) || !c.gameObject().activeInScene()) continue;
+    if (c.isTrigger || !inMask(c.gameObject().layer(), layerMask) || !c.gameObject().activeInScene())
+      continue;
     const std::optional<float> t = rayEntry(c.worldBounds(), origin, dir, maxDistance);
     if (t && (!nearest || *t < nearest->distance)) nearest = RayHit{*t, origin + dir * *t, &c};
   }

@@ -10,8 +10,8 @@ struct SwitchCase {
   const char* deactivate;  // which object goes inactive
   Log ended;               // what the other side hears at once
 };
-void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class SwitchOff : public PhysicsScene, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -56,7 +56,8 @@ TEST_F(ActivationTest, DestroyedObjectEndsItsContactsForTheOtherSideOnly) {
   ASSERT_EQ(step().size(), 3u);
   world.destroy(player);
   // The contact lasts until the object goes at the end of the frame.
-  EXPECT_EQ(step(), (Log{"Model.continue(Coin)", "Player.continue(Coin)", "Coin.continue(Model)", "Coin.end(Model)"}));
+  EXPECT_EQ(step(), (Log{"Model.continue(Coin)", "Player.continue(Coin)", "Coin.continue(Model)",
+                         "Coin.end(Model)"}));
   EXPECT_EQ(physics.colliderCount(), 1u);
   EXPECT_EQ(physics.contactCount(), 0u);
 }
@@ -95,7 +96,8 @@ TEST_F(ActivationTest, ColliderCreatedInACallbackJoinsInTheNextStep) {
     if (hook == "begin" && !world.find("Spawned")) box("Spawned", Vec3(0.0f), true);
   };
   EXPECT_EQ(step(), (Log{"Gate.begin(Car)", "Car.begin(Gate)"}));
-  EXPECT_EQ(step(), (Log{"Gate.continue(Car)", "Car.continue(Gate)", "Car.begin(Spawned)", "Spawned.begin(Car)"}));
+  EXPECT_EQ(step(),
+            (Log{"Gate.continue(Car)", "Car.continue(Gate)", "Car.begin(Spawned)", "Spawned.begin(Car)"}));
 }
 
 // Loads an empty scene from inside a contact callback: colliders, behaviours and objects

@@ -38,7 +38,8 @@ TEST(BroadPhase, SweepFindsExactlyThePairsOfTheFullSearch) {
       const Vec3 size(random.rangeInt(0, 3), random.rangeInt(0, 2), random.rangeInt(0, 8));
       // Ids in shuffled order so the sort by position differs from the sort by id.
       const uint64_t shuffled = (id * 37) % 151;
-      proxies.push_back({shuffled, {min, min + size}, bodies[random.rangeInt(0, 3)], random.rangeInt(0, 1) == 1});
+      proxies.push_back(
+          {shuffled, {min, min + size}, bodies[random.rangeInt(0, 3)], random.rangeInt(0, 1) == 1});
     }
     const auto expected = bruteForce(proxies);
     EXPECT_TRUE(samePairs(findOverlaps(proxies), expected)) << "seed " << seed;

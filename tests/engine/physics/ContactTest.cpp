@@ -11,8 +11,8 @@ struct PassCase {
   bool staticIsTrigger;
   bool movingIsTrigger;
 };
-void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
 class TriggerPass : public PhysicsScene, public ::testing::WithParamInterface<PassCase> {};
 
@@ -50,8 +50,8 @@ struct PairRule {
   bool sameBody;  // both boxes are children of one body object
   Log expected;
 };
-void PrintTo(const PairRule& c, std::ostream* os) { *os << c.name; }
 
+void PrintTo(const PairRule& c, std::ostream* os) { *os << c.name; }
 
 class PairRules : public PhysicsScene, public ::testing::WithParamInterface<PairRule> {};
 
@@ -68,15 +68,16 @@ TEST_P(PairRules, ContactNeedsABodyAndTwoDifferentBodies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PairRules,
-    ::testing::Values(PairRule{"NoBodyTriggerSolid", true, false, false, false, false, {}},
-                      PairRule{"NoBodySolids", false, false, false, false, false, {}},
-                      PairRule{"NoBodyTriggers", true, true, false, false, false, {}},
-                      PairRule{"BodyOnSolidSide", true, false, false, true, false, {"A.begin(B)", "B.begin(A)"}},
-                      PairRule{"BodyOnTriggerSide", true, false, true, false, false, {"A.begin(B)", "B.begin(A)"}},
-                      PairRule{"BodiesOnSolids", false, false, true, true, false, {"A.collide(B)", "B.collide(A)"}},
-                      PairRule{"OneBodySolid", false, false, true, false, false, {"A.collide(B)", "B.collide(A)"}},
-                      PairRule{"PartsOfOneCar", true, false, false, false, true, {}},
-                      PairRule{"SolidPartsOfOneCar", false, false, false, false, true, {}}),
+    ::testing::Values(
+        PairRule{"NoBodyTriggerSolid", true, false, false, false, false, {}},
+        PairRule{"NoBodySolids", false, false, false, false, false, {}},
+        PairRule{"NoBodyTriggers", true, true, false, false, false, {}},
+        PairRule{"BodyOnSolidSide", true, false, false, true, false, {"A.begin(B)", "B.begin(A)"}},
+        PairRule{"BodyOnTriggerSide", true, false, true, false, false, {"A.begin(B)", "B.begin(A)"}},
+        PairRule{"BodiesOnSolids", false, false, true, true, false, {"A.collide(B)", "B.collide(A)"}},
+        PairRule{"OneBodySolid", false, false, true, false, false, {"A.collide(B)", "B.collide(A)"}},
+        PairRule{"PartsOfOneCar", true, false, false, false, true, {}},
+        PairRule{"SolidPartsOfOneCar", false, false, false, false, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactTest, TriggerUnderTheBodyReachesChildAndBodyObject) {

@@ -10,8 +10,8 @@ struct BoundsCase {
   Vec3 center, size;
   Vec3 min, max;
 };
-void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
 
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
 
 class WorldBounds : public PhysicsScene, public ::testing::WithParamInterface<BoundsCase> {};
 
@@ -38,19 +38,20 @@ const float r2 = 1.41421356f;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldBounds,
-    ::testing::Values(
-        BoundsCase{"Placed", one, Vec3(1, 2, 3), zero, one, zero, Vec3(2, 1, 4), Vec3(0, 1.5f, 1), Vec3(2, 2.5f, 5)},
-        BoundsCase{"QuarterTurn", one, zero, Vec3(0, 90, 0), one, zero, Vec3(2, 1, 4), Vec3(-2, -0.5f, -1),
-                   Vec3(2, 0.5f, 1)},
-        BoundsCase{"EighthTurn", one, zero, Vec3(0, 45, 0), one, zero, Vec3(2, 1, 2), Vec3(-r2, -0.5f, -r2),
-                   Vec3(r2, 0.5f, r2)},
-        BoundsCase{"ScaledWithCenter", one, zero, zero, Vec3(2, 1, 1), Vec3(0.5f, 0, 0), one, Vec3(0, -0.5f, -0.5f),
-                   Vec3(2, 0.5f, 0.5f)},
-        BoundsCase{"ScaledParent", Vec3(2.0f), Vec3(1, 0, 0), zero, one, zero, one, Vec3(1, -1, -1), Vec3(3, 1, 1)},
-        BoundsCase{"Mirrored", one, zero, zero, Vec3(-1, 1, 1), Vec3(0.5f, 0, 0), one, Vec3(-1, -0.5f, -0.5f),
-                   Vec3(0, 0.5f, 0.5f)},
-        BoundsCase{"RolledOnItsSide", one, zero, Vec3(0, 0, 90), one, zero, Vec3(4, 1, 1), Vec3(-0.5f, -2, -0.5f),
-                   Vec3(0.5f, 2, 0.5f)}),
+    ::testing::Values(BoundsCase{"Placed", one, Vec3(1, 2, 3), zero, one, zero, Vec3(2, 1, 4),
+                                 Vec3(0, 1.5f, 1), Vec3(2, 2.5f, 5)},
+                      BoundsCase{"QuarterTurn", one, zero, Vec3(0, 90, 0), one, zero, Vec3(2, 1, 4),
+                                 Vec3(-2, -0.5f, -1), Vec3(2, 0.5f, 1)},
+                      BoundsCase{"EighthTurn", one, zero, Vec3(0, 45, 0), one, zero, Vec3(2, 1, 2),
+                                 Vec3(-r2, -0.5f, -r2), Vec3(r2, 0.5f, r2)},
+                      BoundsCase{"ScaledWithCenter", one, zero, zero, Vec3(2, 1, 1), Vec3(0.5f, 0, 0), one,
+                                 Vec3(0, -0.5f, -0.5f), Vec3(2, 0.5f, 0.5f)},
+                      BoundsCase{"ScaledParent", Vec3(2.0f), Vec3(1, 0, 0), zero, one, zero, one,
+                                 Vec3(1, -1, -1), Vec3(3, 1, 1)},
+                      BoundsCase{"Mirrored", one, zero, zero, Vec3(-1, 1, 1), Vec3(0.5f, 0, 0), one,
+                                 Vec3(-1, -0.5f, -0.5f), Vec3(0, 0.5f, 0.5f)},
+                      BoundsCase{"RolledOnItsSide", one, zero, Vec3(0, 0, 90), one, zero, Vec3(4, 1, 1),
+                                 Vec3(-0.5f, -2, -0.5f), Vec3(0.5f, 2, 0.5f)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

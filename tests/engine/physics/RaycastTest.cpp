@@ -11,8 +11,8 @@ struct RayCase {
   const char* hit;  // nullptr: no hit
   float distance;
 };
-void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 // Unit boxes along z: Near at 5 (layer 0), Far at 10 (layer 3), Behind at -5 (layer 0),
 // a trigger at 2, an inactive box at 3, and Around enclosing the point (0, 0, 20).
@@ -47,19 +47,20 @@ constexpr uint32_t all = 0xFFFFFFFFu;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Raycast,
-    ::testing::Values(RayCase{"NearestWins", Vec3(0.0f), ahead, 100, all, "Near", 4.5f},
-                      RayCase{"MaskSkipsNearer", Vec3(0.0f), ahead, 100, 1u << 3, "Far", 9.5f},
-                      RayCase{"EmptyMask", Vec3(0.0f), ahead, 100, 0, nullptr, 0},
-                      RayCase{"ShortOfTheBox", Vec3(0.0f), ahead, 4.4f, all, nullptr, 0},
-                      RayCase{"JustReaches", Vec3(0.0f), ahead, 4.5f, all, "Near", 4.5f},
-                      RayCase{"LongDirectionIsNormalised", Vec3(0.0f), Vec3(0, 0, 10), 100, all, "Near", 4.5f},
-                      RayCase{"Backwards", Vec3(0.0f), Vec3(0, 0, -1), 100, all, "Behind", 4.5f},
-                      RayCase{"Slanted", Vec3(-3, 0, 5), Vec3(1, 0, 0), 100, all, "Near", 2.5f},
-                      RayCase{"Diagonal", Vec3(-4.5f, 0, 0.5f), Vec3(1, 0, 1), 100, all, "Near", 4.0f * 1.41421356f},
-                      RayCase{"PassesBeside", Vec3(3, 0, 0), ahead, 100, all, nullptr, 0},
-                      RayCase{"StartsInsideIgnoresThatBox", Vec3(0, 0, 20), ahead, 100, all, nullptr, 0},
-                      RayCase{"ZeroDirection", Vec3(0.0f), Vec3(0.0f), 100, all, nullptr, 0},
-                      RayCase{"NegativeDistance", Vec3(0.0f), ahead, -1, all, nullptr, 0}),
+    ::testing::Values(
+        RayCase{"NearestWins", Vec3(0.0f), ahead, 100, all, "Near", 4.5f},
+        RayCase{"MaskSkipsNearer", Vec3(0.0f), ahead, 100, 1u << 3, "Far", 9.5f},
+        RayCase{"EmptyMask", Vec3(0.0f), ahead, 100, 0, nullptr, 0},
+        RayCase{"ShortOfTheBox", Vec3(0.0f), ahead, 4.4f, all, nullptr, 0},
+        RayCase{"JustReaches", Vec3(0.0f), ahead, 4.5f, all, "Near", 4.5f},
+        RayCase{"LongDirectionIsNormalised", Vec3(0.0f), Vec3(0, 0, 10), 100, all, "Near", 4.5f},
+        RayCase{"Backwards", Vec3(0.0f), Vec3(0, 0, -1), 100, all, "Behind", 4.5f},
+        RayCase{"Slanted", Vec3(-3, 0, 5), Vec3(1, 0, 0), 100, all, "Near", 2.5f},
+        RayCase{"Diagonal", Vec3(-4.5f, 0, 0.5f), Vec3(1, 0, 1), 100, all, "Near", 4.0f * 1.41421356f},
+        RayCase{"PassesBeside", Vec3(3, 0, 0), ahead, 100, all, nullptr, 0},
+        RayCase{"StartsInsideIgnoresThatBox", Vec3(0, 0, 20), ahead, 100, all, nullptr, 0},
+        RayCase{"ZeroDirection", Vec3(0.0f), Vec3(0.0f), 100, all, nullptr, 0},
+        RayCase{"NegativeDistance", Vec3(0.0f), ahead, -1, all, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using RaycastTies = PhysicsScene;
