@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rf::keys {
+
+// Every saved preference of the game: its key, its type and the value a read
+// falls back to when the key was never written.
+struct IntKey {
+  std::string_view name;
+  int32_t fallback = 0;
+};
+struct FloatKey {
+  std::string_view name;
+  float fallback = 0.0f;
+};
+struct StringKey {
+  std::string_view name;
+  std::string_view fallback;
+};
+
+// Selection handed from the menu to the race: 0 time, 1 fuel, 2 free.
+inline constexpr IntKey Mode{"Mode"};
+// 0 desert, 1 snow, 2 city.
+inline constexpr IntKey Env{"Env"};
+// Device memory class 0..4, written at every start.
+inline constexpr IntKey RAMValue{"RAMValue"};
+inline constexpr IntKey coins{"coins"};
+// Zero-based index of the newest playable level per mode.
+inline constexpr IntKey levelstime{"levelstime"};
+inline constexpr IntKey levelsfuel{"levelsfuel"};
+inline constexpr IntKey nextToLevel{"nextToLevel"};
+// Free-mode best distance in whole world units.
+inline constexpr IntKey bestscore{"bestscore"};
+// The menu greets "Player" by default; the race objective greets nobody.
+inline constexpr StringKey playername{"playername", "Player"};
+inline constexpr StringKey playernameInRace{"playername", ""};
+inline constexpr IntKey avatar{"avatar"};
+inline constexpr IntKey comefirst{"comefirst"};
+inline constexpr IntKey ft{"ft"};
+inline constexpr IntKey firstopen{"firstopen"};
+inline constexpr IntKey fopensound{"fopensound"};
+inline constexpr IntKey myfirst{"myfirst"};
+inline constexpr FloatKey MusicVolpp{"MusicVolpp"};
+inline constexpr FloatKey SoundVolpp{"SoundVolpp"};
+inline constexpr FloatKey musicvalue{"musicvalue"};
+inline constexpr FloatKey soundvalue{"soundvalue"};
+inline constexpr IntKey dr{"dr"};
+inline constexpr IntKey drcounter{"drcounter"};
+inline constexpr StringKey timer{"_timer", ""};
+inline constexpr IntKey date{"_date"};
+
+// "unlock1" .. "unlock5": 1 when car k is unlocked. Car 0 has no key.
+inline std::string unlockName(int car) { return "unlock" + std::to_string(car); }
+
+}  // namespace rf::keys
