@@ -1,5 +1,7 @@
 #include "engine/core/Behaviour.hpp"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 
@@ -44,12 +46,15 @@ void Behaviour::exposeInt(std::string name, std::function<void(int)> fn) {
 
 void Behaviour::invoke(std::string_view handler, float delay, bool realTime) {
   const Time& t = world().time();
-  world().scheduler().addCall(*this, handler, (realTime ? t.realTime : t.gameTime) + delay, -1.0f, realTime);
+  // A negative delay means "now": a due time in the past would replay missed periods.
+  world().scheduler().addCall(*this, handler, (realTime ? t.realTime : t.gameTime) + std::max(delay, 0.0f), -1.0f,
+                              realTime);
 }
 
 void Behaviour::invokeRepeating(std::string_view handler, float firstDelay, float period, bool realTime) {
   const Time& t = world().time();
-  world().scheduler().addCall(*this, handler, (realTime ? t.realTime : t.gameTime) + firstDelay, period, realTime);
+  world().scheduler().addCall(*this, handler, (realTime ? t.realTime : t.gameTime) + std::max(firstDelay, 0.0f),
+                              period, realTime);
 }
 
 void Behaviour::cancelInvoke(std::string_view handler) { world().scheduler().cancelCalls(*this, handler); }

@@ -39,7 +39,8 @@ void GameObject::onParentChanged(bool wasActive) {
 
 void GameObject::propagateActivation(bool activeNow) {
   // Children that are inactive themselves do not change state in the scene.
-  for (auto& c : components_) c->onActivation(activeNow);
+  // By index: a hook may add components to this object while we walk them.
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->onActivation(activeNow);
   const std::vector<Transform*> children = transform_.children();
   for (Transform* child : children)
     if (child->gameObject().activeSelf_) child->gameObject().propagateActivation(activeNow);

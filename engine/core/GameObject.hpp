@@ -106,6 +106,7 @@ class GameObject {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
+  bool tornDown_ = false;  // destroy hooks have run (a parent and its child may both be queued)
   bool survivesSceneLoad_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -7,7 +7,14 @@ namespace rf {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
+constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
+
+// Radians to degrees in [0, 360), rounded to float only at the end.
+float wrapRadians(double radians) {
+  double d = std::fmod(radians * kRadToDeg, 360.0);
+  if (d < 0.0) d += 360.0;
+  return wrapDegrees(static_cast<float>(d));
+}
 }  // namespace
 
 Quat quatFromEuler(Vec3 d) {
@@ -18,20 +25,24 @@ Quat quatFromEuler(Vec3 d) {
 }
 
 Vec3 eulerFromQuat(const Quat& q) {
-  // Rotation matrix M = Ry * Rx * Rz; row 1 is (cx sz, cx cz, -sx).
-  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  // Rotation matrix M = Ry * Rx * Rz; row 1 is (cx sz, cx cz, -sx). The angles are
+  // worked out in double so that a half turn reads back as 180, not 179.99998.
+  const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(q)));
   auto at = [&](int row, int col) { return m[col][row]; };
-  const float sx = std::clamp(-at(1, 2), -1.0f, 1.0f);
-  float x = std::asin(sx);
-  float y, z;
-  if (std::abs(sx) < 0.99999f) {
+  const double sx = -at(1, 2);
+  const double cx = std::hypot(at(0, 2), at(2, 2));
+  const double x = std::atan2(sx, cx);
+  double y, z;
+  // Near a pitch of ±90 yaw and roll turn about the same axis. The split is kept
+  // until the float input's noise outweighs it, about 0.03 degrees from the pole.
+  if (cx > 5e-4) {
     y = std::atan2(at(0, 2), at(2, 2));
     z = std::atan2(at(1, 0), at(1, 1));
   } else {
     y = std::atan2(-at(2, 0), at(0, 0));
-    z = 0.0f;
+    z = 0.0;
   }
-  return {wrapDegrees(x * kRadToDeg), wrapDegrees(y * kRadToDeg), wrapDegrees(z * kRadToDeg)};
+  return {wrapRadians(x), wrapRadians(y), wrapRadians(z)};
 }
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

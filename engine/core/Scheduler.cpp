@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
@@ -31,15 +32,13 @@ void Scheduler::runDue(const Time& time) {
 }
 
 void Scheduler::runCalls(const Time& time) {
-  // Calls that fall due run in order of due time, then of scheduling; a call
-  // scheduled while these run waits for the next frame.
-  std::vector<std::pair<double, uint64_t>> due;
-  for (const Call& c : calls_)
-    if (c.object && c.due <= (c.realTime ? time.realTime : time.gameTime)) due.emplace_back(c.due, c.order);
-  std::sort(due.begin(), due.end());
-  for (const auto& [when, order] : due) {
-    auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.order == order; });
-    if (it == calls_.end() || !it->object) continue;  // cancelled or object gone meanwhile
+  // Calls that fall due run in order of due time, then of scheduling. A repeating
+  // call runs once for every period that has passed, so a long frame does not
+  // stretch its period; a call scheduled while these run waits for the next frame.
+  const uint64_t limit = nextOrder_;
+  for (;;) {
+    auto it = nextDue(time, limit);
+    if (it == calls_.end()) break;
     Behaviour* owner = it->owner;
     const std::string handler = it->handler;
     if (it->period >= 0.0f) {
@@ -52,13 +51,24 @@ void Scheduler::runCalls(const Time& time) {
   dropDead();
 }
 
+std::vector<Scheduler::Call>::iterator Scheduler::nextDue(const Time& time, uint64_t orderLimit) {
+  auto next = calls_.end();
+  for (auto it = calls_.begin(); it != calls_.end(); ++it) {
+    if (!it->object || it->order >= orderLimit) continue;  // object gone, or scheduled during this pass
+    if (it->due > (it->realTime ? time.realTime : time.gameTime)) continue;
+    if (next == calls_.end() || std::tie(it->due, it->order) < std::tie(next->due, next->order)) next = it;
+  }
+  return next;
+}
+
 void Scheduler::startSequence(Behaviour& owner, Sequence sequence, const Time& time) {
   Sequence::Handle h = sequence.release();
   if (!h) return;
   Running& r = sequences_.emplace_back(Running{&owner, ObjRef(owner.gameObject()), h, 0.0, false, 0});
   r.fresh = resuming_;
   if (!resume(r, time)) r.stopped = true;
-  if (!resuming_) sweep();
+  // A sequence that started this one is still running: only the outermost start sweeps.
+  if (!resuming_ && !current_) sweep();
 }
 
 bool Scheduler::resume(Running& r, const Time& time) {

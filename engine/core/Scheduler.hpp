@@ -55,6 +55,7 @@ class Scheduler {
     bool fresh = false;          // started during a resume pass: waits for the next one
   };
   void runCalls(const Time& time);
+  std::vector<Call>::iterator nextDue(const Time& time, uint64_t orderLimit);
   void resumeSequences(const Time& time);
   // Returns false when the sequence finished.
   bool resume(Running& r, const Time& time);

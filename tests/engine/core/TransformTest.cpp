@@ -1,0 +1,167 @@
+// Transforms (parent chains, reparenting, child order) and the Euler convention.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.hpp"
+
+namespace rf {
+namespace {
+
+void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+// Same rotation within `degrees` (q and -q are the same turn).
+void expectSameRotation(const Quat& a, const Quat& b, double degrees = 0.01) {
+  const double dot = std::min(1.0, std::abs(glm::dot(glm::normalize(glm::dquat(a)), glm::normalize(glm::dquat(b)))));
+  EXPECT_LT(glm::degrees(2.0 * std::acos(dot)), degrees);
+}
+
+struct DirectionCase {
+  const char* name;
+  Vec3 euler;
+  Vec3 forward;
+};
+
+class EulerDirection : public ::testing::TestWithParam<DirectionCase> {};
+
+TEST_P(EulerDirection, TurnsForwardTheConventionalWay) {
+  const DirectionCase& c = GetParam();
+  World world;
+  GameObject& o = world.create("o");
+  o.transform().setEuler(c.euler);
+  expectNear(o.transform().forward(), c.forward);
+}
+
+const float kS10 = std::sin(glm::radians(10.0f)), kC10 = std::cos(glm::radians(10.0f));
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, EulerDirection,
+    ::testing::Values(DirectionCase{"Identity", {0, 0, 0}, {0, 0, 1}},
+                      DirectionCase{"YawRightTurnsToPlusX", {0, 90, 0}, {1, 0, 0}},
+                      DirectionCase{"FacingBack", {0, 180, 0}, {0, 0, -1}},
+                      DirectionCase{"PitchUpTipsNoseDown", {10, 0, 0}, {0, -kS10, kC10}},
+                      DirectionCase{"RollKeepsForward", {0, 0, 35}, {0, 0, 1}},
+                      DirectionCase{"PitchThenYaw", {10, 90, 0}, {kC10, -kS10, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReadBackCase {
+  Vec3 in;
+  Vec3 out;
+};
+
+class EulerReadBack : public ::testing::TestWithParam<ReadBackCase> {};
+
+TEST_P(EulerReadBack, LiesInZeroTo360) {
+  const ReadBackCase& c = GetParam();
+  const Vec3 e = eulerFromQuat(quatFromEuler(c.in));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GE(e[i], 0.0f) << i;
+    EXPECT_LT(e[i], 360.0f) << i;
+    EXPECT_NEAR(deltaAngle(e[i], c.out[i]), 0.0f, 1e-3f) << i << ": " << e[i];
+  }
+  expectSameRotation(quatFromEuler(e), quatFromEuler(c.in));
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, EulerReadBack,
+                         ::testing::Values(ReadBackCase{{0, 180, 0}, {0, 180, 0}},
+                                           ReadBackCase{{0, -180, 0}, {0, 180, 0}},
+                                           ReadBackCase{{0, -90, 0}, {0, 270, 0}},
+                                           ReadBackCase{{-10, 0, 0}, {350, 0, 0}},
+                                           ReadBackCase{{0, 0, -30}, {0, 0, 330}},
+                                           ReadBackCase{{20, 30, 40}, {20, 30, 40}},
+                                           ReadBackCase{{0, 720, 0}, {0, 0, 0}},
+                                           ReadBackCase{{0, 359.9f, 0}, {0, 359.9f, 0}}));
+
+TEST(EulerReadBack, FacingBackReadsExactly180) {
+  // Game code compares a car's yaw with 180 to tell oncoming traffic apart.
+  EXPECT_GE(eulerFromQuat(quatFromEuler({0, 180, 0})).y, 180.0f);
+  EXPECT_GE(eulerFromQuat(quatFromEuler({0, -180, 0})).y, 180.0f);
+}
+
+class EulerRoundTrip : public ::testing::TestWithParam<Vec3> {};
+
+TEST_P(EulerRoundTrip, GivesTheSameRotation) {
+  const Quat q = quatFromEuler(GetParam());
+  expectSameRotation(quatFromEuler(eulerFromQuat(q)), q);
+}
+
+// Gimbal cases (pitch at or near ±90) read back other angles for the same turn.
+INSTANTIATE_TEST_SUITE_P(Core, EulerRoundTrip,
+                         ::testing::Values(Vec3(0, 0, 0), Vec3(45, 45, 45), Vec3(-60, 200, 10), Vec3(89, 30, 20),
+                                           Vec3(90, 30, 0), Vec3(90, 30, 20), Vec3(-90, 30, 20),
+                                           Vec3(89.8f, 30, 20), Vec3(89.9f, 30, 20), Vec3(89.98f, 30, 20),
+                                           Vec3(-89.95f, 120, -40), Vec3(89.999f, 60, 60), Vec3(270, 10, 5),
+                                           Vec3(180, 0, 0), Vec3(0, 0, 180), Vec3(179, 181, 359)));
+
+class Transforms : public ::testing::Test {
+ protected:
+  World world;
+  GameObject& parent = world.create("parent");
+  GameObject& child = world.create("child", &parent);
+};
+
+TEST_F(Transforms, WorldPoseFollowsParentRotationAndScale) {
+  parent.transform().setPosition({10, 0, 0});
+  parent.transform().setEuler({0, 90, 0});
+  parent.transform().setLocalScale(Vec3(2.0f));
+  child.transform().setLocalPosition({0, 1, 1});
+  child.transform().setLocalEuler({0, 90, 0});
+  expectNear(child.transform().position(), {12, 2, 0});
+  expectNear(child.transform().forward(), {0, 0, -1});
+  const Vec3 e = child.transform().euler();
+  EXPECT_NEAR(deltaAngle(e.x, 0), 0, 1e-3);
+  EXPECT_NEAR(e.y, 180, 1e-3);
+  EXPECT_NEAR(deltaAngle(e.z, 0), 0, 1e-3);
+  expectNear(child.transform().lossyScale(), Vec3(2.0f));
+  expectNear(child.transform().inverseTransformPoint(child.transform().transformPoint({1, 2, 3})), {1, 2, 3});
+
+  child.transform().setPosition({4, 5, 6});
+  expectNear(child.transform().position(), {4, 5, 6});
+  child.transform().setRotation(quatFromEuler({0, 10, 0}));
+  expectSameRotation(child.transform().rotation(), quatFromEuler({0, 10, 0}));
+}
+
+TEST_F(Transforms, SetParentKeepsTheWorldPoseUnlessAskedNotTo) {
+  parent.transform().setPosition({3, 0, 7});
+  parent.transform().setEuler({0, 45, 0});
+  parent.transform().setLocalScale({2, 2, 2});
+  GameObject& loose = world.create("loose");
+  loose.transform().setPosition({1, 2, 3});
+  loose.transform().setEuler({0, 30, 0});
+  loose.setParent(&parent);
+  expectNear(loose.transform().position(), {1, 2, 3});
+  expectSameRotation(loose.transform().rotation(), quatFromEuler({0, 30, 0}));
+  expectNear(loose.transform().lossyScale(), Vec3(1.0f));
+
+  loose.setParent(nullptr);
+  expectNear(loose.transform().position(), {1, 2, 3});
+  loose.setParent(&parent, false);
+  expectNear(loose.transform().localPosition(), {1, 2, 3});
+  EXPECT_NE(loose.transform().position(), Vec3(1, 2, 3));
+}
+
+TEST_F(Transforms, ChildrenKeepTheirOrderAndCyclesAreRefused) {
+  GameObject& second = world.create("second", &parent);
+  GameObject& third = world.create("third", &parent);
+  EXPECT_EQ(parent.child(0), &child);
+  EXPECT_EQ(parent.child(2), &third);
+  EXPECT_EQ(parent.child(3), nullptr);
+  EXPECT_EQ(parent.findChild("second"), &second);
+  second.setParent(nullptr);
+  EXPECT_EQ(parent.child(1), &third);
+  EXPECT_EQ(parent.childCount(), 2u);
+
+  parent.setParent(&child);  // would make a loop
+  EXPECT_EQ(parent.parent(), nullptr);
+  child.setParent(&child);
+  EXPECT_EQ(child.parent(), &parent);
+  EXPECT_EQ(&third.transform().root()->gameObject(), &parent);
+}
+
+}  // namespace
+}  // namespace rf
