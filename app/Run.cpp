@@ -45,7 +45,7 @@ float frameSeconds(const Config& config) {
 bool readScript(const std::string& path, float frame, Script& script, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = "--script: cannot read '" + path + "'";
+    error = "roadflick: --script: cannot read '" + path + "'";
     return false;
   }
   std::ostringstream text;

@@ -1,0 +1,216 @@
+// The built roadflick executable run headless, as a player, a script or CI would.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace rf {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A scratch directory that also serves as the run's home, so no user file leaks in.
+class Sandbox {
+ public:
+  Sandbox() {
+    std::string pattern = (fs::temp_directory_path() / "rf-bin-XXXXXX").string();
+    root_ = mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~Sandbox() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+  fs::path path(const std::string& name) const { return root_ / name; }
+  fs::path write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
+  }
+
+  struct Run {
+    int code = -1;
+    std::string out, err;
+  };
+  // Runs the binary with an argument vector (no shell) and the sandbox as HOME.
+  Run run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {}) const {
+    std::vector<std::string> env = {"HOME=" + root_.string(), "XDG_CONFIG_HOME=" + (root_ / "config").string(),
+                                    "PATH=/usr/bin:/bin"};
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<std::string> argv = {RF_ROADFLICK_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargv, cenv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    for (auto& e : env) cenv.push_back(e.data());
+    cargv.push_back(nullptr);
+    cenv.push_back(nullptr);
+    const std::string outPath = path("stdout.txt").string(), errPath = path("stderr.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Run r;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.out = readFile(outPath);
+    r.err = readFile(errPath);
+    return r;
+  }
+
+ private:
+  fs::path root_;
+};
+
+TEST(Binary, UnknownFlagIsOneClearLineAndExitTwo) {
+  Sandbox box;
+  const auto r = box.run({"--headless", "--frobnicate"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("--frobnicate"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+TEST(Binary, BadValueNamesTheFlag) {
+  Sandbox box;
+  const auto r = box.run({"--headless", "--race", "time:moon:3:0"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, "roadflick: --race: 'moon' is not an environment (desert, snow, city or 0 to 2)\n");
+}
+
+TEST(Binary, Version) {
+  Sandbox box;
+  const auto r = box.run({"--version"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "roadflick 0.1.0\n");
+}
+
+TEST(Binary, SecondsAreSimulatedInFixedFramesAndDataGoesToTheDataDir) {
+  Sandbox box;
+  const auto r = box.run({"--headless", "--seconds", "2", "--data-dir", box.path("data").string(), "--dump",
+                          box.path("d.json").string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(readFile(box.path("d.json")).find("\"frame\": 120,"), std::string::npos);
+  EXPECT_TRUE(fs::exists(box.path("data/prefs.sqlite3")));
+  EXPECT_TRUE(fs::exists(box.path("data/roadflick.log")));
+}
+
+TEST(Binary, TheDefaultDataDirFollowsXdgDataHome) {
+  Sandbox box;
+  const auto r = box.run({"--headless", "--seconds", "0"}, {"XDG_DATA_HOME=" + box.path("xdg").string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::exists(box.path("xdg/roadflick/prefs.sqlite3")));
+}
+
+TEST(Binary, ARaceStoresTheSelectionAndStartsTheRaceScene) {
+  Sandbox box;
+  const auto r = box.run({"--headless", "--race", "fuel:snow:12:2", "--seconds", "0", "--data-dir",
+                          box.path("data").string(), "--dump", box.path("d.json").string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string dump = readFile(box.path("d.json"));
+  EXPECT_NE(dump.find("\"scene\": \"GPC\""), std::string::npos);
+  EXPECT_NE(dump.find("\"Mode\": 1"), std::string::npos);
+  EXPECT_NE(dump.find("\"Env\": 1"), std::string::npos);
+}
+
+TEST(Binary, AnUnknownStartSceneExitsTwo) {
+  Sandbox box;
+  const auto r = box.run({"--headless", "--scene", "Nowhere", "--data-dir", box.path("data").string()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, "roadflick: --scene: no scene named 'Nowhere'\n");
+}
+
+TEST(Binary, ScriptErrorsGiveFileAndLine) {
+  Sandbox box;
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"frames 1\njump 3\n", ":2: unknown command 'jump'\n"},
+      {"frames 1\n\ncall Nobody.wave\n", ":3: no running Nobody\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = box.write("bad.rfs", c.script).string();
+    const auto r = box.run({"--headless", "--script", file, "--data-dir", box.path("data").string()});
+    EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_EQ(r.err, file + c.reason);
+  }
+  const auto missing = box.run({"--script", box.path("none.rfs").string(), "--data-dir", box.path("d").string()});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_EQ(missing.err, "roadflick: --script: cannot read '" + box.path("none.rfs").string() + "'\n");
+}
+
+TEST(Binary, TheSameSeedAndScriptGiveTheSameDump) {
+  Sandbox box;
+  const std::string script = box.write("run.rfs",
+                                       "pref int coins 250\n"
+                                       "pref string playername Ann\n"
+                                       "clock 2026-07-08T09:10:11\n"
+                                       "scene GPC\n"
+                                       "wait 1.5\n"
+                                       "dump " + box.path("mid.json").string() + "\n"
+                                       "frames 30\n")
+                                 .string();
+  std::string dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string data = box.path("data" + std::to_string(i)).string();
+    const std::string out = box.path("end" + std::to_string(i) + ".json").string();
+    const auto r = box.run({"--headless", "--seed", "42", "--script", script, "--data-dir", data, "--dump", out});
+    ASSERT_EQ(r.code, 0) << r.err;
+    dumps[i] = readFile(out);
+  }
+  EXPECT_FALSE(dumps[0].empty());
+  EXPECT_EQ(dumps[0], dumps[1]);
+  EXPECT_NE(dumps[0].find("\"coins\": 250"), std::string::npos);
+  EXPECT_NE(readFile(box.path("mid.json")).find("\"scene\": \"GPC\""), std::string::npos);
+}
+
+TEST(Binary, AnUnwritableDumpExitsTwo) {
+  Sandbox box;
+  const auto r = box.run({"--headless", "--seconds", "0", "--data-dir", box.path("data").string(), "--dump",
+                          box.path("no/such/dir/d.json").string()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, "roadflick: --dump: cannot write '" + box.path("no/such/dir/d.json").string() + "'\n");
+}
+
+TEST(Binary, TheAutopilotRunsOrSaysItIsNotAvailable) {
+  Sandbox box;
+  const auto r =
+      box.run({"--headless", "--autopilot", "--seconds", "1", "--data-dir", box.path("data").string()});
+  if (r.code != 0) {
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "roadflick: the autopilot is not available yet\n");
+  }
+}
+
+#ifndef RF_TEST_HAVE_DESKTOP
+TEST(Binary, WithoutTheWindowedShellAWindowedStartExitsOne) {
+  Sandbox box;
+  const auto r = box.run({"--data-dir", box.path("data").string()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "roadflick: built without the windowed shell; use --headless\n");
+}
+#endif
+
+}  // namespace
+}  // namespace rf
