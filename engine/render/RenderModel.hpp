@@ -86,6 +86,9 @@ struct RenderSettings {
   float bendHorizontal = 0.0f;
   float bendVertical = 0.0f;
   bool bendEnabled = false;
+  // Offset per unit of bend per squared unit of distance: bends of 4 and 3 move
+  // the road about 29 and 22 units at 300 units ahead, a gentle but visible curve.
+  float bendScale = 8e-5f;
 };
 
 }  // namespace rf

@@ -1,0 +1,137 @@
+#include "engine/render/FontAtlas.hpp"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace rf {
+
+struct FontAtlas::Face {
+  std::vector<unsigned char> data;
+  stbtt_fontinfo info{};
+  float scale = 1;
+  float ascent = 0, descent = 0, gap = 0;
+};
+
+namespace {
+
+bool readFile(const std::string& path, std::vector<unsigned char>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return !out.empty();
+}
+
+}  // namespace
+
+FontAtlas::FontAtlas() : pixels_(static_cast<size_t>(kSize) * kSize, 0) {}
+
+FontAtlas::~FontAtlas() {
+  for (Face* f : faces_) delete f;
+}
+
+bool FontAtlas::load(const std::string& regularPath, const std::string& boldPath) {
+  const std::string paths[2] = {regularPath, boldPath};
+  for (int i = 0; i < 2; ++i) {
+    auto face = std::make_unique<Face>();
+    if (!readFile(paths[i], face->data) ||
+        !stbtt_InitFont(&face->info, face->data.data(), stbtt_GetFontOffsetForIndex(face->data.data(), 0))) {
+      spdlog::error("font {} cannot be read: texts are not drawn", paths[i]);
+      return false;
+    }
+    face->scale = stbtt_ScaleForPixelHeight(&face->info, kBakeSize);
+    int a = 0, d = 0, g = 0;
+    stbtt_GetFontVMetrics(&face->info, &a, &d, &g);
+    face->ascent = a * face->scale;
+    face->descent = d * face->scale;
+    face->gap = g * face->scale;
+    delete faces_[i];
+    faces_[i] = face.release();
+  }
+  loaded_ = true;
+  return true;
+}
+
+float FontAtlas::ascent(Font font) const { return faces_[font] ? faces_[font]->ascent : 0.0f; }
+
+float FontAtlas::lineHeight(Font font) const {
+  const Face* f = faces_[font];
+  return f ? f->ascent - f->descent + f->gap : kBakeSize;
+}
+
+float FontAtlas::kerning(Font font, uint32_t left, uint32_t right) const {
+  const Face* f = faces_[font];
+  if (!f) return 0.0f;
+  return stbtt_GetCodepointKernAdvance(&f->info, static_cast<int>(left), static_cast<int>(right)) * f->scale;
+}
+
+const FontAtlas::Glyph& FontAtlas::glyph(Font font, uint32_t codepoint) {
+  const uint64_t key = static_cast<uint64_t>(font) << 32 | codepoint;
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  return glyphs_.emplace(key, bake(font, codepoint)).first->second;
+}
+
+void FontAtlas::reset() {
+  glyphs_.clear();
+  std::fill(pixels_.begin(), pixels_.end(), 0);
+  shelfX_ = shelfY_ = shelfH_ = 0;
+  dirtyRows_[0] = 0;
+  dirtyRows_[1] = kSize;
+  ++generation_;
+}
+
+bool FontAtlas::place(int w, int h, int& x, int& y) {
+  if (w > kSize || h > kSize) return false;
+  if (shelfX_ + w > kSize) {
+    shelfX_ = 0;
+    shelfY_ += shelfH_ + 1;
+    shelfH_ = 0;
+  }
+  if (shelfY_ + h > kSize) return false;
+  x = shelfX_;
+  y = shelfY_;
+  shelfX_ += w + 1;
+  shelfH_ = std::max(shelfH_, h);
+  return true;
+}
+
+FontAtlas::Glyph FontAtlas::bake(Font font, uint32_t codepoint) {
+  Glyph g;
+  Face* f = faces_[font];
+  if (!f) return g;
+  const int index = stbtt_FindGlyphIndex(&f->info, static_cast<int>(codepoint));
+  int adv = 0, lsb = 0;
+  stbtt_GetGlyphHMetrics(&f->info, index, &adv, &lsb);
+  g.advance = adv * f->scale;
+  int w = 0, h = 0, xoff = 0, yoff = 0;
+  unsigned char* sdf = stbtt_GetGlyphSDF(&f->info, f->scale, index, kPadding, 128,
+                                         kDistanceScale, &w, &h, &xoff, &yoff);
+  if (!sdf) return g;  // a space
+  int x = 0, y = 0;
+  if (!place(w, h, x, y)) {
+    // Full: start over; the glyphs still in use are baked again as they are asked for.
+    reset();
+    place(w, h, x, y);
+  }
+  for (int row = 0; row < h; ++row)
+    std::copy_n(sdf + row * w, w, pixels_.begin() + static_cast<size_t>(y + row) * kSize + x);
+  stbtt_FreeSDF(sdf, nullptr);
+  dirtyRows_[0] = std::min(dirtyRows_[0], y);
+  dirtyRows_[1] = std::max(dirtyRows_[1], y + h);
+  g.u0 = static_cast<float>(x) / kSize;
+  g.v0 = static_cast<float>(y) / kSize;
+  g.u1 = static_cast<float>(x + w) / kSize;
+  g.v1 = static_cast<float>(y + h) / kSize;
+  g.x0 = static_cast<float>(xoff);
+  g.y0 = static_cast<float>(yoff);
+  g.x1 = static_cast<float>(xoff + w);
+  g.y1 = static_cast<float>(yoff + h);
+  return g;
+}
+
+}  // namespace rf

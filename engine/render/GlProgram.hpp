@@ -1,0 +1,27 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace rf {
+
+// A linked GL program. Compile or link errors are logged with the program's
+// name and leave it invalid (id 0), so a broken shader shows as missing
+// geometry, not a crash.
+class GlProgram {
+ public:
+  GlProgram() = default;
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  bool build(const std::string& name, const char* vertex, const char* fragment);
+  GLuint id() const { return id_; }
+  GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  void use() const { glUseProgram(id_); }
+
+ private:
+  GLuint id_ = 0;
+};
+
+}  // namespace rf

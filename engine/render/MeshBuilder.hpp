@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/render/RenderModel.hpp"
+
+namespace rf {
+
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;
+};
+
+// A triangle list in unit size, centred on the origin. Front faces wind
+// counter-clockwise seen from outside in world numbers (cross(b - a, c - a)
+// points along the outward normal).
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+// Which variant of a shape: round shapes take `segments`; boxes and planes are
+// split `zDivisions` times along z so the road-bending effect stays smooth.
+struct MeshKey {
+  Shape shape = Shape::Box;
+  int segments = 1;
+  int zDivisions = 1;
+  bool operator==(const MeshKey&) const = default;
+};
+
+// Clamps the key to what the builder makes, so equal meshes share one key.
+MeshKey normalizedKey(Shape shape, int segments, int zDivisions);
+MeshData buildMesh(const MeshKey& key);
+
+}  // namespace rf

@@ -1,0 +1,152 @@
+#include "engine/render/SceneGather.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace rf {
+
+namespace {
+
+using Planes = std::array<Vec4, 6>;
+
+// The six clip planes of a view-projection matrix, normalised, pointing inwards.
+Planes frustumPlanes(const Mat4& m) {
+  const Vec4 r0{m[0][0], m[1][0], m[2][0], m[3][0]};
+  const Vec4 r1{m[0][1], m[1][1], m[2][1], m[3][1]};
+  const Vec4 r2{m[0][2], m[1][2], m[2][2], m[3][2]};
+  const Vec4 r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+  Planes p{r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+  for (Vec4& q : p) q /= glm::length(Vec3(q));
+  return p;
+}
+
+bool sphereVisible(const Planes& planes, Vec3 centre, float radius) {
+  for (const Vec4& q : planes)
+    if (glm::dot(Vec3(q), centre) + q.w < -radius) return false;
+  return true;
+}
+
+struct Walker {
+  const RenderSettings& settings;
+  SceneView& out;
+  Planes planes;
+  bool bendActive;
+
+  void visit(const GameObject& o, const Mat4& parentWorld) {
+    const Mat4 world = parentWorld * o.transform().localMatrix();
+    for (const auto& c : o.components()) {
+      if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) add(*mr, world);
+      else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get())) out.emitters.push_back({pe, world});
+    }
+    for (const Transform* child : o.transform().children()) {
+      const GameObject& g = child->gameObject();
+      if (g.activeSelf() && !g.isDestroyed()) visit(g, world);
+    }
+  }
+
+  void add(const MeshRenderer& mr, const Mat4& objectWorld) {
+    const Mat4 m = glm::scale(glm::translate(objectWorld, mr.offset), mr.size);
+    const Vec3 axes{glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
+    Vec3 centre{m[3]};
+    const bool bends = mr.bends && bendActive;
+    if (bends) centre += bendOffset(settings, out.camera.position, centre);
+    const float radius = 0.5f * glm::length(axes);
+    if (!sphereVisible(planes, centre, radius)) {
+      ++out.culled;
+      return;
+    }
+    DrawItem item;
+    item.mesh = normalizedKey(mr.shape, mr.segments, bends ? zDivisionsFor(axes.z) : 1);
+    item.depth = glm::dot(centre - out.camera.position, out.camera.forward);
+    item.blended = mr.material.color.a < 0.999f;
+    item.doubleSided = mr.material.doubleSided;
+    DrawInstance& d = item.instance;
+    d.row0 = {m[0][0], m[1][0], m[2][0], m[3][0]};
+    d.row1 = {m[0][1], m[1][1], m[2][1], m[3][1]};
+    d.row2 = {m[0][2], m[1][2], m[2][2], m[3][2]};
+    const Material& mat = mr.material;
+    d.color = mat.color;
+    d.emissive = Vec4(mat.emissive, static_cast<float>(mat.pattern));
+    d.patternColor = mat.patternColor;
+    const int flags = (mat.unlit ? kFlagUnlit : 0) | (bends ? kFlagBends : 0);
+    d.patternParams = {mat.patternScale.x, mat.patternScale.y, static_cast<float>(flags), 0.0f};
+    d.axisScale = Vec4(axes, 0.0f);
+    out.items.push_back(item);
+  }
+};
+
+void findLight(const World& world, SceneView& out) {
+  for (const auto& o : world.objects()) {
+    if (o->isDestroyed() || !o->activeInScene()) continue;
+    if (const Light* l = o->get<Light>()) {
+      out.lightDirection = glm::normalize(o->transform().forward());
+      out.lightColor = l->color * l->intensity;
+      return;
+    }
+  }
+  out.lightColor = Vec3(0.0f);  // no sun: ambient only
+}
+
+}  // namespace
+
+const Camera* activeCamera(const World& world) {
+  const Camera* best = nullptr;
+  for (const auto& o : world.objects()) {
+    if (o->isDestroyed() || !o->activeInScene()) continue;
+    if (const Camera* c = o->get<Camera>())
+      if (!best || c->depth > best->depth) best = c;
+  }
+  return best;
+}
+
+ViewSetup cameraView(const Camera& camera, float aspect) {
+  const Transform& t = camera.gameObject().transform();
+  ViewSetup v;
+  v.found = true;
+  v.position = t.position();
+  const Quat q = t.rotation();
+  const Vec3 r = q * Vec3(1, 0, 0), u = q * Vec3(0, 1, 0), f = q * Vec3(0, 0, 1);
+  v.forward = f;
+  v.nearClip = std::max(0.01f, camera.nearClip);
+  v.farClip = std::max(v.nearClip + 0.1f, camera.farClip);
+  // World axes are left-handed (+z ahead); GL's view space looks down -z.
+  Mat4 view(1.0f);
+  view[0] = {r.x, u.x, -f.x, 0};
+  view[1] = {r.y, u.y, -f.y, 0};
+  view[2] = {r.z, u.z, -f.z, 0};
+  view[3] = {-glm::dot(r, v.position), -glm::dot(u, v.position), glm::dot(f, v.position), 1};
+  v.view = view;
+  const float fov = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f));
+  v.projection = glm::perspective(fov, std::max(aspect, 0.01f), v.nearClip, v.farClip);
+  v.viewProjection = v.projection * v.view;
+  return v;
+}
+
+Vec3 bendOffset(const RenderSettings& s, Vec3 cameraPosition, Vec3 world) {
+  const float d = std::max(0.0f, world.z - cameraPosition.z);
+  const float k = d * d * s.bendScale;
+  return {s.bendHorizontal * k, s.bendVertical * k, 0.0f};
+}
+
+int zDivisionsFor(float worldLengthAlongZ) {
+  if (!(worldLengthAlongZ > 10.0f)) return 1;
+  return std::min(256, static_cast<int>(std::ceil(worldLengthAlongZ / 10.0f)));
+}
+
+void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out) {
+  out.items.clear();
+  out.emitters.clear();
+  out.culled = 0;
+  out.camera = {};
+  const Camera* cam = activeCamera(world);
+  if (!cam) return;
+  out.camera = cameraView(*cam, aspect);
+  findLight(world, out);
+  Walker w{settings, out, frustumPlanes(out.camera.viewProjection), settings.bendEnabled};
+  for (const auto& o : world.objects())
+    if (!o->parent() && o->activeSelf() && !o->isDestroyed()) w.visit(*o, Mat4(1.0f));
+}
+
+}  // namespace rf

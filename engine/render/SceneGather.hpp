@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/render/MeshBuilder.hpp"
+#include "engine/render/RenderModel.hpp"
+
+namespace rf {
+
+// The camera a frame is drawn from, in OpenGL's clip space.
+struct ViewSetup {
+  Mat4 view{1.0f};
+  Mat4 projection{1.0f};
+  Mat4 viewProjection{1.0f};
+  Vec3 position{0.0f};
+  Vec3 forward{0, 0, 1};
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  bool found = false;  // false: no active camera; nothing 3D is drawn
+};
+
+// One mesh instance as the GPU reads it: 8 vec4 per instance.
+struct DrawInstance {
+  Vec4 row0, row1, row2;  // rows of the affine model matrix
+  Vec4 color;
+  Vec4 emissive;          // rgb, w: pattern
+  Vec4 patternColor;
+  Vec4 patternParams;     // scale x, scale z, flags (1 unlit, 2 bends), 0
+  Vec4 axisScale;         // world length of the unit mesh's axes
+};
+static_assert(sizeof(DrawInstance) == 128);
+
+inline constexpr int kFlagUnlit = 1;
+inline constexpr int kFlagBends = 2;
+
+struct DrawItem {
+  MeshKey mesh;
+  float depth = 0;        // along the camera's forward
+  bool blended = false;
+  bool doubleSided = false;
+  DrawInstance instance;
+};
+
+struct EmitterView {
+  const ParticleEmitter* emitter;
+  Mat4 world;
+};
+
+struct SceneView {
+  ViewSetup camera;
+  Vec3 lightDirection{0.3f, -1.0f, 0.4f};  // the way the light travels
+  Vec3 lightColor{1.0f};
+  std::vector<DrawItem> items;  // culled, unsorted
+  std::vector<EmitterView> emitters;
+  size_t culled = 0;
+};
+
+// The active camera with the highest depth (the first of equals).
+const Camera* activeCamera(const World& world);
+ViewSetup cameraView(const Camera& camera, float aspect);
+// The road-bending offset of a world point, the same formula the vertex shader uses.
+Vec3 bendOffset(const RenderSettings& settings, Vec3 cameraPosition, Vec3 world);
+// Splits of a box or plane along z so the bend stays smooth: one per ~10 units.
+int zDivisionsFor(float worldLengthAlongZ);
+
+// Walks the active objects once, computing world matrices top-down, and keeps
+// the mesh instances inside the camera's view (bent like the shader bends them).
+void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out);
+
+}  // namespace rf

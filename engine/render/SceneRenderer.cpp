@@ -1,0 +1,142 @@
+#include "engine/render/SceneRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/SceneShaders.hpp"
+
+namespace rf {
+
+namespace {
+
+// Depth slabs that double in size: opaque runs stay roughly front to back
+// while each slab still batches its instances by mesh.
+uint64_t slabOf(float depth) {
+  const float d = std::max(depth, 1.0f);
+  return static_cast<uint64_t>(std::min(15, static_cast<int>(std::log2(d))));
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  if (instances_) glDeleteBuffers(1, &instances_);
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool SceneRenderer::init() {
+  if (!program_.build("scene", shaders::kSceneVertex, shaders::kSceneFragment)) return false;
+  if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
+  meshes_.init();
+  glGenBuffers(1, &instances_);
+  glGenVertexArrays(1, &emptyVao_);
+  return true;
+}
+
+void SceneRenderer::setUniforms(const SceneView& view, const RenderSettings& s, int patternDetail) {
+  program_.use();
+  glUniformMatrix4fv(program_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(view.camera.viewProjection));
+  glUniform3fv(program_.uniform("u_cameraPosition"), 1, glm::value_ptr(view.camera.position));
+  glUniform3fv(program_.uniform("u_lightDirection"), 1, glm::value_ptr(view.lightDirection));
+  glUniform3fv(program_.uniform("u_lightColor"), 1, glm::value_ptr(view.lightColor));
+  glUniform3fv(program_.uniform("u_ambient"), 1, glm::value_ptr(s.ambient));
+  const float bendScale = s.bendEnabled ? s.bendScale : 0.0f;
+  glUniform3f(program_.uniform("u_bend"), s.bendHorizontal, s.bendVertical, bendScale);
+  glUniform2f(program_.uniform("u_fog"), s.fogStart, s.fogEnd);
+  glUniform3fv(program_.uniform("u_fogColor"), 1, glm::value_ptr(s.fogColor));
+  glUniform1i(program_.uniform("u_detail"), patternDetail);
+}
+
+void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& order) {
+  staging_.clear();
+  for (const Entry& e : order) staging_.push_back(view.items[e.item].instance);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, staging_.size() * sizeof(DrawInstance), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, staging_.size() * sizeof(DrawInstance), staging_.data());
+  glBindVertexArray(meshes_.vao());
+  size_t i = 0;
+  while (i < order.size()) {
+    const DrawItem& first = view.items[order[i].item];
+    const int mesh = meshIds_[order[i].item];
+    size_t j = i + 1;
+    while (j < order.size() && meshIds_[order[j].item] == mesh &&
+           view.items[order[j].item].doubleSided == first.doubleSided)
+      ++j;
+    if (first.doubleSided) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    meshes_.bindInstances(instances_, i);
+    const MeshCache::Range& r = meshes_.range(mesh);
+    glDrawElementsInstancedBaseVertex(GL_TRIANGLES, r.indexCount, GL_UNSIGNED_INT,
+                                      reinterpret_cast<void*>(static_cast<size_t>(r.firstIndex) * 4),
+                                      static_cast<GLsizei>(j - i), r.baseVertex);
+    ++drawCalls_;
+    i = j;
+  }
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::drawOpaque(const SceneView& view, const RenderSettings& s, int patternDetail) {
+  if (!view.camera.found || !program_.id()) return;
+  meshIds_.resize(view.items.size());
+  order_.clear();
+  for (uint32_t i = 0; i < view.items.size(); ++i) {
+    const DrawItem& it = view.items[i];
+    meshIds_[i] = meshes_.idOf(it.mesh);
+    if (it.blended) continue;
+    const uint64_t key = slabOf(it.depth) << 32 | static_cast<uint64_t>(meshIds_[i]) << 1 | (it.doubleSided ? 1 : 0);
+    order_.push_back({key, it.depth, i});
+  }
+  std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) {
+    return a.key != b.key ? a.key < b.key : a.depth < b.depth;
+  });
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CW);  // the view flips the world's left-handed winding
+  glCullFace(GL_BACK);
+  setUniforms(view, s, patternDetail);
+  drawRuns(view, order_);
+}
+
+void SceneRenderer::drawSky(const SceneView& view, const RenderSettings& s) {
+  if (!sky_.id()) return;
+  sky_.use();
+  Mat4 rotationOnly = view.camera.view;
+  rotationOnly[3] = Vec4(0, 0, 0, 1);
+  const Mat4 inv = glm::inverse(view.camera.projection * rotationOnly);
+  glUniformMatrix4fv(sky_.uniform("u_inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inv));
+  glUniform3fv(sky_.uniform("u_top"), 1, glm::value_ptr(s.skyTop));
+  glUniform3fv(sky_.uniform("u_horizon"), 1, glm::value_ptr(s.skyHorizon));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::drawBlended(const SceneView& view, const RenderSettings& s, int patternDetail) {
+  if (!view.camera.found || !program_.id()) return;
+  order_.clear();
+  for (uint32_t i = 0; i < view.items.size(); ++i)
+    if (view.items[i].blended) order_.push_back({0, view.items[i].depth, i});
+  if (order_.empty()) return;
+  std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  // Decals lie on the road: pull them towards the camera a little.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -2.0f);
+  setUniforms(view, s, patternDetail);
+  drawRuns(view, order_);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace rf

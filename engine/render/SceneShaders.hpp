@@ -1,0 +1,158 @@
+#pragma once
+
+namespace rf::shaders {
+
+// Lighting and fog are computed per vertex (flat faces look the same and the
+// software rasteriser saves most of its time); patterns are per fragment.
+inline constexpr const char* kSceneVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 i_row0;
+layout(location = 3) in vec4 i_row1;
+layout(location = 4) in vec4 i_row2;
+layout(location = 5) in vec4 i_color;
+layout(location = 6) in vec4 i_emissive;
+layout(location = 7) in vec4 i_patternColor;
+layout(location = 8) in vec4 i_patternParams;
+layout(location = 9) in vec4 i_axisScale;
+
+uniform mat4 u_viewProjection;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform vec3 u_bend;   // horizontal, vertical, scale (0: off)
+uniform vec2 u_fog;    // start, end
+
+out vec3 v_light;
+out float v_fog;
+out vec3 v_object;
+flat out vec4 v_color;
+flat out vec4 v_emissive;
+flat out vec4 v_patternColor;
+flat out vec2 v_patternScale;
+
+void main() {
+  vec4 p = vec4(a_position, 1.0);
+  vec3 world = vec3(dot(i_row0, p), dot(i_row1, p), dot(i_row2, p));
+  int flags = int(i_patternParams.z + 0.5);
+  if ((flags & 2) != 0) {
+    float d = max(0.0, world.z - u_cameraPosition.z);
+    world.xy += u_bend.xy * (d * d * u_bend.z);
+  }
+  vec3 axes = max(i_axisScale.xyz, vec3(1e-6));
+  vec3 n = a_normal / (axes * axes);
+  vec3 worldNormal = normalize(vec3(dot(i_row0.xyz, n), dot(i_row1.xyz, n), dot(i_row2.xyz, n)));
+  float diffuse = max(dot(worldNormal, -u_lightDirection), 0.0);
+  v_light = (flags & 1) != 0 ? vec3(1.0) : u_ambient + u_lightColor * diffuse;
+  float dist = length(world - u_cameraPosition);
+  v_fog = clamp((dist - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
+  v_object = a_position * axes;
+  v_color = i_color;
+  v_emissive = i_emissive;
+  v_patternColor = i_patternColor;
+  v_patternScale = i_patternParams.xy;
+  gl_Position = u_viewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kSceneFragment = R"(#version 330 core
+in vec3 v_light;
+in float v_fog;
+in vec3 v_object;
+flat in vec4 v_color;
+flat in vec4 v_emissive;
+flat in vec4 v_patternColor;
+flat in vec2 v_patternScale;
+
+uniform vec3 u_fogColor;
+uniform int u_detail;  // 0 full pattern detail, higher: simpler
+out vec4 o_color;
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+
+float valueNoise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+
+// Lines every 1 / scale.x across, dashed along z; the centre line is solid.
+float laneMarkings(vec3 o) {
+  float u = o.x * v_patternScale.x;
+  float w = 0.15 * v_patternScale.x;  // a line 0.3 units wide
+  float line = step(abs(u - floor(u + 0.5)), w);
+  float dash = step(fract(o.z * v_patternScale.y), 0.5);
+  float centre = step(abs(u), w);
+  return max(centre, line * dash);
+}
+
+float checker(vec3 o) {
+  vec3 c = floor(o * vec3(v_patternScale.x, v_patternScale.y, v_patternScale.x));
+  return mod(c.x + c.y + c.z, 2.0);
+}
+
+// A grid of windows on the vertical faces; some cells stay dark.
+float windows(vec3 o) {
+  vec2 cell = vec2(o.x + o.z, o.y) * v_patternScale;
+  vec2 f = fract(cell);
+  float inside = step(0.2, f.x) * step(f.x, 0.8) * step(0.25, f.y) * step(f.y, 0.75);
+  return inside * step(0.35, hash(floor(cell)));
+}
+
+float stripes(vec3 o) { return step(0.5, fract(o.x * v_patternScale.x + o.y * v_patternScale.y)); }
+
+float noisePattern(vec3 o) {
+  vec2 p = o.xz * v_patternScale + o.y * v_patternScale.x;
+  float n = valueNoise(p);
+  if (u_detail == 0) n = n * 0.65 + valueNoise(p * 4.1) * 0.35;
+  return n;
+}
+
+void main() {
+  int pattern = int(v_emissive.w + 0.5);
+  vec4 base = v_color;
+  vec3 rgb;
+  if (pattern == 0) {
+    rgb = base.rgb * v_light;
+  } else {
+    float m = pattern == 1 ? laneMarkings(v_object)
+            : pattern == 2 ? checker(v_object)
+            : pattern == 3 ? windows(v_object)
+            : pattern == 4 ? stripes(v_object)
+            : noisePattern(v_object);
+    base = mix(base, v_patternColor, m);
+    rgb = base.rgb * v_light;
+    if (pattern == 3) rgb = mix(rgb, v_patternColor.rgb, m);  // lit windows glow
+  }
+  rgb += v_emissive.rgb;
+  o_color = vec4(mix(rgb, u_fogColor, v_fog), base.a);
+}
+)";
+
+// A triangle covering the screen at the far plane: drawn after the opaque
+// geometry with a less-or-equal depth test, so it only fills what is still empty.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 u_inverseViewProjection;
+out vec3 v_ray;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  vec4 farPoint = u_inverseViewProjection * vec4(p, 1.0, 1.0);
+  vec4 nearPoint = u_inverseViewProjection * vec4(p, -1.0, 1.0);
+  v_ray = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 v_ray;
+uniform vec3 u_top;
+uniform vec3 u_horizon;
+out vec4 o_color;
+void main() {
+  float h = clamp(normalize(v_ray).y, 0.0, 1.0);
+  o_color = vec4(mix(u_horizon, u_top, pow(h, 0.55)), 1.0);
+}
+)";
+
+}  // namespace rf::shaders

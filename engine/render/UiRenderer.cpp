@@ -1,0 +1,78 @@
+#include "engine/render/UiRenderer.hpp"
+
+#include <algorithm>
+
+#include "engine/render/UiShaders.hpp"
+
+namespace rf {
+
+UiRenderer::~UiRenderer() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (buffer_) glDeleteBuffers(1, &buffer_);
+  if (atlas_) glDeleteTextures(1, &atlas_);
+}
+
+bool UiRenderer::init() {
+  if (!program_.build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &buffer_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  const GLint sizes[5] = {2, 2, 4, 4, 4};
+  size_t offset = 0;
+  for (GLuint i = 0; i < 5; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offset));
+    offset += sizes[i] * sizeof(float);
+  }
+  glBindVertexArray(0);
+  glGenTextures(1, &atlas_);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+void UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
+  const bool levelChanged = dropLevels != dropLevels_;
+  if (!atlas.dirty() && !levelChanged) return;
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (atlas.dirty()) {
+    const int y0 = atlas.dirtyBegin(), y1 = atlas.dirtyEnd();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, FontAtlas::kSize, y1 - y0, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.pixels().data() + static_cast<size_t>(y0) * FontAtlas::kSize);
+    atlas.clearDirty();
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  dropLevels_ = dropLevels;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(dropLevels, 0, 4));
+}
+
+void UiRenderer::draw(const UiBatch& batch, Vec2 screen) {
+  const auto& v = batch.vertices();
+  if (v.empty() || !program_.id()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.use();
+  glUniform2f(program_.uniform("u_screen"), screen.x, screen.y);
+  glUniform1i(program_.uniform("u_atlas"), 0);
+  glUniform1f(program_.uniform("u_distanceScale"), FontAtlas::kDistanceScale);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, v.size() * sizeof(UiVertex), v.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace rf
