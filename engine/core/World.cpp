@@ -157,6 +157,10 @@ void World::flushDestroyed() {
     std::vector<GameObject*> queue;
     std::swap(queue, destroyQueue_);
     for (GameObject* o : queue) destroyNow(*o);
+    // A hook may have put a new child under an object that is going: it goes too.
+    if (destroyQueue_.empty())
+      for (auto& o : objects_)
+        if (!o->destroyPending_ && o->parent() && o->parent()->tornDown_) destroy(*o);
   }
   for (auto& o : objects_)
     if (o->destroyPending_) {

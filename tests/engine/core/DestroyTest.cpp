@@ -91,6 +91,21 @@ TEST_F(Destroy, InsideDestroyHooksChainsWithinTheFrame) {
   for (const char* e : {"a.destroyed", "b.destroyed", "c.destroyed"}) EXPECT_EQ(count(log, e), 1) << e;
 }
 
+TEST_F(Destroy, ChildAddedByADestroyHookGoesWithItsParent) {
+  Probe& a = probe("a");
+  GameObject& bystander = world.create("bystander");
+  a.onDestroyedDo = [&](Probe& self) {
+    probe("late", &self.gameObject());
+    bystander.setParent(&self.gameObject());
+  };
+  world.destroy(a.gameObject());
+  world.frame(kFrame);
+  EXPECT_EQ(world.find("late"), nullptr);
+  EXPECT_EQ(world.find("bystander"), nullptr);
+  EXPECT_EQ(world.liveObjectCount(), 0u);
+  EXPECT_EQ(count(log, "late.destroyed"), 1);
+}
+
 TEST_F(Destroy, InsideItsOwnStepIsSafe) {
   Probe& a = probe("a");
   a.onFrameDo = [&](Probe& self) {

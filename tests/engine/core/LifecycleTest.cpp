@@ -154,12 +154,14 @@ TEST_F(Lifecycle, BehaviourAddedByAHookDuringActivationWakesOnce) {
   GameObject& o = world.create("o");
   o.setActive(false);
   Probe& first = probeOn(o, "first");
+  probeOn(o, "second");
   first.onCreatedDo = [&](Probe&) {
     // Enough additions to make the component list grow while activation walks it.
     for (int i = 0; i < 8; ++i) probeOn(o, "extra" + std::to_string(i));
   };
   o.setActive(true);
   EXPECT_EQ(count(log, "first.created"), 1);
+  EXPECT_EQ(count(log, "second.created"), 1);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(count(log, "extra" + std::to_string(i) + ".created"), 1) << i;
     EXPECT_EQ(count(log, "extra" + std::to_string(i) + ".enabled"), 1) << i;

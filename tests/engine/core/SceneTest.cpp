@@ -72,6 +72,10 @@ TEST_F(Scenes, SurvivorsKeepTheirObjectsBehavioursAndTimedCalls) {
   k.expose("tick", [&] { k.record("tick"); });
   world.frame(kFrame);
   k.invokeRepeating("tick", 0.5f, 0.5f);
+  k.startSequence([](Probe& self) -> Sequence {
+    co_await wait(0.5f);
+    self.record("resumed");
+  }(k));
   world.surviveSceneLoads(kid);  // marks the whole tree
   world.loadScene("Race");
   world.frame(kFrame);
@@ -79,6 +83,7 @@ TEST_F(Scenes, SurvivorsKeepTheirObjectsBehavioursAndTimedCalls) {
   EXPECT_EQ(kid.parent(), &keeper);
   frames(60);
   EXPECT_EQ(count(log, "k.tick"), 2);
+  EXPECT_EQ(count(log, "k.resumed"), 1);
   EXPECT_EQ(count(log, "k.created"), 1);
   EXPECT_EQ(count(log, "k.started"), 1);
   EXPECT_EQ(count(log, "k.destroyed"), 0);
