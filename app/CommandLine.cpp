@@ -128,9 +128,11 @@ std::string applyValues(const RawValues& raw, Options& o) {
 void addOptions(CLI::App& cli, Options& o, RawValues& raw, bool& version, bool& windowed, bool& noVsync) {
   cli.add_flag("--headless", o.headless, "Run without a window or audio device, in fixed frames of 1/60 s");
   cli.add_option("--seed", raw.seed, "Seed of the random source (default 1)")->type_name("N");
-  cli.add_option("--data-dir", o.dataDir, "Where preferences and logs live (default $XDG_DATA_HOME/roadflick)")
+  cli.add_option("--data-dir", o.dataDir,
+                 "Where preferences and logs live (default $XDG_DATA_HOME/roadflick)")
       ->type_name("DIR");
-  cli.add_option("--seconds", raw.seconds, "Headless: simulate S seconds, then exit; windowed: quit after S s")
+  cli.add_option("--seconds", raw.seconds,
+                 "Headless: simulate S seconds, then exit; windowed: quit after S s")
       ->type_name("S");
   cli.add_option("--scene", o.scene, "Start at this scene (MainMenu, GPC, ...)")->type_name("NAME");
   cli.add_option("--race", raw.race, "Start a race, e.g. time:desert:3:0 or 1:2:12:4")

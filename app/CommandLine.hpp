@@ -22,7 +22,7 @@ std::optional<RaceChoice> parseRace(std::string_view text, std::string& reason);
 struct Options {
   bool headless = false;  // also implied by --script
   uint64_t seed = 1;
-  std::string dataDir;    // empty: the XDG default
+  std::string dataDir;  // empty: the XDG default
   std::optional<double> seconds;
   std::string scene;
   std::optional<RaceChoice> race;

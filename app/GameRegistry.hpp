@@ -11,6 +11,9 @@ class App;
 // (World::addScene), its cross-scene statics, the objects that survive scene
 // loads, and the hooks below. Called once by App's constructor, before any
 // scene is loaded. The game's content library defines it.
+// The world's services then include PrefStore, Platform, Config, RenderSettings,
+// App, and the run's AdSimulation (what rewarded videos do), EventLog (analytics
+// events sent) and DiagnosticLog (the game's log lines), all read by the state dump.
 void registerGame(App& app);
 
 // What the game adds to the shells and the automation interface. Empty hooks

@@ -15,8 +15,10 @@ void setStaticInt(const std::string& name, int value) {
   v.integer = value;
   v.text = std::to_string(value);
   const SetResult r = setStaticField(name, v);
-  if (!r.found) spdlog::warn("--race: the game has no static field {}", name);
-  else if (!r.error.empty()) spdlog::warn("--race: {}", r.error);
+  if (!r.found)
+    spdlog::warn("--race: the game has no static field {}", name);
+  else if (!r.error.empty())
+    spdlog::warn("--race: {}", r.error);
 }
 
 }  // namespace

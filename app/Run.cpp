@@ -27,8 +27,10 @@ Config loadConfig() {
   Config config;
   std::string error;
   const std::string shipped = shippedConfigPath();
-  if (shipped.empty()) spdlog::warn("no roadflick.toml shipped with the game; using built-in values");
-  else if (!config.load(shipped, &error)) spdlog::warn("{}", error);
+  if (shipped.empty())
+    spdlog::warn("no roadflick.toml shipped with the game; using built-in values");
+  else if (!config.load(shipped, &error))
+    spdlog::warn("{}", error);
   const std::string user = userConfigPath(std::getenv("XDG_CONFIG_HOME"), homeDir());
   std::error_code ec;
   if (std::filesystem::exists(user, ec) && !config.load(user, &error)) spdlog::warn("{}", error);
@@ -56,7 +58,8 @@ bool readScript(const std::string& path, float frame, Script& script, std::strin
 // Fixed frames as fast as the machine allows: a script first, then --seconds;
 // with neither, until the game quits.
 int runHeadless(App& app, const Options& o, const Script* script, float frame) {
-  ScriptRunner runner(app.world, [&app](float s) { app.step(s); }, frame);
+  ScriptRunner runner(
+      app.world, [&app](float s) { app.step(s); }, frame);
   runner.gameSections = app.hooks.dumpSections;
   if (script) {
     const ScriptRunner::Result r = runner.run(*script);
@@ -76,7 +79,8 @@ int runHeadless(App& app, const Options& o, const Script* script, float frame) {
 }  // namespace
 
 int runApplication(const Options& o, DesktopRunner desktop) {
-  const std::string dataDir = o.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), homeDir()) : o.dataDir;
+  const std::string dataDir =
+      o.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), homeDir()) : o.dataDir;
   startLogging(dataDir);
   Config config = loadConfig();
   const float frame = frameSeconds(config);
@@ -94,8 +98,8 @@ int runApplication(const Options& o, DesktopRunner desktop) {
   if (std::string error = startScene(app, o); !error.empty()) return fail(error);
   if (o.autopilot) app.hooks.autopilot(app);
 
-  const int code = o.headless ? runHeadless(app, o, o.script.empty() ? nullptr : &script, frame)
-                              : desktop(app, o.desktop);
+  const int code =
+      o.headless ? runHeadless(app, o, o.script.empty() ? nullptr : &script, frame) : desktop(app, o.desktop);
   if (!o.dump.empty() && !writeStateDump(app.world, o.dump, app.hooks.dumpSections))
     return fail("--dump: cannot write '" + o.dump + "'");
   return code;

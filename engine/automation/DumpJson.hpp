@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-
 #include <nlohmann/json_fwd.hpp>
 
 namespace rf {

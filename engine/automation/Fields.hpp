@@ -15,8 +15,8 @@ class World;
 Behaviour* findRunning(const World& world, std::string_view typeName);
 
 struct SetResult {
-  bool found = false;   // a field of that name exists
-  std::string error;    // why the value does not fit it, empty when it was set
+  bool found = false;  // a field of that name exists
+  std::string error;   // why the value does not fit it, empty when it was set
 };
 
 // Sets a number or flag field by name: a cross-scene static ("Mainmenu.lvlnumber")

@@ -50,11 +50,16 @@ std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 const std::map<std::string_view, std::string_view>& usages() {
   static const std::map<std::string_view, std::string_view> u = {
-      {"pref", "pref int|float|string KEY VALUE"}, {"set", "set CLASS.FIELD VALUE"},
-      {"scene", "scene NAME"},                     {"wait", "wait SECONDS"},
-      {"frames", "frames N"},                      {"button", "button CLASS WORD"},
-      {"call", "call CLASS.HANDLER [N]"},          {"ad", "ad earned|closed|unavailable"},
-      {"clock", "clock YYYY-MM-DDTHH:MM:SS"},      {"screenshot", "screenshot FILE"},
+      {"pref", "pref int|float|string KEY VALUE"},
+      {"set", "set CLASS.FIELD VALUE"},
+      {"scene", "scene NAME"},
+      {"wait", "wait SECONDS"},
+      {"frames", "frames N"},
+      {"button", "button CLASS WORD"},
+      {"call", "call CLASS.HANDLER [N]"},
+      {"ad", "ad earned|closed|unavailable"},
+      {"clock", "clock YYYY-MM-DDTHH:MM:SS"},
+      {"screenshot", "screenshot FILE"},
       {"dump", "dump FILE"},
   };
   return u;
@@ -195,10 +200,14 @@ class LineParser {
     if (!count(2)) return usage_;
     cmd_.kind = ScriptCommand::Kind::Ad;
     const std::string_view w = word(1);
-    if (w == "earned") cmd_.ad = AdSimulation::Mode::Earned;
-    else if (w == "closed") cmd_.ad = AdSimulation::Mode::Closed;
-    else if (w == "unavailable") cmd_.ad = AdSimulation::Mode::Unavailable;
-    else return quoted(w) + " is not earned, closed or unavailable";
+    if (w == "earned")
+      cmd_.ad = AdSimulation::Mode::Earned;
+    else if (w == "closed")
+      cmd_.ad = AdSimulation::Mode::Closed;
+    else if (w == "unavailable")
+      cmd_.ad = AdSimulation::Mode::Unavailable;
+    else
+      return quoted(w) + " is not earned, closed or unavailable";
     return "";
   }
 
@@ -257,7 +266,8 @@ std::optional<LocalDateTime> parseDateTime(std::string_view s) {
   auto year = digits(s.substr(0, 4)), month = digits(s.substr(5, 2)), day = digits(s.substr(8, 2));
   auto hour = digits(s.substr(11, 2)), minute = digits(s.substr(14, 2)), second = digits(s.substr(17, 2));
   if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-  if (*year < 1970 || *month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month)) return std::nullopt;
+  if (*year < 1970 || *month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month))
+    return std::nullopt;
   if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
   return LocalDateTime{*year, *month, *day, *hour, *minute, *second};
 }

@@ -19,9 +19,35 @@ struct FieldValue {
   bool flag = false;
 };
 
+// The automation script language: one command per line, words separated by
+// spaces, `#` at the start of a word begins a comment, blank lines are skipped.
+//   pref int KEY N | pref float KEY X | pref string KEY TEXT   (TEXT: rest of line, may be empty)
+//   set CLASS.FIELD VALUE      a static field, else a field of the running CLASS
+//   scene NAME                 load it and run until its behaviours have started
+//   wait SECONDS | frames N    advance fixed frames
+//   button CLASS WORD          the running CLASS's only command handler, with WORD
+//   call CLASS.HANDLER [N]     a named handler, with an optional integer
+//   ad earned|closed|unavailable
+//   clock YYYY-MM-DDTHH:MM:SS  the device's local clock, which then runs on with the frames
+//   screenshot FILE | dump FILE
+
 // One parsed line of an automation script.
 struct ScriptCommand {
-  enum class Kind { PrefInt, PrefFloat, PrefString, Set, Scene, Wait, Frames, Button, Call, Ad, Clock, Screenshot, Dump };
+  enum class Kind {
+    PrefInt,
+    PrefFloat,
+    PrefString,
+    Set,
+    Scene,
+    Wait,
+    Frames,
+    Button,
+    Call,
+    Ad,
+    Clock,
+    Screenshot,
+    Dump
+  };
   Kind kind = Kind::Frames;
   int line = 0;
   std::string target;  // preference key, class, scene name or file
@@ -29,7 +55,7 @@ struct ScriptCommand {
   std::string text;    // the string of `pref string`
   int32_t intValue = 0;
   float floatValue = 0.0f;
-  int frames = 0;      // `wait` and `frames`, already converted to frames
+  int frames = 0;  // `wait` and `frames`, already converted to frames
   std::optional<int32_t> argument;
   FieldValue value;
   AdSimulation::Mode ad = AdSimulation::Mode::Earned;

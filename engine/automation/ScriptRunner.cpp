@@ -50,17 +50,28 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd) {
   switch (cmd.kind) {
     case K::PrefInt:
     case K::PrefFloat:
-    case K::PrefString: return pref(cmd);
-    case K::Set: return set(cmd);
-    case K::Scene: return scene(cmd);
+    case K::PrefString:
+      return pref(cmd);
+    case K::Set:
+      return set(cmd);
+    case K::Scene:
+      return scene(cmd);
     case K::Wait:
-    case K::Frames: frames(cmd.frames); return "";
-    case K::Button: return button(cmd);
-    case K::Call: return call(cmd);
-    case K::Ad: return ad(cmd);
-    case K::Clock: return clock(cmd);
-    case K::Screenshot: return screenshot(cmd);
-    case K::Dump: return dump(cmd);
+    case K::Frames:
+      frames(cmd.frames);
+      return "";
+    case K::Button:
+      return button(cmd);
+    case K::Call:
+      return call(cmd);
+    case K::Ad:
+      return ad(cmd);
+    case K::Clock:
+      return clock(cmd);
+    case K::Screenshot:
+      return screenshot(cmd);
+    case K::Dump:
+      return dump(cmd);
   }
   return "";
 }
@@ -68,9 +79,12 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd) {
 std::string ScriptRunner::pref(const ScriptCommand& cmd) {
   PrefStore* prefs = world_.service<PrefStore>();
   if (!prefs) return "this run has no preference store";
-  if (cmd.kind == ScriptCommand::Kind::PrefInt) prefs->setInt(cmd.target, cmd.intValue);
-  else if (cmd.kind == ScriptCommand::Kind::PrefFloat) prefs->setFloat(cmd.target, cmd.floatValue);
-  else prefs->setString(cmd.target, cmd.text);
+  if (cmd.kind == ScriptCommand::Kind::PrefInt)
+    prefs->setInt(cmd.target, cmd.intValue);
+  else if (cmd.kind == ScriptCommand::Kind::PrefFloat)
+    prefs->setFloat(cmd.target, cmd.floatValue);
+  else
+    prefs->setString(cmd.target, cmd.text);
   return "";
 }
 
@@ -110,7 +124,8 @@ std::string ScriptRunner::button(const ScriptCommand& cmd) {
 std::string ScriptRunner::call(const ScriptCommand& cmd) {
   Behaviour* b = findRunning(world_, cmd.target);
   if (!b) return "no running " + cmd.target;
-  if (!b->callHandler(cmd.member, cmd.argument.value_or(0))) return cmd.target + " has no handler " + cmd.member;
+  if (!b->callHandler(cmd.member, cmd.argument.value_or(0)))
+    return cmd.target + " has no handler " + cmd.member;
   return "";
 }
 

@@ -66,9 +66,12 @@ DumpJson prefsSection(const World& world) {
   const PrefStore* prefs = world.service<PrefStore>();
   if (!prefs) return out;
   for (const auto& e : prefs->entries()) {
-    if (auto* i = std::get_if<int32_t>(&e.value)) out[e.key] = *i;
-    else if (auto* f = std::get_if<float>(&e.value)) out[e.key] = number(*f);
-    else out[e.key] = std::get<std::string>(e.value);
+    if (auto* i = std::get_if<int32_t>(&e.value))
+      out[e.key] = *i;
+    else if (auto* f = std::get_if<float>(&e.value))
+      out[e.key] = number(*f);
+    else
+      out[e.key] = std::get<std::string>(e.value);
   }
   return out;
 }
@@ -89,8 +92,11 @@ DumpJson objectsSection(const World& world) {
   std::set<std::string, std::less<>> types;
   for (const auto& object : world.objects()) {
     if (object->isDestroyed() || !object->activeInScene()) continue;
-    for (const auto& c : object->components())
-      if (dynamic_cast<Behaviour*>(c.get())) types.insert(std::string(c->typeName()));
+    for (const auto& c : object->components()) {
+      // A behaviour without a type name cannot be named by a script either.
+      if (dynamic_cast<Behaviour*>(c.get()) && c->typeName() != "Component")
+        types.insert(std::string(c->typeName()));
+    }
   }
   DumpJson out = DumpJson::object();
   for (const std::string& type : types) {

@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/automation/DumpJson.hpp"
 

@@ -15,7 +15,9 @@ class CountingStore : public PrefStore {
   explicit CountingStore(int& commits) : commits_(commits) {}
   int32_t getInt(std::string_view k, int32_t f) const override { return inner_->getInt(k, f); }
   float getFloat(std::string_view k, float f) const override { return inner_->getFloat(k, f); }
-  std::string getString(std::string_view k, std::string_view f) const override { return inner_->getString(k, f); }
+  std::string getString(std::string_view k, std::string_view f) const override {
+    return inner_->getString(k, f);
+  }
   bool hasKey(std::string_view k) const override { return inner_->hasKey(k); }
   void setInt(std::string_view k, int32_t v) override { inner_->setInt(k, v); }
   void setFloat(std::string_view k, float v) override { inner_->setFloat(k, v); }

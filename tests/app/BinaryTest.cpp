@@ -1,6 +1,6 @@
 // The built roadflick executable run headless, as a player, a script or CI would.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -50,8 +50,8 @@ class Sandbox {
   };
   // Runs the binary with an argument vector (no shell) and the sandbox as HOME.
   Run run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {}) const {
-    std::vector<std::string> env = {"HOME=" + root_.string(), "XDG_CONFIG_HOME=" + (root_ / "config").string(),
-                                    "PATH=/usr/bin:/bin"};
+    std::vector<std::string> env = {"HOME=" + root_.string(),
+                                    "XDG_CONFIG_HOME=" + (root_ / "config").string(), "PATH=/usr/bin:/bin"};
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<std::string> argv = {RF_ROADFLICK_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -155,7 +155,8 @@ TEST(Binary, ScriptErrorsGiveFileAndLine) {
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_EQ(r.err, file + c.reason);
   }
-  const auto missing = box.run({"--script", box.path("none.rfs").string(), "--data-dir", box.path("d").string()});
+  const auto missing =
+      box.run({"--script", box.path("none.rfs").string(), "--data-dir", box.path("d").string()});
   EXPECT_EQ(missing.code, 2);
   EXPECT_EQ(missing.err, "roadflick: --script: cannot read '" + box.path("none.rfs").string() + "'\n");
 }
@@ -168,14 +169,17 @@ TEST(Binary, TheSameSeedAndScriptGiveTheSameDump) {
                                        "clock 2026-07-08T09:10:11\n"
                                        "scene GPC\n"
                                        "wait 1.5\n"
-                                       "dump " + box.path("mid.json").string() + "\n"
-                                       "frames 30\n")
+                                       "dump " +
+                                           box.path("mid.json").string() +
+                                           "\n"
+                                           "frames 30\n")
                                  .string();
   std::string dumps[2];
   for (int i = 0; i < 2; ++i) {
     const std::string data = box.path("data" + std::to_string(i)).string();
     const std::string out = box.path("end" + std::to_string(i) + ".json").string();
-    const auto r = box.run({"--headless", "--seed", "42", "--script", script, "--data-dir", data, "--dump", out});
+    const auto r =
+        box.run({"--headless", "--seed", "42", "--script", script, "--data-dir", data, "--dump", out});
     ASSERT_EQ(r.code, 0) << r.err;
     dumps[i] = readFile(out);
   }

@@ -21,8 +21,8 @@ TEST(RaceFlag, AcceptsWordsAndNumbers) {
     RaceChoice race;
   };
   const Case cases[] = {
-      {"time:desert:3:0", {0, 0, 3, 0}},  {"fuel:snow:12:2", {1, 1, 12, 2}}, {"free:city:0:5", {2, 2, 0, 5}},
-      {"0:0:3:0", {0, 0, 3, 0}},          {"1:city:30:4", {1, 2, 30, 4}},    {"free:1:30:0", {2, 1, 30, 0}},
+      {"time:desert:3:0", {0, 0, 3, 0}}, {"fuel:snow:12:2", {1, 1, 12, 2}}, {"free:city:0:5", {2, 2, 0, 5}},
+      {"0:0:3:0", {0, 0, 3, 0}},         {"1:city:30:4", {1, 2, 30, 4}},    {"free:1:30:0", {2, 1, 30, 0}},
   };
   for (const Case& c : cases) {
     std::string reason;
@@ -114,10 +114,14 @@ TEST(CommandLine, DefaultsWithoutFlags) {
 }
 
 TEST(CommandLine, EveryFlagReachesItsOption) {
-  const CommandLine line =
-      parse({"--headless", "--seed", "18446744073709551615", "--data-dir", "/tmp/rf", "--seconds", "600",
-             "--scene", "MainMenu", "--race", "fuel:snow:12:2", "--autopilot", "--dump", "out.json",
-             "--fullscreen", "--size", "800x600", "--screenshot", "s.png", "--bench-frames", "300", "--no-vsync"});
+  const CommandLine line = parse({"--headless", "--seed",         "18446744073709551615",
+                                  "--data-dir", "/tmp/rf",        "--seconds",
+                                  "600",        "--scene",        "MainMenu",
+                                  "--race",     "fuel:snow:12:2", "--autopilot",
+                                  "--dump",     "out.json",       "--fullscreen",
+                                  "--size",     "800x600",        "--screenshot",
+                                  "s.png",      "--bench-frames", "300",
+                                  "--no-vsync"});
   ASSERT_TRUE(line.options) << line.err;
   const Options& o = *line.options;
   EXPECT_TRUE(o.headless);
@@ -167,7 +171,8 @@ TEST(Paths, FollowTheXdgRules) {
   };
   const Case cases[] = {
       {"/x/y", "/home/ann", "/x/y/roadflick", "/x/y/roadflick/roadflick.toml"},
-      {nullptr, "/home/ann", "/home/ann/.local/share/roadflick", "/home/ann/.config/roadflick/roadflick.toml"},
+      {nullptr, "/home/ann", "/home/ann/.local/share/roadflick",
+       "/home/ann/.config/roadflick/roadflick.toml"},
       {"", "/home/ann", "/home/ann/.local/share/roadflick", "/home/ann/.config/roadflick/roadflick.toml"},
       {"relative/dir", "/home/ann", "/home/ann/.local/share/roadflick",
        "/home/ann/.config/roadflick/roadflick.toml"},

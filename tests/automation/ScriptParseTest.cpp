@@ -81,7 +81,8 @@ TEST(ScriptParse, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
 }
 
 TEST(ScriptParse, PrefStringTakesTheRestOfTheLineAndMayBeEmpty) {
-  const Script s = parseOk("pref string playername Ann  Lee\npref string _timer\npref string note a#b # why\n");
+  const Script s =
+      parseOk("pref string playername Ann  Lee\npref string _timer\npref string note a#b # why\n");
   ASSERT_EQ(s.commands.size(), 3u);
   EXPECT_EQ(s.commands[0].kind, ScriptCommand::Kind::PrefString);
   EXPECT_EQ(s.commands[0].target, "playername");

@@ -29,7 +29,8 @@ TEST(ScriptRun, SetsUpActsAndAdvancesTheWorld) {
       "clock 2026-03-04T05:06:07\n"
       "wait 1\n"
       "frames 3\n"
-      "dump " + dir.file("state.json") + "\n";
+      "dump " +
+      dir.file("state.json") + "\n";
   ASSERT_EQ(runScript(aw, script), "");
   EXPECT_EQ(aw.prefs->getInt("coins"), 500);
   EXPECT_FLOAT_EQ(aw.prefs->getFloat("MusicVolpp"), 0.25f);
@@ -117,7 +118,8 @@ TEST(ScriptRun, ADisabledBehaviourCanStillBeSetAndCalled) {
 
 TEST(ScriptRun, AnUnwritableDumpStopsTheScript) {
   AutomationWorld aw;
-  EXPECT_EQ(runScript(aw, "dump /nonexistent-dir/x.json\n"), "t.rfs:1: cannot write '/nonexistent-dir/x.json'");
+  EXPECT_EQ(runScript(aw, "dump /nonexistent-dir/x.json\n"),
+            "t.rfs:1: cannot write '/nonexistent-dir/x.json'");
 }
 
 TEST(ScriptRun, ScreenshotsGoToTheHookOrAreNotedAndSkipped) {

@@ -21,8 +21,9 @@ TEST(StateDump, FloatsAreWrittenInTheirShortestForm) {
 
 TEST(StateDump, ShowsTheRunningSceneWithEveryFieldByName) {
   AutomationWorld aw;
-  ASSERT_EQ(runScript(aw, "pref int coins 100000\npref float zeta 0.1\npref string playername Ann\n"
-                          "set Garage.level 3\nscene Garage\n"),
+  ASSERT_EQ(runScript(aw,
+                      "pref int coins 100000\npref float zeta 0.1\npref string playername Ann\n"
+                      "set Garage.level 3\nscene Garage\n"),
             "");
   aw.events.add("time_desert_selected");
   aw.log.write("come here");
@@ -34,8 +35,8 @@ TEST(StateDump, ShowsTheRunningSceneWithEveryFieldByName) {
 
   std::vector<std::string> keys;
   for (auto& item : d.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "timeScale", "frame", "prefs", "statics", "objects", "events",
-                                            "urls", "shares", "vibrations", "log"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "timeScale", "frame", "prefs", "statics", "objects",
+                                            "events", "urls", "shares", "vibrations", "log"}));
   EXPECT_EQ(d["scene"], "Garage");
   EXPECT_EQ(d["timeScale"].dump(), "0.5");
   EXPECT_EQ(d["frame"], 2);
@@ -115,7 +116,8 @@ std::string dumpOfARun() {
                                       "clock 2026-05-06T07:08:09\n"
                                       "wait 2.5\n"
                                       "button Gauge start\n"
-                                      "dump " + path + "\n");
+                                      "dump " +
+                                          path + "\n");
   EXPECT_EQ(error, "");
   return readFile(path);
 }
