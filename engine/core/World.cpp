@@ -144,6 +144,7 @@ void World::processDelayedDestroys() {
 void World::destroyNow(GameObject& object) {
   if (object.tornDown_) return;
   object.tornDown_ = true;
+  freeDue_ = true;
   const std::vector<Transform*> children = object.transform_.children();
   for (Transform* c : children) destroyNow(c->gameObject());
   object.destroyPending_ = true;
@@ -151,7 +152,6 @@ void World::destroyNow(GameObject& object) {
 }
 
 void World::flushDestroyed() {
-  if (destroyQueue_.empty()) return;
   // Hooks may destroy more objects: keep going until the queue stays empty.
   while (!destroyQueue_.empty()) {
     std::vector<GameObject*> queue;
@@ -162,6 +162,14 @@ void World::flushDestroyed() {
       for (auto& o : objects_)
         if (!o->destroyPending_ && o->parent() && o->parent()->tornDown_) destroy(*o);
   }
+  // A scene loaded at once from inside a hook: the dispatch still walks the
+  // behaviours, so their memory goes at the end of the frame.
+  if (dispatchDepth_ == 0) freeDestroyed();
+}
+
+void World::freeDestroyed() {
+  if (!freeDue_) return;
+  freeDue_ = false;
   for (auto& o : objects_)
     if (o->destroyPending_) {
       if (Transform* p = o->transform_.parent_; p && !p->owner_.destroyPending_) p->detachChild(&o->transform_);
@@ -225,12 +233,14 @@ void World::removeSubsystem(Subsystem& s) {
 void World::runPendingStarts() {
   std::vector<Behaviour*> starting;
   std::swap(starting, pendingStart_);
+  ++dispatchDepth_;
   for (Behaviour* b : starting) {
     if (b->detached_ || b->started_) continue;
     if (!b->isActiveAndEnabled()) continue;  // re-queued when it is enabled again
     b->started_ = true;
     b->onStarted();
   }
+  --dispatchDepth_;
 }
 
 void World::forEachBehaviour(void (Behaviour::*hook)()) {
@@ -268,7 +278,9 @@ void World::frame(float unscaledSeconds) {
   physicsSteps();
   runPendingStarts();
   forEachBehaviour(&Behaviour::onFrameStep);
+  ++dispatchDepth_;
   scheduler_.runDue(time_);
+  --dispatchDepth_;
   forEachBehaviour(&Behaviour::onAfterUpdate);
   processDelayedDestroys();
   flushDestroyed();

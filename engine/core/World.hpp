@@ -115,6 +115,7 @@ class World {
   void physicsSteps();
   void processDelayedDestroys();
   void flushDestroyed();
+  void freeDestroyed();
   void destroyNow(GameObject& object);
   void changeScene();
   void endBuild();
@@ -132,7 +133,8 @@ class World {
   int sceneIndex_ = -1;
   int pendingScene_ = -1;
   int buildDepth_ = 0;
-  int dispatchDepth_ = 0;
+  int dispatchDepth_ = 0;   // > 0 while hooks run from a list the world walks
+  bool freeDue_ = false;    // torn-down objects wait to be freed
   Time time_;
   Random random_;
   Scheduler scheduler_;

@@ -113,3 +113,41 @@ TEST_F(Scenes, ReloadingTheSameSceneBuildsItAfresh) {
 
 }  // namespace
 }  // namespace rf::test
+
+namespace rf::test {
+namespace {
+
+struct ImmediateCase {
+  const char* name;
+  void (*arm)(Probe& p, std::function<void()> load);
+};
+
+class ImmediateLoad : public WorldTest, public ::testing::WithParamInterface<ImmediateCase> {};
+
+// Start-up code and tests load a scene at once; doing so from inside a hook must
+// not touch the behaviours that the load freed.
+TEST_P(ImmediateLoad, FromInsideAHookIsSafe) {
+  world.addScene("Empty", [](World&) {});
+  world.addScene("Full", [this](World& w) {
+    for (int i = 0; i < 4; ++i) probeOn(w.create("o"), "p" + std::to_string(i));
+  });
+  world.loadSceneNow("Full");
+  Probe& first = *world.findObjectOfType<Probe>();
+  world.surviveSceneLoads(first.gameObject());  // the hook that loads outlives the load
+  GetParam().arm(first, [this] { world.loadSceneNow("Empty"); });
+  frames(3, Time::kPhysicsStep);
+  EXPECT_EQ(world.sceneName(), "Empty");
+  EXPECT_EQ(world.liveObjectCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, ImmediateLoad,
+    ::testing::Values(
+        ImmediateCase{"Started", [](Probe& p, std::function<void()> l) { p.onStartedDo = [l](Probe&) { l(); }; }},
+        ImmediateCase{"Physics", [](Probe& p, std::function<void()> l) { p.onPhysicsDo = [l](Probe&) { l(); }; }},
+        ImmediateCase{"Frame", [](Probe& p, std::function<void()> l) { p.onFrameDo = [l](Probe&) { l(); }; }},
+        ImmediateCase{"After", [](Probe& p, std::function<void()> l) { p.onAfterDo = [l](Probe&) { l(); }; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rf::test
