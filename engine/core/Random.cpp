@@ -1,5 +1,7 @@
 #include "engine/core/Random.hpp"
 
+#include <algorithm>
+
 namespace rf {
 
 namespace {
@@ -53,6 +55,9 @@ int Random::rangeInt(int lo, int hi) {
 
 float Random::unit() { return static_cast<float>(next() >> 8) / static_cast<float>(0xFFFFFF); }
 
-float Random::rangeFloat(float lo, float hi) { return lo + (hi - lo) * unit(); }
+float Random::rangeFloat(float lo, float hi) {
+  // Rounding can carry lo + (hi - lo) * 1 one step past hi.
+  return std::clamp(lo + (hi - lo) * unit(), std::min(lo, hi), std::max(lo, hi));
+}
 
 }  // namespace rf

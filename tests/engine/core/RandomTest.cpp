@@ -86,6 +86,15 @@ TEST_P(RangeFloat, StaysWithinBoundsAndSpreads) {
 INSTANTIATE_TEST_SUITE_P(Core, RangeFloat, ::testing::Values(FloatRange{0.0f, 1.0f}, FloatRange{-3.5f, 3.5f},
                                                              FloatRange{0.1f, 0.3f}, FloatRange{100.0f, 896.0f}));
 
+TEST(RandomSource, TopDrawStaysAtTheHighEnd) {
+  constexpr uint64_t kTopFirst = 19333426;  // a seed whose first unit() is exactly 1
+  Random probe(kTopFirst);
+  ASSERT_EQ(probe.unit(), 1.0f);
+  Random r(kTopFirst);
+  // Bounds for which lo + (hi - lo) * 1 rounds above hi.
+  EXPECT_LE(r.rangeFloat(-761.924377f, 431.755737f), 431.755737f);
+}
+
 TEST(RandomSource, EqualFloatBoundsGiveThatValue) {
   Random r(5);
   EXPECT_EQ(r.rangeFloat(2.5f, 2.5f), 2.5f);
