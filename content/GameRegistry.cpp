@@ -1,0 +1,19 @@
+#include "app/GameRegistry.hpp"
+
+#include "app/App.hpp"
+#include "content/menu/Placeholders.hpp"
+#include "content/race/GpcScene.hpp"
+
+namespace rf {
+
+void registerGame(App& app) {
+  // Build order: the first scene, the splash, the menu, the race.
+  app.world.addScene("Start", buildPlaceholderFirstScene);
+  app.world.addScene("Splash", buildPlaceholderSplash);
+  app.world.addScene("MainMenu", buildPlaceholderMenu);
+  app.world.addScene("GPC", buildGpcScene);
+  // Up before any scene, whichever scene a run starts at.
+  addPersistentServices(app.world);
+}
+
+}  // namespace rf

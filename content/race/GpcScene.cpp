@@ -1,0 +1,106 @@
+#include "content/race/GpcScene.hpp"
+
+#include "content/race/PlayerCars.hpp"
+#include "content/race/RaceAudio.hpp"
+#include "content/race/RaceHud.hpp"
+#include "content/race/RaceTemplates.hpp"
+#include "content/race/RaceValues.hpp"
+#include "content/road/RoadContent.hpp"
+#include "engine/config/Config.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/RenderModel.hpp"
+#include "game/cameras/fCamera.hpp"
+#include "game/player/PlayerMove.hpp"
+#include "game/race/CutSceneCamera.hpp"
+#include "game/race/GameManagerGP.hpp"
+#include "game/race/RoadBendEffect.hpp"
+
+namespace rf {
+
+namespace {
+
+constexpr Vec3 kSpawn{0.0f, 0.0f, 0.0f};  // distances and the finish count from here
+
+GameObject& tiltReference(World& w, GameObject& parent, const char* name, Vec3 euler) {
+  GameObject& o = w.create(name, &parent);
+  o.transform().setLocalEuler(euler);
+  return o;
+}
+
+PlayerMove& buildPlayer(World& w, GameManagerGP& gm, const RaceValues& values) {
+  GameObject& player = w.create("Player");
+  player.transform().setPosition(kSpawn);
+  player.add<RigidBody>();
+  auto& move = player.add<PlayerMove>();
+  move.maxSpeed = values.maxSpeed;
+  move.changeLaneTime = values.changeLaneTime;
+  move.maxBoostTime = values.maxBoostTime;
+  move.setEnabled(false);  // the manager enables it when the drive begins
+  // Tilt targets: nose toward the side steered to, body leaning into it.
+  GameObject& refs = w.create("TiltReferences");
+  move.reference1 = &tiltReference(w, refs, "TiltRight", {0.0f, 7.0f, -3.0f});
+  move.reference2 = &tiltReference(w, refs, "TiltLeft", {0.0f, -7.0f, 3.0f});
+  gm.mainplayer = &player;
+  for (GameObject* car : buildPlayerCars(w, player)) gm.players.emplace_back(car);
+  GameObject& spawn = w.create("SpawnPoint");
+  spawn.transform().setPosition(kSpawn);
+  gm.spawnLocation = &spawn;
+  return move;
+}
+
+void buildCameras(World& w, GameManagerGP& gm, GameObject& player) {
+  GameObject& rig = w.create("RaceCamera");
+  auto& chase = rig.add<fCamera>();
+  chase.playerCar = &player;
+  GameObject& pivot = w.create("Pivot", &rig);
+  auto& cam = pivot.add<Camera>();
+  chase.pivot = &pivot;
+  chase.thisCam = cam;
+  gm.cam_one = &rig;
+  gm.qualitycheckcam.emplace_back(cam);
+
+  GameObject& cut = w.create("StartingCutscene");
+  auto& orbit = cut.add<CutSceneCamera>();
+  orbit.target = &player;
+  auto& cutCam = cut.add<Camera>();
+  cutCam.depth = 10;  // above the race camera while the cut-scene plays
+  cutCam.fieldOfView = 50.0f;
+  gm.startingCutscene = &cut;
+  gm.qualitycheckcam.emplace_back(cutCam);
+}
+
+void buildTemplates(GameManagerGP& gm) {
+  gm.finishpoint = finishMarker;
+  gm.coin_prefab = coinPickup;
+  gm.Nos_prefab = nitroPickup;
+  gm.magnet_prefab = magnetPickup;
+  gm.fuelgain = fuelPickup;
+}
+
+}  // namespace
+
+void buildGpcScene(World& w) {
+  const RaceValues values = readRaceValues(w.service<Config>());
+  GameObject& managerObject = w.create("GameManager");
+  auto& gm = managerObject.add<GameManagerGP>();
+  gm.fuelvalues = values.fuelvalues;
+  buildTemplates(gm);
+  PlayerMove& move = buildPlayer(w, gm, values);
+  buildCameras(w, gm, *gm.mainplayer);
+  buildRaceHud(w, gm, move, values.LevelTime);
+  std::vector<GameObject*> cars;
+  for (auto& car : gm.players) cars.push_back(car.get());
+  buildRaceAudio(w, gm, cars);
+
+  GameObject& bend = w.create("CurveController");
+  auto& effect = bend.add<RoadBendEffect>();
+  effect.horizontal = gm.horizxontalslider;
+  effect.vertical = gm.verticalslider;
+  gm.curve_controller = &bend;
+
+  // ---- road and traffic: built by the road content, after the manager and the player
+  addRoadAndTraffic(w, *gm.mainplayer);
+}
+
+}  // namespace rf
