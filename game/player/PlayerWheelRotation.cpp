@@ -1,9 +1,18 @@
 #include "game/player/PlayerWheelRotation.hpp"
 
+#include <glm/geometric.hpp>
+
+#include "engine/automation/Services.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflect.hpp"
 #include "engine/core/StaticState.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/Physics.hpp"
+#include "game/misc/FlyIn.hpp"
+#include "game/player/MyPlayerScript.hpp"
 #include "game/player/PlayerMove.hpp"
+#include "game/race/GameManagerGP.hpp"
+#include "game/road/Car_Traffic_Script.hpp"
 
 namespace rf {
 
@@ -22,6 +31,12 @@ void setBoth(std::vector<ObjRef>& lights, bool on) {
 }
 
 }  // namespace
+
+PlayerWheelRotation::PlayerWheelRotation() {
+  expose("RotateWheels", [this] { RotateWheels(); });
+  expose("RevivPlayer", [this] { RevivPlayer(); });
+  expose("CarHitBoolFalse", [this] { CarHitBoolFalse(); });
+}
 
 std::array<ObjRef*, 12> PlayerWheelRotation::wheels() {
   return {&t1, &t2, &t3, &t4, &t5, &t6, &t7, &t8, &t9, &t10, &t11, &t12};
@@ -51,8 +66,35 @@ void PlayerWheelRotation::RotateWheels() {
     default: return;  // an odd layout turns nothing
   }
   const auto all = wheels();
+  const Vec3 turn(wheelRotationSpeed * wheelSpeed, 0.0f, 0.0f);  // per frame, not per second
   for (int i = 0; i < wheelNumber; ++i)
-    if (ObjRef& w = *all[static_cast<size_t>(i)]; w) w->transform().rotate(Vec3(wheelRotationSpeed * wheelSpeed, 0, 0));
+    if (ObjRef& w = *all[static_cast<size_t>(i)]; w) w->transform().rotate(turn);
+}
+
+// The cash is the separation as the car leaves the zone, so the zone's size sets the pay.
+void PlayerWheelRotation::onTriggerEnd(Collider& other) {
+  if (!other.gameObject().compareTag("closecall") || !GameManagerGP::gamestarted) return;
+  GameObject* car = other.gameObject().parent();
+  const Car_Traffic_Script* traffic = car ? car->get<Car_Traffic_Script>() : nullptr;
+  if (!traffic || traffic->moveup) return;  // a car that hit the player pays nothing
+  if (MyPlayerScript* script = gameObject().getInParents<MyPlayerScript>(); script && script->nearmiss_source)
+    script->nearmiss_source->play();
+  closeCalls += static_cast<int>(glm::distance(transform().position(), car->transform().position()));
+  if (GameManagerGP* gm = GameManagerGP::instance.get())
+    showFlyIn(world(), "cashcontainer", gm->nearMiss_animation, kRewardFlyInStart);
+}
+
+void PlayerWheelRotation::RevivPlayer() {
+  if (tempTrafficCar) world().destroy(*tempTrafficCar);
+  PlayerMove* move = gameObject().getInParents<PlayerMove>();
+  if (!move) return;
+  move->currentSpeed = kRevivalSpeed;
+  if (move->player) move->player->transform().setLocalEuler(Vec3(0.0f));
+}
+
+void PlayerWheelRotation::CarHitBoolFalse() {
+  if (DiagnosticLog* log = world().service<DiagnosticLog>()) log->write("come here");
+  if (tempTrafficCar) world().destroy(*tempTrafficCar);
 }
 
 void PlayerWheelRotation::reflect(FieldVisitor& v) {

@@ -1,0 +1,73 @@
+#include "content/pickups/PickupParts.hpp"
+#include "content/pickups/Pickups.hpp"
+#include "engine/physics/Physics.hpp"
+
+namespace rf {
+
+using namespace pickups;
+
+namespace {
+
+constexpr float kRoadCentre = 2.5f;  // the asphalt runs from x = -8 to 13
+constexpr float kSpan = 24.0f;       // the triggers cover the road and its edges
+
+void addTrigger(GameObject& o, Vec3 size) {
+  auto& c = o.add<Collider>();
+  c.isTrigger = true;
+  c.size = size;
+  c.center = {kRoadCentre, size.y / 2, 0.0f};
+}
+
+GameObject& buildGantry(World& w, GameObject& root) {
+  GameObject& gantry = w.create("Gantry", &root);
+  const Material steel = paint({0.55f, 0.57f, 0.6f});
+  for (float x : {-9.0f, 14.0f}) {
+    piece(w, gantry, x < 0 ? "PostL" : "PostR", Shape::Box, {0.6f, 8.2f, 0.6f}, {x, 4.1f, 0.0f}, steel);
+    piece(w, gantry, x < 0 ? "LampL" : "LampR", Shape::Sphere, {0.6f, 0.6f, 0.6f}, {x, 8.5f, 0.0f},
+          paint({1.0f, 0.9f, 0.5f}, {1.0f, 0.8f, 0.3f}));
+  }
+  piece(w, gantry, "Crossbar", Shape::Box, {23.6f, 0.5f, 0.5f}, {kRoadCentre, 8.0f, 0.0f}, steel);
+  Material checker = paint({0.96f, 0.96f, 0.96f});
+  checker.pattern = Pattern::Checker;
+  checker.patternColor = {0.04f, 0.04f, 0.04f, 1.0f};
+  checker.patternScale = {1.25f, 1.25f};
+  piece(w, gantry, "Banner", Shape::Box, {22.0f, 2.0f, 0.25f}, {kRoadCentre, 6.6f, 0.0f}, checker);
+  piece(w, gantry, "FinishLine", Shape::Plane, {21.0f, 1.0f, 2.0f}, {kRoadCentre, 0.03f, 0.0f}, checker);
+  return gantry;
+}
+
+GameObject& buildCelebration(World& w, GameObject& root) {
+  GameObject& fx = w.create("FinishEffect", &root);
+  fx.transform().setLocalPosition({kRoadCentre, 7.0f, 0.0f});
+  auto& confetti = fx.add<ParticleEmitter>();
+  confetti.kind = ParticleEmitter::Kind::Confetti;
+  confetti.color = {1.0f, 0.9f, 0.3f, 1.0f};
+  confetti.area = {20.0f, 1.0f, 2.0f};
+  confetti.rate = 200.0f;
+  confetti.lifetime = 2.5f;
+  confetti.speed = 3.0f;
+  confetti.particleSize = 0.25f;
+  burst(w, fx, "SparksL", ParticleEmitter::Kind::Sparks, {1.0f, 0.7f, 0.2f, 1.0f}, {-11.5f, 1.5f, 0.0f},
+        Vec3(0.5f)).setActive(true);
+  burst(w, fx, "SparksR", ParticleEmitter::Kind::Sparks, {1.0f, 0.7f, 0.2f, 1.0f}, {11.5f, 1.5f, 0.0f},
+        Vec3(0.5f)).setActive(true);
+  fx.setActive(false);
+  return fx;
+}
+
+}  // namespace
+
+GameObject& makeFinishPoint(World& w) {
+  GameObject& root = w.create("FinishPoint");
+  root.setTag("FinishPoint");
+  addTrigger(root, {kSpan, 8.0f, 2.0f});
+  buildGantry(w, root);
+  buildCelebration(w, root);
+  GameObject& before = w.create("BeforeFinish", &root);
+  before.setTag("beforeFinish");
+  before.transform().setLocalPosition({0.0f, 0.0f, -kBeforeFinishDistance});
+  addTrigger(before, {kSpan, 6.0f, 2.0f});
+  return root;
+}
+
+}  // namespace rf

@@ -1,0 +1,19 @@
+#include "game/misc/scrollbarmoving.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Reflect.hpp"
+#include "game/state/Prefs.hpp"
+
+namespace rf {
+
+void scrollbarmoving::onEnabled() {
+  if (!ChangingSB) return;
+  ChangingSB->setValue(static_cast<float>(prefsOf(world()).getInt(levelstype, 0)) * kPerLevel);
+}
+
+void scrollbarmoving::reflect(FieldVisitor& v) {
+  reflectRef(v, "ChangingSB", ChangingSB);
+  v.field("levelstype", levelstype);
+}
+
+}  // namespace rf
