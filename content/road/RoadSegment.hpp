@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "content/road/Kit.hpp"
+
+namespace rf {
+
+// Every road segment is this long along z; seven of them make the live road of
+// 896 units that the road generator keeps extending.
+inline constexpr float kSegmentLength = 128.0f;
+inline constexpr int kLiveSegments = 7;
+
+// The road's cross-section, shared by every environment.
+inline constexpr float kRoadCentreX = 2.5f;
+inline constexpr float kRoadHalfWidth = 10.5f;  // asphalt from x = -8 to 13
+
+struct RoadStyle {
+  Material asphalt = kit::patterned({0.2f, 0.2f, 0.22f}, Pattern::LaneMarkings, {0.92f, 0.92f, 0.86f},
+                                    {0.2f, 0.125f});
+  Material edgeLine = kit::paint({0.92f, 0.92f, 0.86f});
+  Material shoulder = kit::paint({0.55f, 0.55f, 0.55f});
+  Material ground = kit::patterned({0.6f, 0.5f, 0.35f}, Pattern::Noise, {0.7f, 0.6f, 0.42f}, {0.08f, 0.08f});
+  float groundWidth = 110.0f;  // each side
+  bool groundLeft = true, groundRight = true;
+};
+
+// A segment root spanning local z 0..128: asphalt with lane markings, edge lines,
+// shoulders, ground on both sides, the "sideL" / "sideR" road sides and, as a
+// direct child, the "trackreset" volume the player leaves at its far end.
+GameObject& roadSegment(World& w, std::string name, const RoadStyle& style);
+
+}  // namespace rf

@@ -1,0 +1,277 @@
+#include "game/road/Car_Traffic_Script.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Reflect.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/ui/Ui.hpp"
+#include "game/player/MyPlayerScript.hpp"
+#include "game/player/PlayerMove.hpp"
+#include "game/race/GameManagerGP.hpp"
+#include "game/road/TrafficGenrator.hpp"
+
+namespace rf {
+
+namespace {
+constexpr float kBehindLimit = 25.0f;     // removed once the player is this far past
+constexpr float kAheadLimit = 1000.0f;    // removed once this far ahead of the player
+constexpr float kFlyOffRate = 2.5f;       // fraction of the fly-off offset per second
+const Vec3 kFlyOffOffset(20.0f, 20.0f, 5.0f);
+constexpr float kCrashLifetime = 3.0f;
+constexpr float kStoppedPlayerSpeed = 12.0f;
+constexpr float kFarAheadOfStoppedPlayer = 100.0f;
+const Vec2 kHealthFlyInPosition(465.0f, -325.0f);
+
+bool nearlyEqual(float a, float b) {
+  return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f);
+}
+
+bool spinsWheels(int n) { return n == 2 || n == 3 || n == 4 || n == 6 || n == 8 || n == 10 || n == 12; }
+}  // namespace
+
+Car_Traffic_Script::Car_Traffic_Script() {
+  expose("FrontGameObjectMethodForTraffic", [this] { FrontGameObjectMethodForTraffic(); });
+  expose("FrontGameObjectMethodForPlayer", [this] { FrontGameObjectMethodForPlayer(); });
+  expose("healthdown", [this] { healthdown(); });
+  expose("IsChangeLaneTrue", [this] { IsChangeLaneTrue(); });
+  expose("ResetSpeedRepeat", [this] { ResetSpeedRepeat(); });
+}
+
+PlayerMove* Car_Traffic_Script::playerMove() const {
+  GameObject* p = playerPosition.get();
+  return p ? p->getInParents<PlayerMove>() : nullptr;
+}
+
+void Car_Traffic_Script::onStarted() {
+  isCarStop = isChangeLane = false;
+  changeLaneTime = 2.0f;
+  isLeft = isRight = true;
+  orignalSpeed = speed;
+  if (GameManagerGP::instance) playerPosition = ObjRef(GameManagerGP::instance->mainplayer.get());
+  moveup = false;
+  if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic += 1;
+  // Cars going the player's way have yaw 0, oncoming ones 180.
+  if (transform().localEuler().y < 180.0f) invokeRepeating("ResetSpeedRepeat", 5.0f, 8.0f);
+  if (isCar)
+    wheelRotationSpeed = 6.0f;
+  else if (isBus)
+    wheelRotationSpeed = 5.0f;
+  CheckLane();
+}
+
+void Car_Traffic_Script::CheckLane() {
+  lane1x = -5.0f, lane2x = 0.0f, lane3x = 5.0f, lane4x = 10.0f;
+  const float x = transform().position().x;
+  if (x == lane1x)
+    lane1 = true;
+  else if (x == lane2x)
+    lane2 = true;
+  else if (x == lane3x)
+    lane3 = true;
+  else if (x == lane4x)
+    lane4 = true;
+}
+
+void Car_Traffic_Script::onFrameStep() {
+  if (moveup) flyOff();
+  applySpeedBand();
+  if (GameManagerGP::gamestarted && !isCarStop) {
+    const Transform& tr = transform();
+    transform().setPosition(tr.position() + tr.forward() * (speed * 0.5f * world().deltaTime()));
+    if (isChangeLane) ChangeLane();
+    RotateWheels();
+  }
+  if (!moveup && shouldBeRemoved()) {
+    if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic -= 1;
+    world().destroy(gameObject());
+  }
+}
+
+void Car_Traffic_Script::flyOff() {
+  const float f = clamp01(kFlyOffRate * world().deltaTime());
+  transform().setPosition(transform().position() + kFlyOffOffset * f);
+}
+
+// Traffic keeps pace with the player's top speed; above 200 the speed is left alone.
+void Car_Traffic_Script::applySpeedBand() {
+  const PlayerMove* pm = playerMove();
+  if (!pm) return;
+  const float m = pm->maxSpeed;
+  if (m < 75.0f)
+    speed = 50.0f;
+  else if (m < 120.0f)
+    speed = m - 20.0f;
+  else if (m < 200.0f)
+    speed = m - 30.0f;
+}
+
+bool Car_Traffic_Script::shouldBeRemoved() const {
+  if (GameManagerGP::instance && GameManagerGP::instance->isGameComplete) return true;
+  const GameObject* p = playerPosition.get();
+  if (!p) return false;
+  const float playerZ = p->transform().position().z;
+  const float z = transform().position().z;
+  return playerZ - z > kBehindLimit || z - playerZ > kAheadLimit;
+}
+
+void Car_Traffic_Script::ChangeLane() {
+  float from = 0.0f, to = 0.0f;
+  bool* leaving = nullptr;
+  bool* arriving = nullptr;
+  if (lane1 && isRight)
+    from = lane1x, to = lane2x, leaving = &lane1, arriving = &lane2;
+  else if (lane2 && isLeft)
+    from = lane2x, to = lane1x, leaving = &lane2, arriving = &lane1;
+  else if (lane3 && isRight)
+    from = lane3x, to = lane4x, leaving = &lane3, arriving = &lane4;
+  else if (lane4 && isLeft)
+    from = lane4x, to = lane3x, leaving = &lane4, arriving = &lane3;
+  else
+    return;  // blocked or off the lanes: wait where it is
+  const Vec3 p = transform().position();
+  oldPosition = Vec3(from, p.y, p.z);
+  newMovePosition = Vec3(to, p.y, p.z);
+  changeLaneTimer += world().deltaTime();
+  const float t = clamp01(changeLaneTimer / changeLaneTime);
+  const Vec3 now = oldPosition + (newMovePosition - oldPosition) * t;
+  transform().setPosition(now);
+  if (nearlyEqual(now.x, to)) {
+    isChangeLane = false;
+    *leaving = false;
+    *arriving = true;
+    changeLaneTimer = 0.0f;
+    IndicatorOff();
+  }
+}
+
+void Car_Traffic_Script::RotateWheels() {
+  if (!spinsWheels(wheelNumber)) return;
+  for (int i = 0; i < wheelNumber; ++i)
+    if (Transform* w = t[i].get()) w->rotate(Vec3(wheelRotationSpeed * speed, 0.0f, 0.0f));
+}
+
+void Car_Traffic_Script::IndicatorOn() {
+  GameObject* light = nullptr;
+  if (lane1)
+    light = rightIndicator.get();
+  else if (lane2)
+    light = leftIndicator.get();
+  else if (lane3)
+    light = rightIndicator.get();
+  else if (lane4)
+    light = leftIndicator.get();
+  if (light) light->setActive(true);
+}
+
+void Car_Traffic_Script::IndicatorOff() {
+  GameObject* right = rightIndicator.get();
+  GameObject* left = leftIndicator.get();
+  if (right && right->activeSelf())
+    right->setActive(false);
+  else if (left && left->activeSelf())
+    left->setActive(false);
+}
+
+// A "Left" object beside the car blocks a move towards higher x, a "Right" one
+// towards lower x; the player's car blocks both.
+void Car_Traffic_Script::sideContact(const Collider& other, bool blocked) {
+  const GameObject& o = other.gameObject();
+  const bool player = o.compareTag("Player");
+  if (o.name() == "Left" || player) isRight = !blocked;
+  if (o.name() == "Right" || player) isLeft = !blocked;
+}
+
+void Car_Traffic_Script::onTriggerBegin(Collider& other) { sideContact(other, true); }
+void Car_Traffic_Script::onTriggerContinue(Collider& other) { sideContact(other, true); }
+void Car_Traffic_Script::onTriggerEnd(Collider& other) { sideContact(other, false); }
+
+void Car_Traffic_Script::FrontGameObjectMethodForTraffic() {
+  if (GameManagerGP::instance && GameManagerGP::instance->isGameover) isCarStop = true;
+  if (isRight || isLeft) {
+    IndicatorOn();
+    cancelInvoke("IsChangeLaneTrue");
+    invoke("IsChangeLaneTrue", 2.0f);
+  }
+}
+
+void Car_Traffic_Script::FrontGameObjectMethodForPlayer() {
+  if (GameManagerGP::instance && GameManagerGP::instance->isGameover) isCarStop = true;
+}
+
+void Car_Traffic_Script::IsChangeLaneTrue() { isChangeLane = true; }
+
+// A stopped player should not be left with traffic racing away out of reach.
+void Car_Traffic_Script::ResetSpeedRepeat() {
+  if (isChangeLane) return;
+  const PlayerMove* pm = playerMove();
+  const GameObject* p = playerPosition.get();
+  if (pm && p && pm->currentSpeed < kStoppedPlayerSpeed &&
+      transform().position().z - p->transform().position().z > kFarAheadOfStoppedPlayer) {
+    if (speed > 5.0f) speed -= 3.0f;
+    return;
+  }
+  speed = orignalSpeed;
+}
+
+void Car_Traffic_Script::onCollisionBegin(Collider& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  moveup = true;
+  if (GameObject* effect = gameObject().child(0)) effect->setActive(true);
+  world().destroy(gameObject(), kCrashLifetime);
+  if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic -= 1;
+  GameManagerGP* gm = GameManagerGP::instance.get();
+  if (!gm) return;
+  MyPlayerScript* car = gm->Player_car.get() ? gm->Player_car->get<MyPlayerScript>() : nullptr;
+  if (car && car->car_hit_source) car->car_hit_source->play();
+  if (car && car->Nos_activated) return;  // a crash under nitro costs nothing
+  if (Platform* platform = world().service<Platform>()) platform->vibrate();
+  gm->onCrashwithTraffic();
+  if (GameObject* container = world().findWithTag("healthcontainer"); container && gm->health_animation) {
+    GameObject& flyIn = world().instantiate(gm->health_animation, container);
+    if (auto* rect = flyIn.get<RectTransform>()) rect->anchoredPosition = kHealthFlyInPosition;
+  }
+  invoke("healthdown", 0.4f);
+}
+
+void Car_Traffic_Script::healthdown() {
+  GameManagerGP* gm = GameManagerGP::instance.get();
+  if (!gm) return;
+  if (Image* bar = gm->healthbar.get()) bar->setFillAmount(bar->fillAmount() - 0.25f);
+}
+
+void Car_Traffic_Script::reflect(FieldVisitor& v) {
+  v.field("speed", speed);
+  v.field("lane1x", lane1x);
+  v.field("lane2x", lane2x);
+  v.field("lane3x", lane3x);
+  v.field("lane4x", lane4x);
+  v.field("isCar", isCar);
+  v.field("isBus", isBus);
+  v.field("isLeft", isLeft);
+  v.field("isRight", isRight);
+  v.field("lane1", lane1);
+  v.field("lane2", lane2);
+  v.field("lane3", lane3);
+  v.field("lane4", lane4);
+  for (int i = 0; i < kMaxWheels; ++i) reflectRef(v, "t" + std::to_string(i + 1), t[i]);
+  v.field("orignalSpeed", orignalSpeed);
+  v.field("wheelNumber", wheelNumber);
+  v.field("wheelRotationSpeed", wheelRotationSpeed);
+  v.field("newMovePosition", newMovePosition);
+  v.field("oldPosition", oldPosition);
+  v.field("changeLaneTime", changeLaneTime);
+  v.field("changeLaneTimer", changeLaneTimer);
+  v.field("isCarStop", isCarStop);
+  v.field("isChangeLane", isChangeLane);
+  reflectRef(v, "rightIndicator", rightIndicator);
+  reflectRef(v, "leftIndicator", leftIndicator);
+  reflectRef(v, "playerPosition", playerPosition);
+  v.field("moveup", moveup);
+}
+
+}  // namespace rf

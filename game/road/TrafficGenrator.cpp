@@ -1,0 +1,102 @@
+#include "game/road/TrafficGenrator.hpp"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Reflect.hpp"
+#include "engine/core/StaticState.hpp"
+#include "game/frontend/Mainmenu.hpp"
+#include "game/race/GameManagerGP.hpp"
+#include "game/road/Car_Traffic_Script.hpp"
+
+namespace rf {
+
+Ref<TrafficGenrator> TrafficGenrator::_instance;
+
+namespace {
+constexpr int kTemplatesDrawn = 28;  // indices 0..27
+constexpr float kAheadOneWay = 150.0f;
+constexpr float kAheadOncoming = 150.0f;
+constexpr float kAheadSameWay = 180.0f;
+constexpr float kOncomingSlowdown = 4.0f;
+
+const bool kRegistered = [] {
+  StaticState::addReset([] { TrafficGenrator::_instance = nullptr; });
+  return true;
+}();
+}  // namespace
+
+TrafficGenrator::TrafficGenrator() {
+  expose("generateOneWayTraffic", [this] { generateOneWayTraffic(); });
+  expose("generateTwoWayTraffic_one", [this] { generateTwoWayTraffic_one(); });
+  expose("generateTwoWayTraffic_two", [this] { generateTwoWayTraffic_two(); });
+}
+
+void TrafficGenrator::onStarted() {
+  (void)kRegistered;
+  _instance = Ref<TrafficGenrator>(this);
+  carLimitForTraffic = 0;
+  if (GameManagerGP::instance) player = ObjRef(GameManagerGP::instance->mainplayer.get());
+  if (GameObject* p = player.get()) trafficRate = p->transform().position().z;
+  // Odd levels one-way, even ones (0 included) two-way.
+  if (Mainmenu::lvlnumber % 2 != 0)
+    isOneWayTraffic = true;
+  else
+    isTwoWayTraffic = true;
+}
+
+void TrafficGenrator::onFrameStep() {
+  GameObject* p = player.get();
+  if (!p || p->transform().position().z <= trafficRate) return;
+  // A step blocked by the cap is skipped, not deferred.
+  trafficRate += trafficRateValue;
+  if (isOneWayTraffic && carLimitForTraffic < maxActiveCars) generateOneWayTraffic();
+  if (isTwoWayTraffic && carLimitForTraffic < maxActiveCars) {
+    generateTwoWayTraffic_one();
+    // New cars count themselves when they start, so this sees the same count.
+    if (carLimitForTraffic < maxActiveCars) generateTwoWayTraffic_two();
+  }
+}
+
+GameObject& TrafficGenrator::spawn(int lane, float aheadOfPlayer, bool oncoming) {
+  laneNumber = lane;
+  const int drawn = std::min<int>(kTemplatesDrawn, static_cast<int>(traffic_Vehicles.size()));
+  trafficNumber = world().random().rangeInt(0, drawn - 1);
+  const float x = laneNumber < static_cast<int>(traffic_Lane.size()) ? traffic_Lane[laneNumber] : 0.0f;
+  const float z = player.get() ? player->transform().position().z + aheadOfPlayer : aheadOfPlayer;
+  const Quat heading = oncoming ? quatFromEuler(Vec3(0, 180, 0)) : identityRotation();
+  return world().instantiate(traffic_Vehicles[trafficNumber], Vec3(x, 0, z), heading);
+}
+
+void TrafficGenrator::generateOneWayTraffic() {
+  if (traffic_Vehicles.empty()) return;
+  spawn(world().random().rangeInt(0, 3), kAheadOneWay, false);
+}
+
+void TrafficGenrator::generateTwoWayTraffic_one() {
+  if (traffic_Vehicles.empty()) return;
+  GameObject& car = spawn(world().random().rangeInt(0, 1), kAheadOncoming, true);
+  trafficCar.reset(&car);
+  if (auto* script = car.get<Car_Traffic_Script>()) script->speed -= kOncomingSlowdown;
+}
+
+void TrafficGenrator::generateTwoWayTraffic_two() {
+  if (traffic_Vehicles.empty()) return;
+  spawn(world().random().rangeInt(2, 3), kAheadSameWay, false);
+}
+
+void TrafficGenrator::reflect(FieldVisitor& v) {
+  v.field("traffic_Lane", traffic_Lane);
+  reflectRef(v, "player", player);
+  v.field("trafficRate", trafficRate);
+  v.field("trafficRateValue", trafficRateValue);
+  v.field("trafficNumber", trafficNumber);
+  v.field("laneNumber", laneNumber);
+  v.field("isOneWayTraffic", isOneWayTraffic);
+  v.field("isTwoWayTraffic", isTwoWayTraffic);
+  v.field("carLimitForTraffic", carLimitForTraffic);
+  v.field("maxActiveCars", maxActiveCars);
+  reflectRef(v, "trafficCar", trafficCar);
+}
+
+}  // namespace rf

@@ -1,0 +1,131 @@
+// The traffic spawner: direction by level parity, spawn steps by distance,
+// the cap and where the cars appear.
+#include <cmath>
+
+#include "game/frontend/Mainmenu.hpp"
+#include "tests/game/road/TrafficFixture.hpp"
+
+namespace rf::test {
+namespace {
+
+class TrafficGenratorTest : public TrafficFixture {};
+
+struct Parity {
+  int level;
+  bool oneWay;
+};
+class TrafficDirection : public TrafficFixture, public ::testing::WithParamInterface<Parity> {};
+
+TEST_P(TrafficDirection, FollowsTheParityOfTheLevel) {
+  Mainmenu::lvlnumber = GetParam().level;
+  spawner();
+  EXPECT_EQ(t->isOneWayTraffic, GetParam().oneWay);
+  EXPECT_EQ(t->isTwoWayTraffic, !GetParam().oneWay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TrafficDirection,
+                         ::testing::Values(Parity{1, true}, Parity{2, false}, Parity{0, false}, Parity{29, true},
+                                           Parity{30, false}, Parity{-3, true}));
+
+TEST_F(TrafficGenratorTest, OneWayStepPutsOneCarGoingThePlayersWay150Ahead) {
+  Mainmenu::lvlnumber = 1;
+  placePlayer(100);
+  spawner(10, 50);
+  step();
+  EXPECT_TRUE(liveCars().empty()) << "the player has not passed its start z yet";
+  placePlayer(100.5f);
+  step();
+  ASSERT_EQ(liveCars().size(), 1u);
+  const Transform& c = liveCars()[0]->transform();
+  EXPECT_FLOAT_EQ(c.position().z, 250.5f);
+  EXPECT_NEAR(c.euler().y, 0.0f, 1e-4);
+  const float x = c.position().x;
+  EXPECT_TRUE(x == -5 || x == 0 || x == 5 || x == 10) << x;
+}
+
+TEST_F(TrafficGenratorTest, TwoWayStepPutsAnOncomingCarOnTheLeftAndOneGoingOurWayOnTheRight) {
+  Mainmenu::lvlnumber = 2;
+  spawner(10, 50);
+  for (int stepNo = 0; stepNo < 4; ++stepNo) {  // before the first cars fall behind
+    const float z = 50.0f * stepNo + 1.0f;
+    placePlayer(z);
+    const size_t before = liveCars().size();
+    step();
+    const std::vector<Car_Traffic_Script*> cars = liveCars();
+    ASSERT_EQ(cars.size(), before + 2);
+    const Car_Traffic_Script& oncoming = *cars[before];
+    const Car_Traffic_Script& sameWay = *cars[before + 1];
+    EXPECT_FLOAT_EQ(oncoming.transform().position().z, z + 150);
+    EXPECT_NEAR(oncoming.transform().euler().y, 180.0f, 1e-3);
+    EXPECT_LE(oncoming.transform().position().x, 0.0f);
+    EXPECT_FLOAT_EQ(oncoming.speed, 56.0f) << "the spawner slows oncoming cars by 4";
+    EXPECT_FLOAT_EQ(sameWay.transform().position().z, z + 180);
+    EXPECT_NEAR(sameWay.transform().euler().y, 0.0f, 1e-4);
+    EXPECT_GE(sameWay.transform().position().x, 5.0f);
+    EXPECT_FLOAT_EQ(sameWay.speed, 60.0f);
+  }
+}
+
+TEST_F(TrafficGenratorTest, TheCapStopsSpawningAndSkippedStepsAreNotCaughtUp) {
+  Mainmenu::lvlnumber = 1;
+  spawner(2, 10);
+  // One spawn step per frame: the player stays just behind the next step's z.
+  for (int k = 1; k <= 8; ++k) {
+    placePlayer(10.0f * k - 0.5f);
+    step();
+  }
+  EXPECT_EQ(liveCars().size(), 2u);
+  EXPECT_EQ(t->carLimitForTraffic, 2);
+  gm->isGameComplete = true;  // clears the road
+  step();
+  gm->isGameComplete = false;
+  EXPECT_EQ(t->carLimitForTraffic, 0);
+  step(30);
+  EXPECT_TRUE(liveCars().empty()) << "the six blocked steps are gone, not waiting";
+  placePlayer(89.5f);
+  step();
+  EXPECT_EQ(liveCars().size(), 1u);
+}
+
+TEST_F(TrafficGenratorTest, TwoWayStepOneBelowTheCapMakesTwoCars) {
+  Mainmenu::lvlnumber = 2;
+  spawner(3, 50);
+  placePlayer(1);
+  step(2);
+  ASSERT_EQ(t->carLimitForTraffic, 2);
+  placePlayer(51);
+  step(2);
+  EXPECT_EQ(t->carLimitForTraffic, 4) << "both checks of one step see the count before the new cars start";
+  placePlayer(101);
+  step(2);
+  EXPECT_EQ(t->carLimitForTraffic, 4);
+}
+
+TEST_F(TrafficGenratorTest, AtMostOneStepPerFrameHoweverFarThePlayerMoved) {
+  Mainmenu::lvlnumber = 1;
+  spawner(100, 10);
+  placePlayer(95);
+  step();
+  EXPECT_EQ(liveCars().size(), 1u);
+  step(3);
+  EXPECT_EQ(liveCars().size(), 4u) << "one step a frame until the rate catches up with the player";
+}
+
+TEST_F(TrafficGenratorTest, ZeroRateSpawnsEveryFrameUntilTheCap) {
+  Mainmenu::lvlnumber = 1;
+  spawner(5, 0);
+  placePlayer(0.1f);
+  step(10);
+  EXPECT_EQ(liveCars().size(), 5u);
+}
+
+TEST_F(TrafficGenratorTest, AStandingPlayerGetsNoTraffic) {
+  Mainmenu::lvlnumber = 2;
+  placePlayer(40);
+  spawner(10, 5);
+  step(300);
+  EXPECT_TRUE(liveCars().empty());
+}
+
+}  // namespace
+}  // namespace rf::test
