@@ -20,4 +20,9 @@ struct DesktopOptions {
 // Every frame: events -> UI pointer/key input -> app.step(dt) -> draw -> present.
 int runDesktop(App& app, const DesktopOptions& options);
 
+// Asks the running desktop shell for a PNG of the next drawn frame (the
+// automation script's `screenshot FILE`). Without a window it does nothing
+// and returns false.
+bool requestScreenshot(const std::string& path);
+
 }  // namespace rf

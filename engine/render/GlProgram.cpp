@@ -27,15 +27,22 @@ GLuint compile(const std::string& name, GLenum type, const char* source) {
   return s;
 }
 
+std::string withDefines(const char* source, const std::string& defines) {
+  std::string s = source;
+  const size_t eol = s.find('\n');
+  if (defines.empty() || eol == std::string::npos) return s;
+  return s.insert(eol + 1, defines);
+}
+
 }  // namespace
 
 GlProgram::~GlProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::build(const std::string& name, const char* vertex, const char* fragment) {
-  GLuint vs = compile(name, GL_VERTEX_SHADER, vertex);
-  GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragment);
+bool GlProgram::build(const std::string& name, const char* vertex, const char* fragment, const std::string& defines) {
+  GLuint vs = compile(name, GL_VERTEX_SHADER, withDefines(vertex, defines).c_str());
+  GLuint fs = compile(name, GL_FRAGMENT_SHADER, withDefines(fragment, defines).c_str());
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);

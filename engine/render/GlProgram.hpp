@@ -15,7 +15,8 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  bool build(const std::string& name, const char* vertex, const char* fragment);
+  // `defines` ("#define X 1\n" lines) go right after each source's #version line.
+  bool build(const std::string& name, const char* vertex, const char* fragment, const std::string& defines = "");
   GLuint id() const { return id_; }
   GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
   void use() const { glUseProgram(id_); }

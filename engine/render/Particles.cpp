@@ -44,8 +44,7 @@ in vec2 v_corner;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-  float r = dot(v_corner, v_corner);
-  if (r > 1.0) discard;
+  float r = min(dot(v_corner, v_corner), 1.0);
   o_color = vec4(v_color.rgb, v_color.a * (1.0 - r * r));
 }
 )";

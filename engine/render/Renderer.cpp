@@ -1,6 +1,10 @@
 #include "engine/render/Renderer.hpp"
 
 #include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <cstdlib>
 
 #include "engine/render/FontAtlas.hpp"
 #include "engine/render/Particles.hpp"
@@ -10,7 +14,38 @@
 
 namespace rf {
 
+namespace {
+
+// RF_RENDER_PROFILE=1 finishes the GL work after each phase and logs the
+// average time of each phase every 200 frames. It slows frames down.
+struct PhaseProfile {
+  bool on = std::getenv("RF_RENDER_PROFILE") != nullptr;
+  std::chrono::steady_clock::time_point last;
+  double totals[6] = {};
+  int frames = 0;
+  void begin() {
+    if (on) glFinish(), last = std::chrono::steady_clock::now();
+  }
+  void mark(int phase) {
+    if (!on) return;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    totals[phase] += std::chrono::duration<double, std::milli>(now - last).count();
+    last = now;
+  }
+  void endFrame() {
+    if (!on || ++frames < 200) return;
+    spdlog::info("render phases (ms): gather+clear {:.2f}, opaque {:.2f}, sky {:.2f}, blended {:.2f}, "
+                 "particles {:.2f}, ui {:.2f}", totals[0] / frames, totals[1] / frames, totals[2] / frames,
+                 totals[3] / frames, totals[4] / frames, totals[5] / frames);
+    *this = PhaseProfile();
+  }
+};
+
+}  // namespace
+
 struct Renderer::Impl {
+  PhaseProfile profile;
   SceneRenderer scene;
   ParticleSimulation particles;
   ParticleRenderer particleRenderer;
@@ -35,25 +70,32 @@ bool Renderer::init(const std::string& regularFont, const std::string& boldFont)
 void Renderer::render(const World& world, const RenderSettings& settings, Vec2 drawable, const RenderOptions& o) {
   Impl& m = *impl_;
   const int w = static_cast<int>(drawable.x), h = static_cast<int>(drawable.y);
+  m.profile.begin();
   glViewport(0, 0, w, h);
   gatherScene(world, settings, h > 0 ? drawable.x / drawable.y : 1.0f, m.view);
   const Vec3 clear = m.view.camera.found ? settings.skyHorizon : Vec3(0.06f, 0.07f, 0.1f);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  m.scene.resetCounters();
+  m.scene.beginFrame(m.view, settings, o.textureQuality);
+  m.profile.mark(0);
   if (m.view.camera.found) {
-    const int detail = o.textureQuality;
-    m.scene.drawOpaque(m.view, settings, detail);
+    m.scene.drawOpaque(m.view);
+    m.profile.mark(1);
     m.scene.drawSky(m.view, settings);
-    m.scene.drawBlended(m.view, settings, detail);
+    m.profile.mark(2);
+    m.scene.drawBlended(m.view);
+    m.profile.mark(3);
     m.particles.update(m.view, o.frameSeconds);
     m.particleRenderer.draw(m.particles, m.view, settings);
+    m.profile.mark(4);
   }
   m.painter.paint(world, drawable, o.focused, o.realTime, m.batch);
   m.ui.syncAtlas(m.atlas, o.textureQuality);
   m.ui.draw(m.batch, drawable);
-  counters_.drawCalls = m.scene.drawCalls() + (m.batch.vertices().empty() ? 0 : 1);
+  m.profile.mark(5);
+  m.profile.endFrame();
+  counters_.drawCalls = m.scene.drawCalls() + m.ui.takeDrawCount();
   counters_.instances = m.view.items.size();
   counters_.culled = m.view.culled;
   counters_.uiVertices = m.batch.vertices().size();

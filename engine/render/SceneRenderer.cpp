@@ -12,6 +12,8 @@ namespace {
 
 // Depth slabs that double in size: opaque runs stay roughly front to back
 // while each slab still batches its instances by mesh.
+int patternOf(const DrawItem& item) { return static_cast<int>(item.instance.emissive.w + 0.5f); }
+
 uint64_t slabOf(float depth) {
   const float d = std::max(depth, 1.0f);
   return static_cast<uint64_t>(std::min(15, static_cast<int>(std::log2(d))));
@@ -25,7 +27,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::init() {
-  if (!program_.build("scene", shaders::kSceneVertex, shaders::kSceneFragment)) return false;
+  if (!programFor(0)) return false;
   if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
   meshes_.init();
   glGenBuffers(1, &instances_);
@@ -33,18 +35,44 @@ bool SceneRenderer::init() {
   return true;
 }
 
-void SceneRenderer::setUniforms(const SceneView& view, const RenderSettings& s, int patternDetail) {
-  program_.use();
-  glUniformMatrix4fv(program_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(view.camera.viewProjection));
-  glUniform3fv(program_.uniform("u_cameraPosition"), 1, glm::value_ptr(view.camera.position));
-  glUniform3fv(program_.uniform("u_lightDirection"), 1, glm::value_ptr(view.lightDirection));
-  glUniform3fv(program_.uniform("u_lightColor"), 1, glm::value_ptr(view.lightColor));
-  glUniform3fv(program_.uniform("u_ambient"), 1, glm::value_ptr(s.ambient));
+void SceneRenderer::beginFrame(const SceneView& view, const RenderSettings& settings, int patternDetail) {
+  drawCalls_ = 0;
+  ++frame_;
+  view_ = &view;
+  settings_ = &settings;
+  patternDetail_ = patternDetail;
+}
+
+GlProgram* SceneRenderer::programFor(int pattern) {
+  pattern = std::clamp(pattern, 0, kPatterns - 1);
+  GlProgram& p = programs_[pattern];
+  if (!p.id() && !failed_[pattern]) {
+    const std::string defines = "#define PATTERN " + std::to_string(pattern) + "\n";
+    failed_[pattern] = !p.build("scene pattern " + std::to_string(pattern), shaders::kSceneVertex,
+                                shaders::kSceneFragment, defines);
+  }
+  if (!p.id()) return nullptr;
+  if (view_ && uniformFrame_[pattern] != frame_) {
+    uniformFrame_[pattern] = frame_;
+    setUniforms(p);
+  }
+  return &p;
+}
+
+void SceneRenderer::setUniforms(GlProgram& p) {
+  const SceneView& view = *view_;
+  const RenderSettings& s = *settings_;
+  p.use();
+  glUniformMatrix4fv(p.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(view.camera.viewProjection));
+  glUniform3fv(p.uniform("u_cameraPosition"), 1, glm::value_ptr(view.camera.position));
+  glUniform3fv(p.uniform("u_lightDirection"), 1, glm::value_ptr(view.lightDirection));
+  glUniform3fv(p.uniform("u_lightColor"), 1, glm::value_ptr(view.lightColor));
+  glUniform3fv(p.uniform("u_ambient"), 1, glm::value_ptr(s.ambient));
   const float bendScale = s.bendEnabled ? s.bendScale : 0.0f;
-  glUniform3f(program_.uniform("u_bend"), s.bendHorizontal, s.bendVertical, bendScale);
-  glUniform2f(program_.uniform("u_fog"), s.fogStart, s.fogEnd);
-  glUniform3fv(program_.uniform("u_fogColor"), 1, glm::value_ptr(s.fogColor));
-  glUniform1i(program_.uniform("u_detail"), patternDetail);
+  glUniform3f(p.uniform("u_bend"), s.bendHorizontal, s.bendVertical, bendScale);
+  glUniform2f(p.uniform("u_fog"), s.fogStart, s.fogEnd);
+  glUniform3fv(p.uniform("u_fogColor"), 1, glm::value_ptr(s.fogColor));
+  glUniform1i(p.uniform("u_detail"), patternDetail_);
 }
 
 void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& order) {
@@ -58,10 +86,17 @@ void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& or
   while (i < order.size()) {
     const DrawItem& first = view.items[order[i].item];
     const int mesh = meshIds_[order[i].item];
+    const int pattern = patternOf(first);
     size_t j = i + 1;
-    while (j < order.size() && meshIds_[order[j].item] == mesh &&
+    while (j < order.size() && meshIds_[order[j].item] == mesh && patternOf(view.items[order[j].item]) == pattern &&
            view.items[order[j].item].doubleSided == first.doubleSided)
       ++j;
+    GlProgram* program = programFor(pattern);
+    if (!program) {
+      i = j;
+      continue;
+    }
+    program->use();
     if (first.doubleSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     meshes_.bindInstances(instances_, i);
@@ -75,15 +110,16 @@ void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& or
   glBindVertexArray(0);
 }
 
-void SceneRenderer::drawOpaque(const SceneView& view, const RenderSettings& s, int patternDetail) {
-  if (!view.camera.found || !program_.id()) return;
+void SceneRenderer::drawOpaque(const SceneView& view) {
+  if (!view.camera.found) return;
   meshIds_.resize(view.items.size());
   order_.clear();
   for (uint32_t i = 0; i < view.items.size(); ++i) {
     const DrawItem& it = view.items[i];
     meshIds_[i] = meshes_.idOf(it.mesh);
     if (it.blended) continue;
-    const uint64_t key = slabOf(it.depth) << 32 | static_cast<uint64_t>(meshIds_[i]) << 1 | (it.doubleSided ? 1 : 0);
+    const uint64_t key = slabOf(it.depth) << 32 | static_cast<uint64_t>(patternOf(it)) << 24 |
+                         static_cast<uint64_t>(meshIds_[i]) << 1 | (it.doubleSided ? 1 : 0);
     order_.push_back({key, it.depth, i});
   }
   std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) {
@@ -95,7 +131,6 @@ void SceneRenderer::drawOpaque(const SceneView& view, const RenderSettings& s, i
   glDisable(GL_BLEND);
   glFrontFace(GL_CW);  // the view flips the world's left-handed winding
   glCullFace(GL_BACK);
-  setUniforms(view, s, patternDetail);
   drawRuns(view, order_);
 }
 
@@ -119,8 +154,8 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings& s) {
   glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::drawBlended(const SceneView& view, const RenderSettings& s, int patternDetail) {
-  if (!view.camera.found || !program_.id()) return;
+void SceneRenderer::drawBlended(const SceneView& view) {
+  if (!view.camera.found) return;
   order_.clear();
   for (uint32_t i = 0; i < view.items.size(); ++i)
     if (view.items[i].blended) order_.push_back({0, view.items[i].depth, i});
@@ -132,7 +167,6 @@ void SceneRenderer::drawBlended(const SceneView& view, const RenderSettings& s, 
   // Decals lie on the road: pull them towards the camera a little.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);
-  setUniforms(view, s, patternDetail);
   drawRuns(view, order_);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);

@@ -18,11 +18,12 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   bool init();
-  void drawOpaque(const SceneView& view, const RenderSettings& settings, int patternDetail);
+  void drawOpaque(const SceneView& view);
   void drawSky(const SceneView& view, const RenderSettings& settings);
-  void drawBlended(const SceneView& view, const RenderSettings& settings, int patternDetail);
+  void drawBlended(const SceneView& view);
   int drawCalls() const { return drawCalls_; }
-  void resetCounters() { drawCalls_ = 0; }
+  // Starts a frame: counters back to zero, uniforms due again.
+  void beginFrame(const SceneView& view, const RenderSettings& settings, int patternDetail);
 
  private:
   struct Entry {
@@ -30,10 +31,19 @@ class SceneRenderer {
     float depth;
     uint32_t item;
   };
-  void setUniforms(const SceneView& view, const RenderSettings& settings, int patternDetail);
+  static constexpr int kPatterns = 6;
+  // The program of a pattern, built on first use, with this frame's uniforms set.
+  GlProgram* programFor(int pattern);
+  void setUniforms(GlProgram& p);
   void drawRuns(const SceneView& view, const std::vector<Entry>& order);
 
-  GlProgram program_, sky_;
+  GlProgram programs_[kPatterns], sky_;
+  bool failed_[kPatterns] = {};
+  uint64_t uniformFrame_[kPatterns] = {};
+  uint64_t frame_ = 0;
+  const SceneView* view_ = nullptr;
+  const RenderSettings* settings_ = nullptr;
+  int patternDetail_ = 0;
   MeshCache meshes_;
   GLuint instances_ = 0, emptyVao_ = 0;
   std::vector<Entry> order_;

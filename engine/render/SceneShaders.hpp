@@ -23,7 +23,12 @@ uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform vec3 u_bend;   // horizontal, vertical, scale (0: off)
 uniform vec2 u_fog;    // start, end
+uniform vec3 u_fogColor;
 
+#if PATTERN == 0
+// The whole colour per vertex: the fragment stage only writes it.
+out vec4 v_shade;
+#else
 out vec3 v_light;
 out float v_fog;
 out vec3 v_object;
@@ -31,6 +36,7 @@ flat out vec4 v_color;
 flat out vec4 v_emissive;
 flat out vec4 v_patternColor;
 flat out vec2 v_patternScale;
+#endif
 
 void main() {
   vec4 p = vec4(a_position, 1.0);
@@ -44,19 +50,28 @@ void main() {
   vec3 n = a_normal / (axes * axes);
   vec3 worldNormal = normalize(vec3(dot(i_row0.xyz, n), dot(i_row1.xyz, n), dot(i_row2.xyz, n)));
   float diffuse = max(dot(worldNormal, -u_lightDirection), 0.0);
-  v_light = (flags & 1) != 0 ? vec3(1.0) : u_ambient + u_lightColor * diffuse;
+  vec3 light = (flags & 1) != 0 ? vec3(1.0) : u_ambient + u_lightColor * diffuse;
   float dist = length(world - u_cameraPosition);
-  v_fog = clamp((dist - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
+  float fog = clamp((dist - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
+#if PATTERN == 0
+  v_shade = vec4(mix(i_color.rgb * light + i_emissive.rgb, u_fogColor, fog), i_color.a);
+#else
+  v_light = light;
+  v_fog = fog;
   v_object = a_position * axes;
   v_color = i_color;
   v_emissive = i_emissive;
   v_patternColor = i_patternColor;
   v_patternScale = i_patternParams.xy;
+#endif
   gl_Position = u_viewProjection * vec4(world, 1.0);
 }
 )";
 
 inline constexpr const char* kSceneFragment = R"(#version 330 core
+#if PATTERN == 0
+in vec4 v_shade;
+#else
 in vec3 v_light;
 in float v_fog;
 in vec3 v_object;
@@ -64,11 +79,13 @@ flat in vec4 v_color;
 flat in vec4 v_emissive;
 flat in vec4 v_patternColor;
 flat in vec2 v_patternScale;
+#endif
 
 uniform vec3 u_fogColor;
-uniform int u_detail;  // 0 full pattern detail, higher: simpler
+uniform int u_detail;  // 0 full pattern detail, higher: simpler (texture quality)
 out vec4 o_color;
 
+#if PATTERN != 0
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 
 float valueNoise(vec2 p) {
@@ -109,25 +126,32 @@ float noisePattern(vec3 o) {
   return n;
 }
 
+// PATTERN is defined per program, so each program runs only its own pattern:
+// the software rasteriser would otherwise evaluate every branch for every pixel.
 void main() {
-  int pattern = int(v_emissive.w + 0.5);
   vec4 base = v_color;
-  vec3 rgb;
-  if (pattern == 0) {
-    rgb = base.rgb * v_light;
-  } else {
-    float m = pattern == 1 ? laneMarkings(v_object)
-            : pattern == 2 ? checker(v_object)
-            : pattern == 3 ? windows(v_object)
-            : pattern == 4 ? stripes(v_object)
-            : noisePattern(v_object);
-    base = mix(base, v_patternColor, m);
-    rgb = base.rgb * v_light;
-    if (pattern == 3) rgb = mix(rgb, v_patternColor.rgb, m);  // lit windows glow
-  }
+#if PATTERN == 1
+  float m = laneMarkings(v_object);
+#elif PATTERN == 2
+  float m = checker(v_object);
+#elif PATTERN == 3
+  float m = windows(v_object);
+#elif PATTERN == 4
+  float m = stripes(v_object);
+#else
+  float m = noisePattern(v_object);
+#endif
+  base = mix(base, v_patternColor, m);
+  vec3 rgb = base.rgb * v_light;
+#if PATTERN == 3
+  rgb = mix(rgb, v_patternColor.rgb, m);  // lit windows glow
+#endif
   rgb += v_emissive.rgb;
   o_color = vec4(mix(rgb, u_fogColor, v_fog), base.a);
 }
+#else
+void main() { o_color = v_shade; }
+#endif
 )";
 
 // A triangle covering the screen at the far plane: drawn after the opaque

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace rf {
 
@@ -33,6 +34,9 @@ void UiBatch::image(const ScreenRect& r, Vec4 color, int sprite, float radius, I
   if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
   if (fill != Image::Fill::None && amount <= 0) return;
   const float mode = static_cast<float>(fill) + 4.0f * (origin != 0 ? 1.0f : 0.0f);
+  // A round sprite on a square is a fully rounded rect, which is cheaper to draw.
+  const bool circle = sprite == 1 && std::fabs(r.w - r.h) < 0.5f;
+  if (circle) sprite = 0, radius = r.w;
   const float kind = sprite > 0 ? Sprite : Rect;
   quad(r, {0, 0, 1, 1}, color, {kind, static_cast<float>(std::max(sprite, 0)), radius, 0}, {r.w, r.h, mode, amount});
 }

@@ -12,8 +12,33 @@ UiRenderer::~UiRenderer() {
   if (atlas_) glDeleteTextures(1, &atlas_);
 }
 
+namespace {
+
+int lookOf(const UiVertex& v) {
+  const int kind = static_cast<int>(v.params.x + 0.5f);
+  return kind * 64 + (kind == UiBatch::Sprite ? static_cast<int>(v.params.y + 0.5f) : 0);
+}
+
+}  // namespace
+
+GlProgram* UiRenderer::programFor(int look) {
+  auto& slot = programs_[look];
+  if (!slot) {
+    slot = std::make_unique<GlProgram>();
+    const std::string defines =
+        "#define KIND " + std::to_string(look / 64) + "\n#define SPRITE " + std::to_string(look % 64) + "\n";
+    slot->build("ui look " + std::to_string(look), shaders::kUiVertex, shaders::kUiFragment, defines);
+  }
+  if (!slot->id()) return nullptr;
+  slot->use();
+  glUniform2f(slot->uniform("u_screen"), screen_.x, screen_.y);
+  glUniform1i(slot->uniform("u_atlas"), 0);
+  glUniform1f(slot->uniform("u_distanceScale"), FontAtlas::kDistanceScale);
+  return slot.get();
+}
+
 bool UiRenderer::init() {
-  if (!program_.build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+  if (!programFor(UiBatch::Rect * 64) || !programFor(UiBatch::Glyph * 64)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
@@ -55,21 +80,26 @@ void UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
 
 void UiRenderer::draw(const UiBatch& batch, Vec2 screen) {
   const auto& v = batch.vertices();
-  if (v.empty() || !program_.id()) return;
+  if (v.empty()) return;
+  screen_ = screen;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  glUniform2f(program_.uniform("u_screen"), screen.x, screen.y);
-  glUniform1i(program_.uniform("u_atlas"), 0);
-  glUniform1f(program_.uniform("u_distanceScale"), FontAtlas::kDistanceScale);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, v.size() * sizeof(UiVertex), v.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+  size_t i = 0;
+  while (i < v.size()) {
+    const int look = lookOf(v[i]);
+    size_t j = i + 6;
+    while (j < v.size() && lookOf(v[j]) == look) j += 6;
+    if (programFor(look)) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i), static_cast<GLsizei>(j - i));
+    ++draws_;
+    i = j;
+  }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);

@@ -1,10 +1,15 @@
 #pragma once
+#include <map>
+#include <memory>
+#include <utility>
+
 #include "engine/render/GlProgram.hpp"
 #include "engine/render/UiBatch.hpp"
 
 namespace rf {
 
-// Draws a UiBatch in one call, glyphs and shapes with one program.
+// Draws a UiBatch in order, one call per run of quads that share a look
+// (rect, text, ring or one sprite), each look with its own small program.
 class UiRenderer {
  public:
   ~UiRenderer();
@@ -13,11 +18,15 @@ class UiRenderer {
   // levels are skipped (the texture-quality setting).
   void syncAtlas(FontAtlas& atlas, int dropLevels);
   void draw(const UiBatch& batch, Vec2 screen);
+  int takeDrawCount() { return std::exchange(draws_, 0); }
 
  private:
-  GlProgram program_;
+  GlProgram* programFor(int look);
+  std::map<int, std::unique_ptr<GlProgram>> programs_;  // by look: kind * 64 + sprite
+  Vec2 screen_{1.0f};
   GLuint vao_ = 0, buffer_ = 0, atlas_ = 0;
   int dropLevels_ = -1;
+  int draws_ = 0;
 };
 
 }  // namespace rf

@@ -78,7 +78,8 @@ float sdHeart(vec2 p) {
 float ring(vec2 p, float r, float w) { return abs(length(p) - r) - w; }
 
 // x: the shape, y: a detail drawn darker inside it.
-vec2 sprite(int id, vec2 p) {
+vec2 sprite(vec2 p) {
+  const int id = SPRITE;
   if (id == 1) return vec2(sdCircle(p, 0.97), 1.0);
   if (id == 2) return vec2(sdStar(p, 0.98, 0.48), 1.0);
   if (id == 3) return vec2(sdCircle(p, 0.95), min(ring(p, 0.7, 0.07), sdBox(p, vec2(0.1, 0.38), 0.05)));
@@ -154,42 +155,42 @@ bool outsideFill(vec2 uv) {
   return false;
 }
 
+// KIND (and SPRITE for sprites) are defined per program: one program per look
+// keeps the software rasteriser from running every branch for every pixel.
 void main() {
-  int kind = int(v_params.x + 0.5);
   vec2 size = v_size.xy;
   vec4 color = v_color;
-  if (kind == 2) {
-    float s = texture(u_atlas, v_uv).r;
-    float dist = (s - 0.5) * 255.0 / u_distanceScale * v_params.z;
-    float fill = clamp(dist + 0.5, 0.0, 1.0);
-    float outline = v_params.w;
-    if (outline > 0.0) {
-      float edge = clamp(dist + outline + 0.5, 0.0, 1.0);
-      vec3 rgb = mix(vec3(0.05), color.rgb, fill);
-      o_color = vec4(rgb, color.a * max(fill, edge * 0.85));
-    } else {
-      o_color = vec4(color.rgb, color.a * fill);
-    }
-    return;
+#if KIND == 2
+  float s = texture(u_atlas, v_uv).r;
+  float dist = (s - 0.5) * 255.0 / u_distanceScale * v_params.z;
+  float fill = clamp(dist + 0.5, 0.0, 1.0);
+  float outline = v_params.w;
+  if (outline > 0.0) {
+    float edge = clamp(dist + outline + 0.5, 0.0, 1.0);
+    vec3 rgb = mix(vec3(0.05), color.rgb, fill);
+    o_color = vec4(rgb, color.a * max(fill, edge * 0.85));
+  } else {
+    o_color = vec4(color.rgb, color.a * fill);
   }
+#else
   if (outsideFill(v_uv)) discard;
   vec2 px = (v_uv - 0.5) * size;
-  float d;
-  if (kind == 1) {
-    float unit = 0.5 * min(size.x, size.y);
-    vec2 p = px / unit;
-    p.y = -p.y;
-    vec2 s = sprite(int(v_params.y + 0.5), p);
-    d = s.x * unit;
-    if (s.y < 0.0) color.rgb *= 0.62;
-  } else if (kind == 3) {
-    d = abs(sdBox(px, size * 0.5 - 2.0, v_params.z)) - 2.0;
-  } else {
-    d = sdBox(px, size * 0.5, min(v_params.z, 0.5 * min(size.x, size.y)));
-  }
+#if KIND == 1
+  float unit = 0.5 * min(size.x, size.y);
+  vec2 p = px / unit;
+  p.y = -p.y;
+  vec2 sd = sprite(p);
+  float d = sd.x * unit;
+  if (sd.y < 0.0) color.rgb *= 0.62;
+#elif KIND == 3
+  float d = abs(sdBox(px, size * 0.5 - 2.0, v_params.z)) - 2.0;
+#else
+  float d = sdBox(px, size * 0.5, min(v_params.z, 0.5 * min(size.x, size.y)));
+#endif
   float a = clamp(0.5 - d, 0.0, 1.0);
   if (a <= 0.0) discard;
   o_color = vec4(color.rgb, color.a * a);
+#endif
 }
 )";
 

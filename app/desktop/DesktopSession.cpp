@@ -1,0 +1,168 @@
+#include "app/desktop/DesktopSession.hpp"
+
+#include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/App.hpp"
+#include "app/desktop/FrameStats.hpp"
+#include "app/desktop/SdlPlatform.hpp"
+
+namespace rf {
+
+double millisecondsSinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), {});
+  const size_t close = stat.rfind(')');  // the command name may hold spaces
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string f;
+  for (int i = 3; i < 22 && fields >> f; ++i) {
+  }
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+  return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+DesktopSession::DesktopSession(App& app, const DesktopOptions& options) : app_(app), options_(options) {}
+
+bool DesktopSession::setUp() {
+  if (!window_.open(options_)) return false;
+  const bool bench = options_.benchFrames > 0;
+  vsyncOn_ = window_.setVsync(options_.vsync && !bench) && options_.vsync && !bench;
+  if (!renderer_.init(defaultRegularFont(), defaultBoldFont())) {
+    spdlog::error("the renderer cannot start on this OpenGL");
+    return false;
+  }
+  takeOverPlatform();
+  audio_.open();
+  pads_.openAll();
+  input_ = std::make_unique<InputRouter>(app_.ui, loadBindings(app_.config));
+  SDL_StopTextInput();  // only while an input field has the focus
+  return true;
+}
+
+void DesktopSession::takeOverPlatform() {
+  // The start scene may already have set these on the headless stand-in.
+  const Platform& before = *app_.platform;
+  auto sdl = std::make_unique<SdlPlatform>(window_.sdl(), [this] { pads_.rumble(); });
+  sdl->setTargetFrameRate(before.targetFrameRate());
+  sdl->setNeverSleep(before.neverSleep());
+  sdl->setTextureQuality(before.textureQuality());
+  app_.setPlatform(std::move(sdl));
+}
+
+int DesktopSession::run() {
+  if (!setUp()) return 1;
+  const auto began = Clock::now();
+  auto last = began;
+  while (!quit_) {
+    const auto start = Clock::now();
+    const float dt = frames_ == 0 ? 1.0f / 60 : std::clamp(std::chrono::duration<float>(start - last).count(), 0.0f, 0.25f);
+    last = start;
+    realTime_ += dt;
+    pumpEvents();
+    input_->frame();
+    app_.ui.setScreenSize(window_.drawableSize());
+    updateTextInput();
+    const std::string scene = app_.world.sceneName();
+    app_.step(dt);
+    audio_.submit(app_.world, app_.audio.mixer());
+    draw(dt);
+    writeScreenshots();
+    window_.swap();
+    if (options_.benchFrames > 0) glFinish();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (frames_ == 0) startupMs_ = millisecondsSinceProcessStart();
+    if (app_.world.sceneName() != scene) sceneLoads_.emplace_back(app_.world.sceneName(), ms);
+    frameMs_.push_back(ms);
+    ++frames_;
+    quit_ = quit_ || finished(began);
+    capFrame(start);
+  }
+  if (!options_.screenshotPath.empty()) {
+    // The last frame again, read before it is presented.
+    draw(0.0f);
+    screenshots_.push_back(options_.screenshotPath);
+    writeScreenshots();
+  }
+  if (options_.benchFrames > 0) printBench();
+  app_.prefs->commit();
+  return 0;
+}
+
+bool DesktopSession::finished(Clock::time_point began) const {
+  if (app_.platform->quitRequested()) return true;
+  if (options_.benchFrames > 0 && frames_ >= options_.benchFrames) return true;
+  if (options_.seconds && std::chrono::duration<double>(Clock::now() - began).count() >= *options_.seconds) return true;
+  return false;
+}
+
+void DesktopSession::capFrame(Clock::time_point start) const {
+  if (options_.benchFrames > 0 || vsyncOn_) return;
+  int fps = app_.platform->targetFrameRate();
+  // Vsync was asked for but the driver cannot: pace to the display instead.
+  if (fps <= 0 && options_.vsync) fps = app_.platform->refreshRate();
+  if (fps <= 0) return;
+  std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+}
+
+void DesktopSession::draw(float dt) {
+  RenderOptions o;
+  o.focused = input_->focused();
+  o.realTime = realTime_;
+  o.frameSeconds = dt;
+  o.textureQuality = app_.platform->textureQuality();
+  renderer_.render(app_.world, app_.render, window_.drawableSize(), o);
+}
+
+void DesktopSession::writeScreenshots() {
+  if (screenshots_.empty()) return;
+  const Vec2 size = window_.drawableSize();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  const auto pixels = readBackBuffer(w, h);
+  for (const std::string& path : screenshots_) writePng(path, w, h, pixels);
+  screenshots_.clear();
+}
+
+void DesktopSession::updateTextInput() {
+  const bool editing = app_.ui.focusedField() != nullptr;
+  if (editing && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  if (!editing && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+void DesktopSession::printBench() {
+  const Vec2 size = window_.drawableSize();
+  std::vector<double> empty;
+  const int emptyFrames = std::max(30, options_.benchFrames / 5);
+  for (int i = 0; i < emptyFrames; ++i) {
+    const auto t0 = Clock::now();
+    renderer_.renderEmpty(size);
+    window_.swap();
+    glFinish();
+    empty.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+  }
+  World& w = app_.world;
+  std::cout << "bench: " << frames_ << " frames at " << size.x << "x" << size.y << ", vsync off\n"
+            << "frame time: " << describe(summarize(frameMs_)) << "\n"
+            << "empty frame (clear and present): " << describe(summarize(empty)) << "\n"
+            << "last frame: " << renderer_.counters().drawCalls << " draw calls, " << renderer_.counters().instances
+            << " mesh instances drawn, " << renderer_.counters().culled << " culled\n"
+            << "live objects: " << w.liveObjectCount() << ", timed calls: " << w.scheduler().callCount()
+            << ", sequences: " << w.scheduler().sequenceCount() << "\n"
+            << "start-up (process start to first drawn frame): " << startupMs_ << " ms\n";
+  for (const auto& [scene, ms] : sceneLoads_) std::cout << "scene load '" << scene << "': " << ms << " ms\n";
+}
+
+}  // namespace rf

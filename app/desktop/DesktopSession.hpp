@@ -1,0 +1,73 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/AudioOut.hpp"
+#include "app/desktop/DesktopShell.hpp"
+#include "app/desktop/Gamepads.hpp"
+#include "app/desktop/GlWindow.hpp"
+#include "app/desktop/InputRouter.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace rf {
+
+class App;
+
+// One run of the windowed game. The order of a frame:
+//   1. SDL events: window, pointers (UI events queued), keys and gamepads (buttons pressed)
+//   2. app.step(dt): the world's frame, which handles the queued UI events first
+//   3. the voices of the frame go to the audio device
+//   4. draw the scene and UI, take a requested screenshot, present
+//   5. wait out the frame cap when vsync does not pace the loop
+class DesktopSession {
+ public:
+  using Clock = std::chrono::steady_clock;
+  DesktopSession(App& app, const DesktopOptions& options);
+  int run();
+  void requestScreenshot(const std::string& path) { screenshots_.push_back(path); }
+
+ private:
+  bool setUp();
+  void takeOverPlatform();
+  void pumpEvents();
+  void handle(const SDL_Event& e);
+  void handleKey(const SDL_KeyboardEvent& k, bool down);
+  void handleWindow(const SDL_WindowEvent& w);
+  void handleController(const SDL_Event& e);
+  void handlePointer(const SDL_Event& e);
+  Vec2 mousePixels(int x, int y) const;
+  void updateTextInput();
+  void draw(float dt);
+  void writeScreenshots();
+  void capFrame(Clock::time_point start) const;
+  bool finished(Clock::time_point began) const;
+  void printBench();
+
+  App& app_;
+  DesktopOptions options_;
+  GlWindow window_;
+  Renderer renderer_;
+  AudioOut audio_;
+  Gamepads pads_;
+  std::unique_ptr<InputRouter> input_;
+  std::map<SDL_FingerID, int> fingers_;
+  int nextFinger_ = 1;
+  std::vector<std::string> screenshots_;
+  std::vector<double> frameMs_;
+  double startupMs_ = -1;
+  std::vector<std::pair<std::string, double>> sceneLoads_;
+  bool vsyncOn_ = false;
+  bool quit_ = false;
+  int frames_ = 0;
+  double realTime_ = 0;
+};
+
+// Milliseconds since this process started, from the kernel's record (10 ms steps).
+double millisecondsSinceProcessStart();
+
+}  // namespace rf

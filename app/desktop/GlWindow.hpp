@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Math.hpp"
+
+struct SDL_Window;
+
+namespace rf {
+
+struct DesktopOptions;
+
+// The game's window with its OpenGL 3.3 core context.
+class GlWindow {
+ public:
+  GlWindow() = default;
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  bool open(const DesktopOptions& options);  // false with a log line
+  SDL_Window* sdl() const { return window_; }
+  Vec2 drawableSize() const;  // pixels (larger than the window size on a scaled desktop)
+  Vec2 windowSize() const;    // the desktop's units, as mouse events report them
+  void toggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  // Vsync on or off; false when the driver refuses.
+  bool setVsync(bool on);
+  void swap();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool fullscreen_ = false;
+};
+
+}  // namespace rf

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "app/desktop/Bindings.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace rf {
+
+// Keys and gamepads press the on-screen buttons a player would touch, and only
+// while that button is shown and interactable. A control that no shown button
+// is bound to moves a visible focus between the page's buttons (arrows, d-pad,
+// stick), and Enter or the gamepad's A presses the focused one.
+class InputRouter {
+ public:
+  enum class Source : uint8_t { Key, PadButton, PadAxis };
+  enum class Nav { None, Up, Down, Left, Right, Activate };
+  struct Control {
+    Source source;
+    int code;     // keycode, SDL_GameControllerButton, or axis * 2 + positive
+    int pad = 0;  // joystick instance id
+  };
+
+  InputRouter(UiSystem& ui, InputBindings bindings) : ui_(ui), bindings_(std::move(bindings)) {}
+
+  void controlDown(const Control& c, bool repeat = false);
+  void controlUp(const Control& c);
+  // A stick or trigger moved: crossings of the threshold become downs and ups.
+  void axisMoved(int pad, int axis, float value);
+  // The window lost focus: press the pause button if it is shown.
+  void focusLost();
+  // A pointer was used: the keyboard focus goes away until a key moves it again.
+  void pointerUsed() { focus_ = nullptr; }
+  // Forgets a focus that is no longer shown and holds of an unplugged pad.
+  void frame();
+  void padRemoved(int pad);
+  const Button* focused() const { return focus_.get(); }
+
+  // The button a move from `from` in a direction lands on (nullptr: none that way).
+  static Button* neighbour(const UiSystem& ui, const std::vector<Button*>& buttons, const Button* from, Nav nav);
+
+ private:
+  struct Hold {
+    Control control;
+    Ref<Button> button;
+  };
+  Button* boundButton(const Control& c) const;
+  static Nav navOf(const Control& c);
+  void navigate(Nav nav);
+  static bool same(const Control& a, const Control& b) {
+    return a.source == b.source && a.code == b.code && a.pad == b.pad;
+  }
+
+  UiSystem& ui_;
+  InputBindings bindings_;
+  std::vector<Hold> holds_;
+  std::vector<std::pair<int, int>> axisState_;  // (pad * 64 + axis, -1/0/+1)
+  Ref<Button> focus_;
+};
+
+}  // namespace rf
