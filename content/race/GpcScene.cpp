@@ -1,5 +1,6 @@
 #include "content/race/GpcScene.hpp"
 
+#include "content/pickups/Pickups.hpp"
 #include "content/race/PlayerCars.hpp"
 #include "content/race/RaceAudio.hpp"
 #include "content/race/RaceHud.hpp"
@@ -71,11 +72,14 @@ void buildCameras(World& w, GameManagerGP& gm, GameObject& player) {
 }
 
 void buildTemplates(GameManagerGP& gm) {
-  gm.finishpoint = finishMarker;
-  gm.coin_prefab = coinPickup;
-  gm.Nos_prefab = nitroPickup;
-  gm.magnet_prefab = magnetPickup;
-  gm.fuelgain = fuelPickup;
+  gm.finishpoint = makeFinishPoint;
+  gm.coin_prefab = makeCoin;
+  gm.Nos_prefab = makeNitroBottle;
+  gm.magnet_prefab = makeMagnet;
+  gm.fuelgain = makeFuelCan;
+  gm.coin_animation = makeCoinFlyIn;
+  gm.health_animation = makeHealthFlyIn;
+  gm.nearMiss_animation = makeNearMissFlyIn;
 }
 
 }  // namespace

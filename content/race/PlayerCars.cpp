@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/pickups/Pickups.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/RenderModel.hpp"
 #include "game/player/BrakeAnimation.hpp"
+#include "game/player/CreateSkidMark.hpp"
 #include "game/player/MyPlayerScript.hpp"
 #include "game/player/PlayerWheelRotation.hpp"
 
@@ -217,6 +219,15 @@ GameObject& buildCar(World& w, GameObject& player, int index) {
   rotation.brakeLight = {body.findChild("BrakeLightL"), body.findChild("BrakeLightR")};
   rotation.headLights = {body.findChild("HeadLightL"), body.findChild("HeadLightR")};
   rotation.setEnabled(false);
+
+  for (size_t rear : {2u, 3u}) {  // skid marks under the rear wheels, on the road
+    GameObject& spot = w.create(rear == 2 ? "SkidSpotL" : "SkidSpotR", &car);
+    const Vec3 at = wheels[rear]->transform().localPosition();
+    spot.transform().setLocalPosition({at.x, 0.03f, at.z});
+    auto& skid = car.add<CreateSkidMark>();
+    skid.skidMark = makeSkidMark;
+    skid.itsPosition = &spot.transform();
+  }
   car.setActive(false);
   return car;
 }

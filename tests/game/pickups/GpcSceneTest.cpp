@@ -1,0 +1,108 @@
+// The templates and car behaviours as the race scene wires them, in a real
+// headless application.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/App.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/StaticState.hpp"
+#include "game/frontend/Mainmenu.hpp"
+#include "game/player/CreateSkidMark.hpp"
+#include "game/player/MyPlayerScript.hpp"
+#include "game/player/PlayerMove.hpp"
+#include "game/player/PlayerWheelRotation.hpp"
+#include "game/player/magnetAttraction.hpp"
+#include "game/race/GameManagerGP.hpp"
+
+namespace rf::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class GpcSceneTest : public ::testing::Test {
+ protected:
+  // A fuel race on level 1 (the finish at z = 3000), driven from the end of the cut-scene on.
+  GpcSceneTest() {
+    Config config;
+    std::string error;
+    EXPECT_TRUE(config.load(RF_TEST_CONFIG, &error)) << error;
+    app = std::make_unique<App>(3, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), std::move(config));
+    app->prefs->setInt("Mode", 1);
+    app->prefs->setInt("Env", 0);
+    Mainmenu::lvlnumber = 1;
+    Mainmenu::OnDisplayCar = 0;
+    app->world.loadSceneNow("GPC");
+    seconds(1.1f);
+    gm().Gameplay_Buttons("start");
+    seconds(10.2f);
+    gm().reviveChances = 1000;  // traffic must not end the race under test
+  }
+  void seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s / kFrame + 0.5f); ++i) app->step(kFrame);
+  }
+  GameManagerGP& gm() { return *GameManagerGP::instance; }
+  PlayerMove& move() { return *gm().mainplayer->get<PlayerMove>(); }
+  Vec3 carPosition() { return gm().Player_car->transform().position(); }
+
+  std::unique_ptr<App> app;
+};
+
+TEST_F(GpcSceneTest, EveryCarModelCarriesTheCarBehaviours) {
+  ASSERT_EQ(gm().players.size(), 6u);
+  for (const ObjRef& car : gm().players) {
+    ASSERT_TRUE(car);
+    EXPECT_NE(car->get<MyPlayerScript>(), nullptr) << car->name();
+    EXPECT_NE(car->get<PlayerWheelRotation>(), nullptr) << car->name();
+    const auto marks = car->getAll<CreateSkidMark>();
+    ASSERT_EQ(marks.size(), 2u) << car->name();
+    for (const CreateSkidMark* m : marks) EXPECT_TRUE(m->skidMark) << car->name();
+  }
+  EXPECT_TRUE(gm().coin_animation && gm().health_animation && gm().nearMiss_animation);
+}
+
+TEST_F(GpcSceneTest, ACoinOnTheRoadIsCollectedAndFliesIntoTheHud) {
+  ASSERT_TRUE(GameManagerGP::gamestarted);
+  const int before = gm().coinreward;
+  GameObject& coin = app->world.instantiate(gm().coin_prefab, carPosition() + Vec3(0.0f, 1.5f, 6.0f),
+                                            identityRotation());
+  ASSERT_NE(coin.get<magnetAttraction>(), nullptr);
+  seconds(0.3f);
+  EXPECT_EQ(gm().coinreward, before + 50);
+  GameObject* hud = app->world.findWithTag("coinscontainer");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->childCount(), 1u);
+  seconds(1.2f);
+  EXPECT_EQ(hud->childCount(), 0u) << "the fly-in removed itself";
+}
+
+TEST_F(GpcSceneTest, BrakingLaysMarksUnderTheRearWheels) {
+  move().BrakeDown();
+  seconds(0.5f);
+  move().BrakeUp();
+  const auto marks = gm().Player_car->getAll<CreateSkidMark>();
+  for (const CreateSkidMark* m : marks) {
+    ASSERT_TRUE(m->tempskid);
+    EXPECT_NEAR(m->tempskid->transform().position().y, 0.03f, 1e-4f);
+  }
+  EXPECT_NE(marks[0]->tempskid->transform().position().x, marks[1]->tempskid->transform().position().x);
+}
+
+TEST_F(GpcSceneTest, TheFinishMarkerEndsTheDrive) {
+  ASSERT_TRUE(gm().instantiateFinalpoint);
+  const float finishZ = gm().instantiateFinalpoint->transform().position().z;
+  EXPECT_FLOAT_EQ(finishZ, 3000.0f);
+  Vec3 at = gm().mainplayer->transform().position();
+  gm().mainplayer->transform().setPosition(Vec3(at.x, at.y, finishZ - 150.0f));
+  for (int i = 0; i < 60 * 30 && !gm().isGameComplete; ++i) app->step(kFrame);
+  ASSERT_TRUE(gm().isGameComplete);
+  EXPECT_TRUE(gm().notGenerated) << "the mark before the finish was passed";
+  EXPECT_FALSE(GameManagerGP::gamestarted);
+  EXPECT_FLOAT_EQ(app->world.timeScale(), 0.5f);
+  EXPECT_TRUE(gm().instantiateFinalpoint->child(1)->activeSelf()) << "the finish effect plays";
+}
+
+}  // namespace
+}  // namespace rf::test
