@@ -1,1 +1,113 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/Renderer.hpp"
+#include "engine/render/TextLayout.hpp"
+
+namespace rf {
+namespace {
+
+struct Layout : testing::Test {
+  FontAtlas atlas;
+  void SetUp() override {
+    if (!atlas.load(defaultRegularFont(), defaultBoldFont())) GTEST_SKIP() << "DejaVu fonts are not installed";
+  }
+  struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  };
+  static Box inkOf(const TextBlock& b) {
+    Box box;
+    for (const PlacedGlyph& g : b.glyphs) {
+      box.x0 = std::min(box.x0, g.x0);
+      box.y0 = std::min(box.y0, g.y0);
+      box.x1 = std::max(box.x1, g.x1);
+      box.y1 = std::max(box.y1, g.y1);
+    }
+    return box;
+  }
+};
+
+TEST_F(Layout, NineAlignmentsPlaceTheTextInTheRect) {
+  using A = Text::Align;
+  const ScreenRect r{100, 50, 600, 300};
+  struct Case {
+    A align;
+    int column;  // 0 left, 1 centre, 2 right
+    int row;     // 0 top, 1 middle, 2 bottom
+  };
+  const Case cases[] = {{A::TopLeft, 0, 0},    {A::Top, 1, 0},    {A::TopRight, 2, 0},
+                        {A::Left, 0, 1},       {A::Center, 1, 1}, {A::Right, 2, 1},
+                        {A::BottomLeft, 0, 2}, {A::Bottom, 1, 2}, {A::BottomRight, 2, 2}};
+  for (const Case& c : cases) {
+    TextStyle st;
+    st.pixelSize = 40;
+    st.align = c.align;
+    const TextBlock b = layoutText(atlas, "Hello", st, r);
+    const Box ink = inkOf(b);
+    const float slack = 12;  // the distance padding around each glyph
+    const float mid = (ink.x0 + ink.x1) / 2, midY = (ink.y0 + ink.y1) / 2;
+    SCOPED_TRACE(static_cast<int>(c.align));
+    if (c.column == 0) {
+      EXPECT_NEAR(ink.x0, r.x, slack);
+    }
+    if (c.column == 1) {
+      EXPECT_NEAR(mid, r.x + r.w / 2, slack);
+    }
+    if (c.column == 2) {
+      EXPECT_NEAR(ink.x1, r.x + r.w, slack);
+    }
+    if (c.row == 0) {
+      EXPECT_NEAR(ink.y0, r.y, slack + 10);
+    }
+    if (c.row == 1) {
+      EXPECT_NEAR(midY, r.y + r.h / 2, slack);
+    }
+    if (c.row == 2) {
+      EXPECT_NEAR(ink.y1, r.y + r.h, slack + 10);
+    }
+  }
+}
+
+TEST_F(Layout, TextScalesWithThePixelSize) {
+  TextStyle small, big;
+  small.pixelSize = 20;
+  big.pixelSize = 60;
+  const ScreenRect r{0, 0, 2000, 200};
+  const float w1 = layoutText(atlas, "Coins 340", small, r).width;
+  const float w3 = layoutText(atlas, "Coins 340", big, r).width;
+  EXPECT_NEAR(w3 / w1, 3.0f, 0.01f);
+}
+
+TEST_F(Layout, LongLinesWrapAtSpacesAndNewlinesBreak) {
+  TextStyle st;
+  st.pixelSize = 30;
+  st.align = Text::Align::TopLeft;
+  const ScreenRect narrow{0, 0, 200, 400};
+  const TextBlock one = layoutText(atlas, "Fuel", st, narrow);
+  const TextBlock wrapped = layoutText(atlas, "watch a video for more fuel now", st, narrow);
+  EXPECT_LE(wrapped.width, narrow.w);
+  EXPECT_GE(wrapped.height, 3 * one.height);
+  const TextBlock lines = layoutText(atlas, "one\ntwo", st, {0, 0, 1000, 400});
+  EXPECT_NEAR(lines.height, 2 * one.height, 0.01f);
+  st.wrap = false;
+  EXPECT_GT(layoutText(atlas, "watch a video for more fuel now", st, narrow).width, narrow.w);
+}
+
+TEST_F(Layout, SpacesTakeRoomButDrawNothing) {
+  TextStyle st;
+  const ScreenRect r{0, 0, 1000, 100};
+  EXPECT_EQ(layoutText(atlas, "a b", st, r).glyphs.size(), 2u);
+  EXPECT_GT(layoutText(atlas, "a  b", st, r).width, layoutText(atlas, "ab", st, r).width);
+  EXPECT_TRUE(layoutText(atlas, "", st, r).glyphs.empty());
+}
+
+TEST(Utf8, DecodesEveryLengthAndReplacesBrokenBytes) {
+  EXPECT_EQ(decodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::vector<uint32_t>{'A', 0xE9, 0x20AC, 0x1F600}));
+  EXPECT_EQ(decodeUtf8("\xC3"), (std::vector<uint32_t>{0xFFFD}));            // cut short
+  EXPECT_EQ(decodeUtf8("\xE2\x28\xA1"), (std::vector<uint32_t>{0xFFFD, 0x28, 0xFFFD}));  // bad continuation
+  EXPECT_EQ(decodeUtf8("\xFF" "a"), (std::vector<uint32_t>{0xFFFD, 'a'}));
+}
+
+}  // namespace
+}  // namespace rf
