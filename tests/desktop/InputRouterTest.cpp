@@ -1,0 +1,145 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/desktop/InputRouter.hpp"
+#include "engine/config/Config.hpp"
+
+namespace rf {
+namespace {
+
+using Source = InputRouter::Source;
+
+struct Counts {
+  int presses = 0, releases = 0, clicks = 0;
+};
+
+struct Router : testing::Test {
+  World world;
+  UiSystem ui{world};
+  GameObject* canvas = nullptr;
+  std::map<std::string, Counts> counts;
+  std::unique_ptr<InputRouter> router;
+
+  void SetUp() override {
+    canvas = &world.create("canvas");
+    canvas->add<Canvas>();
+    canvas->add<RectTransform>();
+    router = std::make_unique<InputRouter>(ui, loadBindings(Config()));
+  }
+  Button& button(const std::string& name, Vec2 at) {
+    GameObject& o = world.create(name, canvas);
+    auto& rt = o.add<RectTransform>();
+    rt.anchoredPosition = at;
+    rt.sizeDelta = {100, 60};
+    o.add<Image>();
+    Button& b = o.add<Button>();
+    Counts& c = counts[name];
+    b.onPress.push_back([&c] { ++c.presses; });
+    b.onRelease.push_back([&c] { ++c.releases; });
+    b.onClick.push_back([&c] { ++c.clicks; });
+    return b;
+  }
+  void key(SDL_Keycode k) {
+    router->controlDown({Source::Key, k, 0});
+    router->controlUp({Source::Key, k, 0});
+  }
+};
+
+TEST_F(Router, ABoundKeyHoldsItsButtonWhileDown) {
+  Button& left = button("Left", {-400, -250});
+  router->controlDown({Source::Key, SDLK_a, 0});
+  EXPECT_TRUE(left.pressed());
+  router->controlDown({Source::Key, SDLK_a, 0}, true);  // key repeat
+  EXPECT_EQ(counts["Left"].presses, 1);
+  router->controlUp({Source::Key, SDLK_a, 0});
+  EXPECT_FALSE(left.pressed());
+  EXPECT_EQ(counts["Left"].releases, 1);
+  EXPECT_EQ(counts["Left"].clicks, 1);
+}
+
+TEST_F(Router, TwoControlsHoldTwoButtonsAtOnce) {
+  Button& left = button("Left", {-400, -250});
+  Button& brake = button("Brake", {400, -250});
+  router->controlDown({Source::Key, SDLK_LEFT, 0});
+  router->controlDown({Source::PadButton, SDL_CONTROLLER_BUTTON_X, 3});
+  EXPECT_TRUE(left.pressed());
+  EXPECT_TRUE(brake.pressed());
+  router->padRemoved(3);  // unplugged while held: let go without a click
+  EXPECT_FALSE(brake.pressed());
+  EXPECT_EQ(counts["Brake"].clicks, 0);
+  EXPECT_TRUE(left.pressed());
+}
+
+TEST_F(Router, HiddenOrDisabledButtonsAreNotPressed) {
+  Button& left = button("Left", {-400, -250});
+  left.gameObject().setActive(false);
+  key(SDLK_a);
+  left.gameObject().setActive(true);
+  left.interactable = false;
+  key(SDLK_a);
+  EXPECT_EQ(counts["Left"].presses, 0);
+}
+
+TEST_F(Router, WithoutABoundButtonArrowsMoveTheFocusAndEnterClicks) {
+  button("Play", {-200, 0});
+  Button& garage = button("Garage", {200, 0});
+  Button& settings = button("Settings", {200, -200});
+  key(SDLK_RIGHT);
+  ASSERT_TRUE(router->focused()) << "the first key shows the focus";
+  EXPECT_EQ(router->focused()->gameObject().name(), "Play");
+  key(SDLK_RIGHT);
+  EXPECT_EQ(router->focused(), &garage);
+  key(SDLK_DOWN);
+  EXPECT_EQ(router->focused(), &settings);
+  key(SDLK_DOWN);
+  EXPECT_EQ(router->focused(), &settings) << "nothing further down";
+  key(SDLK_RETURN);
+  EXPECT_EQ(counts["Settings"].clicks, 1);
+  settings.gameObject().setActive(false);
+  router->frame();
+  EXPECT_EQ(router->focused(), nullptr);
+}
+
+TEST_F(Router, EscapePausesTheRaceOrGoesBackOnAPage) {
+  Button& back = button("Back", {-500, 300});
+  key(SDLK_ESCAPE);
+  EXPECT_EQ(counts["Back"].clicks, 1);
+  button("Pause", {500, 300});
+  key(SDLK_ESCAPE);
+  EXPECT_EQ(counts["Pause"].clicks, 1) << "the first binding whose button is shown wins";
+  EXPECT_EQ(counts["Back"].clicks, 1);
+  back.gameObject().setActive(false);
+}
+
+TEST_F(Router, LosingTheWindowFocusPressesPauseOnlyWhenShown) {
+  router->focusLost();
+  Button& pause = button("Pause", {500, 300});
+  pause.interactable = false;
+  router->focusLost();
+  EXPECT_EQ(counts["Pause"].clicks, 0);
+  pause.interactable = true;
+  router->focusLost();
+  EXPECT_EQ(counts["Pause"].clicks, 1);
+}
+
+TEST_F(Router, SticksPressOnceAcrossTheThresholdAndReleaseOnReturn) {
+  Button& right = button("Right", {400, -250});
+  const int axis = SDL_CONTROLLER_AXIS_LEFTX;
+  router->axisMoved(1, axis, 0.3f);
+  EXPECT_FALSE(right.pressed());
+  router->axisMoved(1, axis, 0.9f);
+  router->axisMoved(1, axis, 0.45f);  // inside the hysteresis band: still held
+  EXPECT_TRUE(right.pressed());
+  EXPECT_EQ(counts["Right"].presses, 1);
+  router->axisMoved(1, axis, 0.0f);
+  EXPECT_FALSE(right.pressed());
+  Button& left = button("Left", {-400, -250});
+  router->axisMoved(1, axis, -1.0f);
+  EXPECT_TRUE(left.pressed());
+  router->axisMoved(1, axis, 1.0f);  // straight across: left let go, right held
+  EXPECT_FALSE(left.pressed());
+  EXPECT_TRUE(right.pressed());
+}
+
+}  // namespace
+}  // namespace rf
