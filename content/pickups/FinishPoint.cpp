@@ -48,9 +48,11 @@ GameObject& buildCelebration(World& w, GameObject& root) {
   confetti.speed = 3.0f;
   confetti.particleSize = 0.25f;
   burst(w, fx, "SparksL", ParticleEmitter::Kind::Sparks, {1.0f, 0.7f, 0.2f, 1.0f}, {-11.5f, 1.5f, 0.0f},
-        Vec3(0.5f)).setActive(true);
+        Vec3(0.5f))
+      .setActive(true);
   burst(w, fx, "SparksR", ParticleEmitter::Kind::Sparks, {1.0f, 0.7f, 0.2f, 1.0f}, {11.5f, 1.5f, 0.0f},
-        Vec3(0.5f)).setActive(true);
+        Vec3(0.5f))
+      .setActive(true);
   fx.setActive(false);
   return fx;
 }

@@ -20,7 +20,8 @@ GameObject& makeCoin(World& w) {
   GameObject& coin = turntable(w, root, "CoinModel", Vec3(0.0f));
   const Material gold = paint({1.0f, 0.78f, 0.12f}, {0.35f, 0.25f, 0.0f});
   piece(w, coin, "Disc", Shape::Cylinder, {1.3f, 0.16f, 1.3f}, Vec3(0.0f), gold, kFaceForward);
-  piece(w, coin, "Face", Shape::Cylinder, {0.9f, 0.22f, 0.9f}, Vec3(0.0f), paint({0.9f, 0.62f, 0.05f}), kFaceForward);
+  piece(w, coin, "Face", Shape::Cylinder, {0.9f, 0.22f, 0.9f}, Vec3(0.0f), paint({0.9f, 0.62f, 0.05f}),
+        kFaceForward);
   piece(w, coin, "Mark", Shape::Box, {0.18f, 0.5f, 0.26f}, Vec3(0.0f), paint({1.0f, 0.85f, 0.3f}));
   piece(w, root, "Glow", Shape::Cylinder, {1.5f, 0.02f, 1.5f}, {0.0f, -1.45f, 0.0f},
         paint({1.0f, 0.85f, 0.2f}, {0.5f, 0.4f, 0.05f}, 0.4f));
@@ -35,8 +36,10 @@ GameObject& makeNitroBottle(World& w) {
   const Material blue = paint({0.1f, 0.35f, 0.95f}, {0.0f, 0.08f, 0.3f});
   piece(w, bottle, "Tank", Shape::Cylinder, {0.7f, 1.4f, 0.7f}, Vec3(0.0f), blue);
   piece(w, bottle, "Shoulder", Shape::Sphere, {0.7f, 0.5f, 0.7f}, {0.0f, 0.7f, 0.0f}, blue);
-  piece(w, bottle, "Label", Shape::Cylinder, {0.74f, 0.4f, 0.74f}, {0.0f, 0.05f, 0.0f}, paint({0.95f, 0.95f, 1.0f}));
-  piece(w, bottle, "Neck", Shape::Cylinder, {0.26f, 0.35f, 0.26f}, {0.0f, 1.05f, 0.0f}, paint({0.8f, 0.82f, 0.86f}));
+  piece(w, bottle, "Label", Shape::Cylinder, {0.74f, 0.4f, 0.74f}, {0.0f, 0.05f, 0.0f},
+        paint({0.95f, 0.95f, 1.0f}));
+  piece(w, bottle, "Neck", Shape::Cylinder, {0.26f, 0.35f, 0.26f}, {0.0f, 1.05f, 0.0f},
+        paint({0.8f, 0.82f, 0.86f}));
   piece(w, bottle, "Valve", Shape::Box, {0.4f, 0.14f, 0.2f}, {0.0f, 1.26f, 0.0f}, paint({0.85f, 0.1f, 0.1f}));
   piece(w, root, "Halo", Shape::Sphere, {1.8f, 2.2f, 1.8f}, {0.0f, 0.2f, 0.0f},
         paint({0.3f, 0.6f, 1.0f}, {0.1f, 0.3f, 0.8f}, 0.22f));
@@ -51,12 +54,13 @@ GameObject& makeMagnet(World& w) {
   const Material red = paint({0.9f, 0.1f, 0.1f}, {0.15f, 0.0f, 0.0f});
   const Material pole = paint({0.85f, 0.86f, 0.9f});
   piece(w, magnet, "Bend", Shape::Cylinder, {1.3f, 0.36f, 1.3f}, {0.0f, -0.2f, 0.0f}, red, kFaceForward);
-  piece(w, magnet, "Gap", Shape::Cylinder, {0.58f, 0.4f, 0.58f}, {0.0f, -0.2f, 0.0f}, paint({0.2f, 0.2f, 0.22f}),
-        kFaceForward);
+  piece(w, magnet, "Gap", Shape::Cylinder, {0.58f, 0.4f, 0.58f}, {0.0f, -0.2f, 0.0f},
+        paint({0.2f, 0.2f, 0.22f}), kFaceForward);
   for (float side : {-1.0f, 1.0f}) {
-    piece(w, magnet, side < 0 ? "ArmL" : "ArmR", Shape::Box, {0.36f, 0.75f, 0.36f}, {side * 0.47f, 0.18f, 0.0f}, red);
-    piece(w, magnet, side < 0 ? "PoleL" : "PoleR", Shape::Box, {0.38f, 0.28f, 0.38f}, {side * 0.47f, 0.69f, 0.0f},
-          pole);
+    piece(w, magnet, side < 0 ? "ArmL" : "ArmR", Shape::Box, {0.36f, 0.75f, 0.36f},
+          {side * 0.47f, 0.18f, 0.0f}, red);
+    piece(w, magnet, side < 0 ? "PoleL" : "PoleR", Shape::Box, {0.38f, 0.28f, 0.38f},
+          {side * 0.47f, 0.69f, 0.0f}, pole);
   }
   burst(w, root, "Collect", ParticleEmitter::Kind::Sparks, {1.0f, 0.35f, 0.35f, 1.0f}, {0.0f, 1.1f, 0.0f},
         Vec3(1.0f));

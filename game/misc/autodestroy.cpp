@@ -6,7 +6,9 @@
 
 namespace rf {
 
-autodestroy::autodestroy() { expose("destroyit", [this] { destroyit(); }); }
+autodestroy::autodestroy() {
+  expose("destroyit", [this] { destroyit(); });
+}
 
 void autodestroy::onEnabled() {
   // Re-armed, not stacked: an earlier enabling's call would cut this life short.

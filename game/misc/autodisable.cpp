@@ -5,7 +5,9 @@
 
 namespace rf {
 
-autodisable::autodisable() { expose("disableit", [this] { disableit(); }); }
+autodisable::autodisable() {
+  expose("disableit", [this] { disableit(); });
+}
 
 void autodisable::onEnabled() {
   // A call left from an earlier showing would hide this one early.

@@ -7,7 +7,9 @@
 
 namespace rf {
 
-CreateSkidMark::CreateSkidMark() { expose("GenrateSkidMarks", [this] { GenrateSkidMarks(); }); }
+CreateSkidMark::CreateSkidMark() {
+  expose("GenrateSkidMarks", [this] { GenrateSkidMarks(); });
+}
 
 float CreateSkidMark::intervalFor(float speed) {
   if (speed < 8.0f) return 0.06f;
@@ -41,7 +43,8 @@ void CreateSkidMark::GenrateSkidMarks() {
   tempskid = &mark;
   const PlayerMove* driver = PlayerMove::_instance.get();
   if (!driver || driver->currentSpeed >= kFaintBelow) return;
-  if (MeshRenderer* look = mark.getInChildren<MeshRenderer>(true)) look->material.color = Vec4(1, 1, 1, kFaintAlpha);
+  if (MeshRenderer* look = mark.getInChildren<MeshRenderer>(true))
+    look->material.color = Vec4(1, 1, 1, kFaintAlpha);
 }
 
 void CreateSkidMark::reflect(FieldVisitor& v) {

@@ -20,9 +20,9 @@ class CreateSkidMark : public Behaviour {
   // left empty it is this behaviour's own object.
   Template skidMark;
   Ref<Transform> itsPosition;
-  Ref<Transform> player;  // the driving controller's object
-  ObjRef tempskid;        // the mark laid last
-  float rate = 0.0f;      // game time before which no new mark is laid
+  Ref<Transform> player;         // the driving controller's object
+  ObjRef tempskid;               // the mark laid last
+  float rate = 0.0f;             // game time before which no new mark is laid
   float rateDifference = 0.02f;  // seconds of game time between marks
 
   static constexpr float kFaintBelow = 6.0f;  // speed under which marks are nearly invisible

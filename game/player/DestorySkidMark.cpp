@@ -8,11 +8,14 @@
 
 namespace rf {
 
-DestorySkidMark::DestorySkidMark() { expose("Destroy", [this] { Destroy(); }); }
+DestorySkidMark::DestorySkidMark() {
+  expose("Destroy", [this] { Destroy(); });
+}
 
 void DestorySkidMark::onStarted() {
   bornAt_ = world().time().gameTime;
-  if (const MeshRenderer* look = gameObject().getInChildren<MeshRenderer>(true)) startAlpha_ = look->material.color.a;
+  if (const MeshRenderer* look = gameObject().getInChildren<MeshRenderer>(true))
+    startAlpha_ = look->material.color.a;
   invoke("Destroy", kLife);
 }
 

@@ -32,9 +32,9 @@ class MyPlayerScript : public Behaviour {
   bool stopanimation = false;  // the brake animation has reached its end
 
   static constexpr int kCoinValue = 50;
-  static constexpr float kFuelPerCan = 0.25f;        // of a full gauge
+  static constexpr float kFuelPerCan = 0.25f;           // of a full gauge
   static constexpr float kMagnetDrainPerStep = 0.005f;  // a full bar lasts 200 physics steps
-  static constexpr float kPickupLinger = 1.0f;       // seconds the collection effect shows
+  static constexpr float kPickupLinger = 1.0f;          // seconds the collection effect shows
   static constexpr float kFinishTimeScale = 0.5f;
   static constexpr float kFinishDelay = 1.0f;  // scaled seconds: 2 s of real time at half speed
 

@@ -98,7 +98,8 @@ void MyPlayerScript::collectMagnet(GameObject& magnet) {
 void MyPlayerScript::collectFuel(GameObject& can) {
   play(fuel_source);
   GameManagerGP* gm = GameManagerGP::instance.get();
-  if (Image* gauge = gm ? gm->fuelslider.get() : nullptr) gauge->setFillAmount(gauge->fillAmount() + kFuelPerCan);
+  if (Image* gauge = gm ? gm->fuelslider.get() : nullptr)
+    gauge->setFillAmount(gauge->fillAmount() + kFuelPerCan);
   consume(can, {0}, 1);
 }
 

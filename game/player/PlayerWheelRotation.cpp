@@ -30,6 +30,11 @@ void setBoth(std::vector<ObjRef>& lights, bool on) {
     if (lights[i]) lights[i]->setActive(on);
 }
 
+// Wheel counts a vehicle can have: 2, 3, 4, 6, 8, 10 or 12.
+bool knownLayout(int wheels) {
+  return (wheels >= 2 && wheels <= 4) || (wheels >= 6 && wheels <= 12 && wheels % 2 == 0);
+}
+
 }  // namespace
 
 PlayerWheelRotation::PlayerWheelRotation() {
@@ -45,8 +50,10 @@ std::array<ObjRef*, 12> PlayerWheelRotation::wheels() {
 void PlayerWheelRotation::onStarted() {
   _instance = this;
   closeCalls = 0;
-  if (isCar) wheelRotationSpeed = 6.0f;
-  else if (isBus) wheelRotationSpeed = 5.0f;
+  if (isCar)
+    wheelRotationSpeed = 6.0f;
+  else if (isBus)
+    wheelRotationSpeed = 5.0f;
   if (const PlayerMove* move = gameObject().getInParents<PlayerMove>()) wheelSpeed = move->currentSpeed;
 }
 
@@ -61,10 +68,7 @@ void PlayerWheelRotation::onFrameStep() {
 }
 
 void PlayerWheelRotation::RotateWheels() {
-  switch (wheelNumber) {
-    case 2: case 3: case 4: case 6: case 8: case 10: case 12: break;
-    default: return;  // an odd layout turns nothing
-  }
+  if (!knownLayout(wheelNumber)) return;  // an odd layout turns nothing
   const auto all = wheels();
   const Vec3 turn(wheelRotationSpeed * wheelSpeed, 0.0f, 0.0f);  // per frame, not per second
   for (int i = 0; i < wheelNumber; ++i)
@@ -104,7 +108,8 @@ void PlayerWheelRotation::reflect(FieldVisitor& v) {
   v.field("closeCalls", closeCalls);
   v.field("isCar", isCar);
   v.field("isBus", isBus);
-  static constexpr const char* kNames[] = {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11", "t12"};
+  static constexpr const char* kNames[] = {"t1", "t2", "t3", "t4",  "t5",  "t6",
+                                           "t7", "t8", "t9", "t10", "t11", "t12"};
   const auto all = wheels();
   for (size_t i = 0; i < all.size(); ++i) reflectRef(v, kNames[i], *all[i]);
   reflectRefs(v, "brakeLight", brakeLight);

@@ -81,13 +81,13 @@ TEST_P(ScrollbarMoving, ScrollsToTheStoredProgress) {
   EXPECT_FLOAT_EQ(bar->value(), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Progress, ScrollbarMoving,
-    ::testing::Values(ScrollCase{"TenLevels", "levelstime", 10, 0.38f}, ScrollCase{"Fuel", "levelsfuel", 5, 0.19f},
-                      ScrollCase{"NeverPlayed", "levelstime", -1, 0.0f},
-                      ScrollCase{"TwentySix", "levelsfuel", 26, 26 * 0.038f},
-                      ScrollCase{"PastTheEnd", "levelstime", 29, 1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Progress, ScrollbarMoving,
+                         ::testing::Values(ScrollCase{"TenLevels", "levelstime", 10, 0.38f},
+                                           ScrollCase{"Fuel", "levelsfuel", 5, 0.19f},
+                                           ScrollCase{"NeverPlayed", "levelstime", -1, 0.0f},
+                                           ScrollCase{"TwentySix", "levelsfuel", 26, 26 * 0.038f},
+                                           ScrollCase{"PastTheEnd", "levelstime", 29, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneBehaviourTest, ScrollbarMovingRereadsTheKeyWhenShownAgain) {
   prefs->setInt("levelstime", 2);

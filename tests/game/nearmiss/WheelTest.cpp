@@ -46,8 +46,9 @@ TEST_P(WheelCount, SpinsTheFirstWheelsOnlyForAKnownLayout) {
 INSTANTIATE_TEST_SUITE_P(Layouts, WheelCount,
                          ::testing::Values(CountCase{2, 2}, CountCase{3, 3}, CountCase{4, 4}, CountCase{6, 6},
                                            CountCase{8, 8}, CountCase{10, 10}, CountCase{12, 12},
-                                           CountCase{1, 0}, CountCase{5, 0}, CountCase{7, 0}, CountCase{11, 0},
-                                           CountCase{13, 0}, CountCase{0, 0}, CountCase{-4, 0}));
+                                           CountCase{1, 0}, CountCase{5, 0}, CountCase{7, 0},
+                                           CountCase{11, 0}, CountCase{13, 0}, CountCase{0, 0},
+                                           CountCase{-4, 0}));
 
 struct KindCase {
   const char* name;
@@ -69,7 +70,8 @@ TEST_P(VehicleKind, SetsTheTurnPerFrameAtStartAndItIsNotScaledByFrameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, VehicleKind,
-                         ::testing::Values(KindCase{"Car", true, false, 30.0f}, KindCase{"Bus", false, true, 25.0f},
+                         ::testing::Values(KindCase{"Car", true, false, 30.0f},
+                                           KindCase{"Bus", false, true, 25.0f},
                                            KindCase{"CarAndBus", true, true, 30.0f},
                                            KindCase{"Neither", false, false, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -29,7 +29,8 @@ class GpcSceneTest : public ::testing::Test {
     Config config;
     std::string error;
     EXPECT_TRUE(config.load(RF_TEST_CONFIG, &error)) << error;
-    app = std::make_unique<App>(3, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), std::move(config));
+    app = std::make_unique<App>(3, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(),
+                                std::move(config));
     app->prefs->setInt("Mode", 1);
     app->prefs->setInt("Env", 0);
     Mainmenu::lvlnumber = 1;
@@ -66,8 +67,8 @@ TEST_F(GpcSceneTest, EveryCarModelCarriesTheCarBehaviours) {
 TEST_F(GpcSceneTest, ACoinOnTheRoadIsCollectedAndFliesIntoTheHud) {
   ASSERT_TRUE(GameManagerGP::gamestarted);
   const int before = gm().coinreward;
-  GameObject& coin = app->world.instantiate(gm().coin_prefab, carPosition() + Vec3(0.0f, 1.5f, 6.0f),
-                                            identityRotation());
+  GameObject& coin =
+      app->world.instantiate(gm().coin_prefab, carPosition() + Vec3(0.0f, 1.5f, 6.0f), identityRotation());
   ASSERT_NE(coin.get<magnetAttraction>(), nullptr);
   seconds(0.3f);
   EXPECT_EQ(gm().coinreward, before + 50);

@@ -25,7 +25,8 @@ class PickupSwap : public CarFixture, public ::testing::WithParamInterface<SwapC
 TEST_P(PickupSwap, ShowsItsEffectAndIsGoneOneSecondLater) {
   const SwapCase& c = GetParam();
   GameObject& pickup = world.instantiate(c.make, Vec3(0.0f, 0.0f, 40.0f), identityRotation());
-  for (size_t i : c.hidden) ASSERT_TRUE(pickup.child(i)->activeSelf()) << "child " << i << " visible at first";
+  for (size_t i : c.hidden)
+    ASSERT_TRUE(pickup.child(i)->activeSelf()) << "child " << i << " visible at first";
   ASSERT_FALSE(pickup.child(c.shown)->activeSelf());
   touch(pickup);
   for (size_t i : c.hidden) EXPECT_FALSE(pickup.child(i)->activeSelf()) << "child " << i;
@@ -55,7 +56,8 @@ TEST_F(PickupTest, EveryPickupIsReachedAtItsPlacementHeight) {
     GameObject& pickup = world.instantiate(p.make, Vec3(0.0f, p.height, 40.0f), identityRotation());
     pickup.transform().setPosition(Vec3(0.0f, p.height, 0.0f));
     frame();
-    EXPECT_TRUE(pickup.isDestroyed() || !pickup.child(0)->activeSelf()) << pickup.name() << " was not collected";
+    EXPECT_TRUE(pickup.isDestroyed() || !pickup.child(0)->activeSelf())
+        << pickup.name() << " was not collected";
     frames(60);
   }
 }
@@ -141,7 +143,8 @@ TEST_F(PickupTest, AMagnetTakenWhileOneRunsKeepsTheTimeLeft) {
   EXPECT_TRUE(script->magnet_source->isPlaying());
   gm->magnetbarstatus->setFillAmount(0.4f);
   touch(world.instantiate(makeMagnet, Vec3(0.0f, 0.0f, 40.0f), identityRotation()));
-  EXPECT_NEAR(gm->magnetbarstatus->fillAmount(), 0.4f - 0.005f, 1e-6f) << "one physics step of drain, no refill";
+  EXPECT_NEAR(gm->magnetbarstatus->fillAmount(), 0.4f - 0.005f, 1e-6f)
+      << "one physics step of drain, no refill";
 }
 
 // The coin pull reaches just short of 50 units.

@@ -67,14 +67,14 @@ TEST_P(BarExpiry, EmptyBarsEndTheirPowerUpOnlyInALiveRace) {
   EXPECT_EQ(script->Nos_source->isPlaying(), !c.nosEnds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BarExpiry,
-    ::testing::Values(ExpiryCase{"BothEmptyInARace", true, 0.0f, 0.0f, true, true},
-                      ExpiryCase{"MagnetEmpty", true, 0.0f, 0.5f, true, false},
-                      ExpiryCase{"NitroEmpty", true, 0.3f, 0.0f, false, true},
-                      ExpiryCase{"BothRunning", true, 0.01f, 0.01f, false, false},
-                      ExpiryCase{"BothEmptyBeforeTheStart", false, 0.0f, 0.0f, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BarExpiry,
+                         ::testing::Values(ExpiryCase{"BothEmptyInARace", true, 0.0f, 0.0f, true, true},
+                                           ExpiryCase{"MagnetEmpty", true, 0.0f, 0.5f, true, false},
+                                           ExpiryCase{"NitroEmpty", true, 0.3f, 0.0f, false, true},
+                                           ExpiryCase{"BothRunning", true, 0.01f, 0.01f, false, false},
+                                           ExpiryCase{"BothEmptyBeforeTheStart", false, 0.0f, 0.0f, false,
+                                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rf::test
