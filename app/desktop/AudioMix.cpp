@@ -69,7 +69,8 @@ void collectVoices(const World& world, AudioMixer& mixer, std::vector<VoiceReque
       if (s->isPlaying() && s->clip)
         out.push_back({s, s->clip, s->playhead(), s->volume * group, s->pitch, s->loop, false});
       for (const AudioSource::OneShot& shot : s->oneShots())
-        if (shot.clip) out.push_back({s, shot.clip, shot.playhead, shot.volume * s->volume * group, 1.0f, false, true});
+        if (shot.clip)
+          out.push_back({s, shot.clip, shot.playhead, shot.volume * s->volume * group, 1.0f, false, true});
     }
   }
 }

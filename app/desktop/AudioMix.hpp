@@ -11,8 +11,8 @@ namespace rf {
 struct VoiceRequest {
   const void* source;  // identifies the voice across frames with `clip`
   ClipPtr clip;
-  double playhead;     // seconds, as the engine sees it
-  float gain;          // source volume, one-shot scale and group gain
+  double playhead;  // seconds, as the engine sees it
+  float gain;       // source volume, one-shot scale and group gain
   float pitch;
   bool loop;
   bool oneShot;

@@ -40,7 +40,8 @@ Binding& bindingFor(InputBindings& in, const std::string& button) {
 
 void logUnknown(const std::string& button, const std::vector<std::string>& bad) {
   for (const std::string& name : bad)
-    spdlog::warn("input binding for button '{}': '{}' names no key or gamepad control; ignored", button, name);
+    spdlog::warn("input binding for button '{}': '{}' names no key or gamepad control; ignored", button,
+                 name);
 }
 
 }  // namespace
@@ -49,8 +50,10 @@ std::vector<std::string> addKeys(Binding& b, const std::vector<std::string>& nam
   std::vector<std::string> bad;
   for (const std::string& n : names) {
     const SDL_Keycode k = SDL_GetKeyFromName(n.c_str());
-    if (k == SDLK_UNKNOWN) bad.push_back(n);
-    else b.keys.push_back(k);
+    if (k == SDLK_UNKNOWN)
+      bad.push_back(n);
+    else
+      b.keys.push_back(k);
   }
   return bad;
 }
@@ -71,8 +74,10 @@ std::vector<std::string> addPadControls(Binding& b, const std::vector<std::strin
       axisName.pop_back();
     }
     const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(axisName.c_str());
-    if (axis == SDL_CONTROLLER_AXIS_INVALID) bad.push_back(n);
-    else b.padAxes.push_back(axis * 2 + (positive ? 1 : 0));
+    if (axis == SDL_CONTROLLER_AXIS_INVALID)
+      bad.push_back(n);
+    else
+      b.padAxes.push_back(axis * 2 + (positive ? 1 : 0));
   }
   return bad;
 }

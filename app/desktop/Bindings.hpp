@@ -11,14 +11,14 @@ class Config;
 // gamepad buttons ("a", "dpleft", "start") and gamepad axes with a direction
 // ("leftx-", "leftx+", "lefttrigger").
 struct Binding {
-  std::string button;                 // the name of the button's object
-  std::vector<int> keys;              // SDL keycodes
-  std::vector<int> padButtons;        // SDL_GameControllerButton values
-  std::vector<int> padAxes;           // SDL_GameControllerAxis * 2 + (1 when positive)
+  std::string button;           // the name of the button's object
+  std::vector<int> keys;        // SDL keycodes
+  std::vector<int> padButtons;  // SDL_GameControllerButton values
+  std::vector<int> padAxes;     // SDL_GameControllerAxis * 2 + (1 when positive)
 };
 
 struct InputBindings {
-  std::vector<Binding> bindings;  // tried in order: the first whose button is shown takes the control
+  std::vector<Binding> bindings;      // tried in order: the first whose button is shown takes the control
   std::string pauseButton = "Pause";  // pressed when the window loses focus
   float axisThreshold = 0.5f;         // of full deflection
 };

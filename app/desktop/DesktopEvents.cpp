@@ -17,17 +17,31 @@ void DesktopSession::pumpEvents() {
 
 void DesktopSession::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: quit_ = true; break;
-    case SDL_WINDOWEVENT: handleWindow(e.window); break;
-    case SDL_KEYDOWN: handleKey(e.key, true); break;
-    case SDL_KEYUP: handleKey(e.key, false); break;
-    case SDL_TEXTINPUT: app_.ui.textInput(e.text.text); break;
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindow(e.window);
+      break;
+    case SDL_KEYDOWN:
+      handleKey(e.key, true);
+      break;
+    case SDL_KEYUP:
+      handleKey(e.key, false);
+      break;
+    case SDL_TEXTINPUT:
+      app_.ui.textInput(e.text.text);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-    case SDL_CONTROLLERAXISMOTION: handleController(e); break;
-    default: handlePointer(e); break;
+    case SDL_CONTROLLERAXISMOTION:
+      handleController(e);
+      break;
+    default:
+      handlePointer(e);
+      break;
   }
 }
 
@@ -46,28 +60,39 @@ void DesktopSession::handleKey(const SDL_KeyboardEvent& k, bool down) {
   if (app_.ui.focusedField()) {
     // Typing goes to the field, not to the race's buttons.
     if (!down) return;
-    if (key == SDLK_BACKSPACE) app_.ui.backspace();
-    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) app_.ui.submit();
+    if (key == SDLK_BACKSPACE)
+      app_.ui.backspace();
+    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE)
+      app_.ui.submit();
     return;
   }
   const InputRouter::Control c{InputRouter::Source::Key, key, 0};
-  if (down) input_->controlDown(c, k.repeat != 0);
-  else input_->controlUp(c);
+  if (down)
+    input_->controlDown(c, k.repeat != 0);
+  else
+    input_->controlUp(c);
 }
 
 void DesktopSession::handleController(const SDL_Event& e) {
   using S = InputRouter::Source;
   switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED: pads_.added(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+      pads_.added(e.cdevice.which);
+      break;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (pads_.removed(e.cdevice.which)) input_->padRemoved(e.cdevice.which);
       break;
-    case SDL_CONTROLLERBUTTONDOWN: input_->controlDown({S::PadButton, e.cbutton.button, e.cbutton.which}); break;
-    case SDL_CONTROLLERBUTTONUP: input_->controlUp({S::PadButton, e.cbutton.button, e.cbutton.which}); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      input_->controlDown({S::PadButton, e.cbutton.button, e.cbutton.which});
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      input_->controlUp({S::PadButton, e.cbutton.button, e.cbutton.which});
+      break;
     case SDL_CONTROLLERAXISMOTION:
       input_->axisMoved(e.caxis.which, e.caxis.axis, e.caxis.value / 32767.0f);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -86,11 +111,14 @@ void DesktopSession::handlePointer(const SDL_Event& e) {
       // Touches also arrive as mouse events; they are handled as touches.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
       input_->pointerUsed();
-      if (e.type == SDL_MOUSEBUTTONDOWN) app_.ui.pointerDown(kMousePointer, mousePixels(e.button.x, e.button.y));
-      else app_.ui.pointerUp(kMousePointer, mousePixels(e.button.x, e.button.y));
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        app_.ui.pointerDown(kMousePointer, mousePixels(e.button.x, e.button.y));
+      else
+        app_.ui.pointerUp(kMousePointer, mousePixels(e.button.x, e.button.y));
       return;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) app_.ui.pointerMove(kMousePointer, mousePixels(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        app_.ui.pointerMove(kMousePointer, mousePixels(e.motion.x, e.motion.y));
       return;
     case SDL_FINGERDOWN: {
       input_->pointerUsed();
@@ -108,7 +136,8 @@ void DesktopSession::handlePointer(const SDL_Event& e) {
         fingers_.erase(it);
       }
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

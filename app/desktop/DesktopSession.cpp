@@ -69,7 +69,9 @@ int DesktopSession::run() {
   auto last = began;
   while (!quit_) {
     const auto start = Clock::now();
-    const float dt = frames_ == 0 ? 1.0f / 60 : std::clamp(std::chrono::duration<float>(start - last).count(), 0.0f, 0.25f);
+    const float dt = frames_ == 0
+                         ? 1.0f / 60
+                         : std::clamp(std::chrono::duration<float>(start - last).count(), 0.0f, 0.25f);
     last = start;
     realTime_ += dt;
     pumpEvents();
@@ -105,7 +107,8 @@ int DesktopSession::run() {
 bool DesktopSession::finished(Clock::time_point began) const {
   if (app_.platform->quitRequested()) return true;
   if (options_.benchFrames > 0 && frames_ >= options_.benchFrames) return true;
-  if (options_.seconds && std::chrono::duration<double>(Clock::now() - began).count() >= *options_.seconds) return true;
+  if (options_.seconds && std::chrono::duration<double>(Clock::now() - began).count() >= *options_.seconds)
+    return true;
   return false;
 }
 
@@ -115,7 +118,8 @@ void DesktopSession::capFrame(Clock::time_point start) const {
   // Vsync was asked for but the driver cannot: pace to the display instead.
   if (fps <= 0 && options_.vsync) fps = app_.platform->refreshRate();
   if (fps <= 0) return;
-  std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+  std::this_thread::sleep_until(
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
 }
 
 void DesktopSession::draw(float dt) {
@@ -157,8 +161,9 @@ void DesktopSession::printBench() {
   std::cout << "bench: " << frames_ << " frames at " << size.x << "x" << size.y << ", vsync off\n"
             << "frame time: " << describe(summarize(frameMs_)) << "\n"
             << "empty frame (clear and present): " << describe(summarize(empty)) << "\n"
-            << "last frame: " << renderer_.counters().drawCalls << " draw calls, " << renderer_.counters().instances
-            << " mesh instances drawn, " << renderer_.counters().culled << " culled\n"
+            << "last frame: " << renderer_.counters().drawCalls << " draw calls, "
+            << renderer_.counters().instances << " mesh instances drawn, " << renderer_.counters().culled
+            << " culled\n"
             << "live objects: " << w.liveObjectCount() << ", timed calls: " << w.scheduler().callCount()
             << ", sequences: " << w.scheduler().sequenceCount() << "\n"
             << "start-up (process start to first drawn frame): " << startupMs_ << " ms\n";

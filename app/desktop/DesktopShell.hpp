@@ -7,12 +7,12 @@ namespace rf {
 class App;
 
 struct DesktopOptions {
-  bool fullscreen = false;   // borderless desktop fullscreen
+  bool fullscreen = false;  // borderless desktop fullscreen
   int width = 1280, height = 720;
   bool vsync = true;
-  std::optional<double> seconds;          // quit after this much wall time
-  std::string screenshotPath;             // PNG of the last frame, written at exit
-  int benchFrames = 0;                    // > 0: draw this many frames as fast as possible, print timings
+  std::optional<double> seconds;  // quit after this much wall time
+  std::string screenshotPath;     // PNG of the last frame, written at exit
+  int benchFrames = 0;            // > 0: draw this many frames as fast as possible, print timings
   bool autopilot = false;
 };
 

@@ -31,8 +31,9 @@ FrameSummary summarize(std::vector<double> ms, double budgetMs) {
 
 std::string describe(const FrameSummary& s) {
   char buf[160];
-  std::snprintf(buf, sizeof buf, "median %.2f ms, p95 %.2f ms, p99 %.2f ms, worst %.2f ms, over 16.7 ms %.1f %%",
-                s.median, s.p95, s.p99, s.worst, s.overBudgetShare * 100.0);
+  std::snprintf(buf, sizeof buf,
+                "median %.2f ms, p95 %.2f ms, p99 %.2f ms, worst %.2f ms, over 16.7 ms %.1f %%", s.median,
+                s.p95, s.p99, s.worst, s.overBudgetShare * 100.0);
   return buf;
 }
 

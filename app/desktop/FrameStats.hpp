@@ -6,7 +6,7 @@ namespace rf {
 
 struct FrameSummary {
   double median = 0, p95 = 0, p99 = 0, worst = 0;  // milliseconds
-  double overBudgetShare = 0;                       // of frames over the budget, 0..1
+  double overBudgetShare = 0;                      // of frames over the budget, 0..1
 };
 
 // Nearest-rank percentiles of frame times in milliseconds.

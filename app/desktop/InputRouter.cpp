@@ -13,7 +13,9 @@ namespace {
 
 bool bindsControl(const Binding& b, const InputRouter::Control& c) {
   using S = InputRouter::Source;
-  const std::vector<int>& list = c.source == S::Key ? b.keys : c.source == S::PadButton ? b.padButtons : b.padAxes;
+  const std::vector<int>& list = c.source == S::Key         ? b.keys
+                                 : c.source == S::PadButton ? b.padButtons
+                                                            : b.padAxes;
   return std::find(list.begin(), list.end(), c.code) != list.end();
 }
 
@@ -39,30 +41,49 @@ Button* InputRouter::boundButton(const Control& c) const {
 InputRouter::Nav InputRouter::navOf(const Control& c) {
   if (c.source == Source::Key) {
     switch (c.code) {
-      case SDLK_UP: return Nav::Up;
-      case SDLK_DOWN: return Nav::Down;
-      case SDLK_LEFT: return Nav::Left;
-      case SDLK_RIGHT: return Nav::Right;
-      case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_SPACE: return Nav::Activate;
-      default: return Nav::None;
+      case SDLK_UP:
+        return Nav::Up;
+      case SDLK_DOWN:
+        return Nav::Down;
+      case SDLK_LEFT:
+        return Nav::Left;
+      case SDLK_RIGHT:
+        return Nav::Right;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+      case SDLK_SPACE:
+        return Nav::Activate;
+      default:
+        return Nav::None;
     }
   }
   if (c.source == Source::PadButton) {
     switch (c.code) {
-      case SDL_CONTROLLER_BUTTON_DPAD_UP: return Nav::Up;
-      case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Nav::Down;
-      case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Nav::Left;
-      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Nav::Right;
-      case SDL_CONTROLLER_BUTTON_A: return Nav::Activate;
-      default: return Nav::None;
+      case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Nav::Up;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Nav::Down;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Nav::Left;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Nav::Right;
+      case SDL_CONTROLLER_BUTTON_A:
+        return Nav::Activate;
+      default:
+        return Nav::None;
     }
   }
   switch (c.code) {
-    case SDL_CONTROLLER_AXIS_LEFTX * 2: return Nav::Left;
-    case SDL_CONTROLLER_AXIS_LEFTX * 2 + 1: return Nav::Right;
-    case SDL_CONTROLLER_AXIS_LEFTY * 2: return Nav::Up;  // SDL's y grows downwards
-    case SDL_CONTROLLER_AXIS_LEFTY * 2 + 1: return Nav::Down;
-    default: return Nav::None;
+    case SDL_CONTROLLER_AXIS_LEFTX * 2:
+      return Nav::Left;
+    case SDL_CONTROLLER_AXIS_LEFTX * 2 + 1:
+      return Nav::Right;
+    case SDL_CONTROLLER_AXIS_LEFTY * 2:
+      return Nav::Up;  // SDL's y grows downwards
+    case SDL_CONTROLLER_AXIS_LEFTY * 2 + 1:
+      return Nav::Down;
+    default:
+      return Nav::None;
   }
 }
 
@@ -104,9 +125,12 @@ void InputRouter::axisMoved(int pad, int axis, float value) {
   const float t = bindings_.axisThreshold;
   // A little hysteresis so a stick resting on the threshold does not chatter.
   int now = it->second;
-  if (value > t) now = 1;
-  else if (value < -t) now = -1;
-  else if (std::fabs(value) < t * 0.8f) now = 0;
+  if (value > t)
+    now = 1;
+  else if (value < -t)
+    now = -1;
+  else if (std::fabs(value) < t * 0.8f)
+    now = 0;
   if (now == it->second) return;
   if (it->second != 0) controlUp({Source::PadAxis, axis * 2 + (it->second > 0 ? 1 : 0), pad});
   it->second = now;
@@ -154,9 +178,12 @@ void InputRouter::navigate(Nav nav) {
   if (Button* next = neighbour(ui_, shown, current, nav)) focus_ = next;
 }
 
-Button* InputRouter::neighbour(const UiSystem& ui, const std::vector<Button*>& buttons, const Button* from, Nav nav) {
-  const Vec2 dir = nav == Nav::Up ? Vec2(0, -1) : nav == Nav::Down ? Vec2(0, 1) : nav == Nav::Left ? Vec2(-1, 0)
-                                                                                                    : Vec2(1, 0);
+Button* InputRouter::neighbour(const UiSystem& ui, const std::vector<Button*>& buttons, const Button* from,
+                               Nav nav) {
+  const Vec2 dir = nav == Nav::Up     ? Vec2(0, -1)
+                   : nav == Nav::Down ? Vec2(0, 1)
+                   : nav == Nav::Left ? Vec2(-1, 0)
+                                      : Vec2(1, 0);
   const Vec2 origin = centre(ui.rectOf(from->gameObject()));
   Button* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();

@@ -38,7 +38,8 @@ class InputRouter {
   const Button* focused() const { return focus_.get(); }
 
   // The button a move from `from` in a direction lands on (nullptr: none that way).
-  static Button* neighbour(const UiSystem& ui, const std::vector<Button*>& buttons, const Button* from, Nav nav);
+  static Button* neighbour(const UiSystem& ui, const std::vector<Button*>& buttons, const Button* from,
+                           Nav nav);
 
  private:
   struct Hold {

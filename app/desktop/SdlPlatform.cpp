@@ -14,8 +14,10 @@ void SdlPlatform::openUrl(const std::string& url) {
 
 void SdlPlatform::share(const std::string& text) {
   // A desktop has no share sheet: the text goes to the clipboard for pasting.
-  if (SDL_SetClipboardText(text.c_str()) == 0) spdlog::info("share text copied to the clipboard");
-  else spdlog::warn("could not share: {}", SDL_GetError());
+  if (SDL_SetClipboardText(text.c_str()) == 0)
+    spdlog::info("share text copied to the clipboard");
+  else
+    spdlog::warn("could not share: {}", SDL_GetError());
 }
 
 void SdlPlatform::vibrate() {
@@ -34,8 +36,10 @@ int SdlPlatform::refreshRate() const {
 
 void SdlPlatform::setNeverSleep(bool neverSleep) {
   neverSleep_ = neverSleep;
-  if (neverSleep) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (neverSleep)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 LocalDateTime SdlPlatform::localNow() const {

@@ -12,7 +12,8 @@ namespace rf {
 class SdlPlatform : public Platform {
  public:
   // `window` gives the display for the refresh rate; `rumble` shakes the plugged-in gamepads.
-  SdlPlatform(SDL_Window* window, std::function<void()> rumble) : window_(window), rumble_(std::move(rumble)) {}
+  SdlPlatform(SDL_Window* window, std::function<void()> rumble)
+      : window_(window), rumble_(std::move(rumble)) {}
 
   void openUrl(const std::string& url) override;
   void share(const std::string& text) override;

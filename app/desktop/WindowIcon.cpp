@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +21,8 @@ uint32_t rgba(float r, float g, float b, float a) {
 uint32_t pixel(int x, int y) {
   const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
   // A rounded square.
-  const float dx = std::max(std::fabs(u - 0.5f) - 0.34f, 0.0f), dy = std::max(std::fabs(v - 0.5f) - 0.34f, 0.0f);
+  const float dx = std::max(std::fabs(u - 0.5f) - 0.34f, 0.0f),
+              dy = std::max(std::fabs(v - 0.5f) - 0.34f, 0.0f);
   const float corner = std::sqrt(dx * dx + dy * dy);
   if (corner > 0.14f) return 0;
   if (v < 0.55f) {  // sky, a sun at the horizon
@@ -33,7 +34,8 @@ uint32_t pixel(int x, int y) {
   const float t = (v - 0.55f) / 0.45f;
   const float half = 0.04f + 0.42f * t;
   if (std::fabs(u - 0.5f) < half) {
-    if (std::fabs(u - 0.5f) < 0.012f + 0.02f * t && std::fmod(t * 6.0f, 1.0f) < 0.55f) return rgba(1, 1, 1, 1);
+    if (std::fabs(u - 0.5f) < 0.012f + 0.02f * t && std::fmod(t * 6.0f, 1.0f) < 0.55f)
+      return rgba(1, 1, 1, 1);
     return rgba(0.2f, 0.2f, 0.25f, 1);
   }
   return rgba(0.35f, 0.7f, 0.35f, 1);
@@ -45,8 +47,8 @@ void setWindowIcon(SDL_Window* window) {
   std::vector<uint32_t> pixels(kSize * kSize);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) pixels[y * kSize + x] = pixel(x, y);
-  SDL_Surface* s = SDL_CreateRGBSurfaceFrom(pixels.data(), kSize, kSize, 32, kSize * 4, 0xFF000000, 0x00FF0000,
-                                            0x0000FF00, 0x000000FF);
+  SDL_Surface* s = SDL_CreateRGBSurfaceFrom(pixels.data(), kSize, kSize, 32, kSize * 4, 0xFF000000,
+                                            0x00FF0000, 0x0000FF00, 0x000000FF);
   if (!s) return;
   SDL_SetWindowIcon(window, s);
   SDL_FreeSurface(s);

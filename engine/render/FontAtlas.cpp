@@ -1,8 +1,8 @@
 #include "engine/render/FontAtlas.hpp"
 
 #define STB_TRUETYPE_IMPLEMENTATION
-#include <stb/stb_truetype.h>
 #include <spdlog/spdlog.h>
+#include <stb/stb_truetype.h>
 
 #include <algorithm>
 #include <fstream>
@@ -109,8 +109,8 @@ FontAtlas::Glyph FontAtlas::bake(Font font, uint32_t codepoint) {
   stbtt_GetGlyphHMetrics(&f->info, index, &adv, &lsb);
   g.advance = adv * f->scale;
   int w = 0, h = 0, xoff = 0, yoff = 0;
-  unsigned char* sdf = stbtt_GetGlyphSDF(&f->info, f->scale, index, kPadding, 128,
-                                         kDistanceScale, &w, &h, &xoff, &yoff);
+  unsigned char* sdf =
+      stbtt_GetGlyphSDF(&f->info, f->scale, index, kPadding, 128, kDistanceScale, &w, &h, &xoff, &yoff);
   if (!sdf) return g;  // a space
   int x = 0, y = 0;
   if (!place(w, h, x, y)) {

@@ -10,9 +10,9 @@ namespace rf {
 // on first use. One bake serves every text size; outlines come from the distance.
 class FontAtlas {
  public:
-  static constexpr int kSize = 1024;        // atlas width and height in texels
-  static constexpr float kBakeSize = 40.0f; // pixel height glyphs are baked at
-  static constexpr int kPadding = 6;        // texels of distance around a glyph
+  static constexpr int kSize = 1024;                          // atlas width and height in texels
+  static constexpr float kBakeSize = 40.0f;                   // pixel height glyphs are baked at
+  static constexpr int kPadding = 6;                          // texels of distance around a glyph
   static constexpr float kDistanceScale = 128.0f / kPadding;  // atlas value steps per texel of distance
 
   enum Font { Regular = 0, Bold = 1 };
@@ -32,7 +32,7 @@ class FontAtlas {
   bool loaded() const { return loaded_; }
   const Glyph& glyph(Font font, uint32_t codepoint);
   float kerning(Font font, uint32_t left, uint32_t right) const;  // baked pixels
-  float ascent(Font font) const;   // baked pixels above the baseline
+  float ascent(Font font) const;                                  // baked pixels above the baseline
   float lineHeight(Font font) const;
 
   const std::vector<uint8_t>& pixels() const { return pixels_; }
@@ -40,7 +40,10 @@ class FontAtlas {
   bool dirty() const { return dirtyRows_[1] > dirtyRows_[0]; }
   int dirtyBegin() const { return dirtyRows_[0]; }
   int dirtyEnd() const { return dirtyRows_[1]; }
-  void clearDirty() { dirtyRows_[0] = kSize; dirtyRows_[1] = 0; }
+  void clearDirty() {
+    dirtyRows_[0] = kSize;
+    dirtyRows_[1] = 0;
+  }
   // Bumped when the atlas filled up and was emptied: quads laid out before are stale.
   int generation() const { return generation_; }
 

@@ -19,8 +19,8 @@ GLuint compile(const std::string& name, GLenum type, const char* source) {
     glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
     std::vector<char> log(static_cast<size_t>(len) + 1);
     glGetShaderInfoLog(s, len, nullptr, log.data());
-    spdlog::error("shader {} ({}) does not compile: {}", name, type == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                  log.data());
+    spdlog::error("shader {} ({}) does not compile: {}", name,
+                  type == GL_VERTEX_SHADER ? "vertex" : "fragment", log.data());
     glDeleteShader(s);
     return 0;
   }
@@ -40,7 +40,8 @@ GlProgram::~GlProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::build(const std::string& name, const char* vertex, const char* fragment, const std::string& defines) {
+bool GlProgram::build(const std::string& name, const char* vertex, const char* fragment,
+                      const std::string& defines) {
   GLuint vs = compile(name, GL_VERTEX_SHADER, withDefines(vertex, defines).c_str());
   GLuint fs = compile(name, GL_FRAGMENT_SHADER, withDefines(fragment, defines).c_str());
   if (!vs || !fs) {

@@ -16,7 +16,8 @@ class GlProgram {
   GlProgram& operator=(const GlProgram&) = delete;
 
   // `defines` ("#define X 1\n" lines) go right after each source's #version line.
-  bool build(const std::string& name, const char* vertex, const char* fragment, const std::string& defines = "");
+  bool build(const std::string& name, const char* vertex, const char* fragment,
+             const std::string& defines = "");
   GLuint id() const { return id_; }
   GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
   void use() const { glUseProgram(id_); }

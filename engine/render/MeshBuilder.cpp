@@ -38,17 +38,15 @@ void addFace(MeshData& m, Vec3 origin, Vec3 u, Vec3 v, int divisions) {
 void buildBox(MeshData& m, int zDiv) {
   const float h = 0.5f;
   // Faces along z are split; the two end caps are not.
-  addFace(m, {h, -h, -h}, {0, 1, 0}, {0, 0, 1}, zDiv);    // +x
-  addFace(m, {-h, h, -h}, {0, -1, 0}, {0, 0, 1}, zDiv);   // -x
-  addFace(m, {h, h, -h}, {-1, 0, 0}, {0, 0, 1}, zDiv);    // +y
-  addFace(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1}, zDiv);   // -y
-  addFace(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0}, 1);       // +z
-  addFace(m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0}, 1);      // -z
+  addFace(m, {h, -h, -h}, {0, 1, 0}, {0, 0, 1}, zDiv);   // +x
+  addFace(m, {-h, h, -h}, {0, -1, 0}, {0, 0, 1}, zDiv);  // -x
+  addFace(m, {h, h, -h}, {-1, 0, 0}, {0, 0, 1}, zDiv);   // +y
+  addFace(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1}, zDiv);  // -y
+  addFace(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0}, 1);      // +z
+  addFace(m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0}, 1);     // -z
 }
 
-void buildPlane(MeshData& m, int zDiv) {
-  addFace(m, {0.5f, 0, -0.5f}, {-1, 0, 0}, {0, 0, 1}, zDiv);
-}
+void buildPlane(MeshData& m, int zDiv) { addFace(m, {0.5f, 0, -0.5f}, {-1, 0, 0}, {0, 0, 1}, zDiv); }
 
 // A disc at height y facing up (or down), fanned around its centre.
 void addCap(MeshData& m, float y, float radius, int segments, bool up) {
@@ -62,8 +60,10 @@ void addCap(MeshData& m, float y, float radius, int segments, bool up) {
   for (int i = 0; i < segments; ++i) {
     const uint32_t a = first + i, b = first + (i + 1) % segments;
     // A growing angle turns from +z towards +x.
-    if (up) addTriangle(m, centre, a, b);
-    else addTriangle(m, centre, b, a);
+    if (up)
+      addTriangle(m, centre, a, b);
+    else
+      addTriangle(m, centre, b, a);
   }
 }
 
@@ -103,8 +103,8 @@ void addFlatTriangle(MeshData& m, Vec3 a, Vec3 b, Vec3 c) {
 
 void buildWedge(MeshData& m) {
   const float h = 0.5f;
-  addFace(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1}, 1);   // bottom
-  addFace(m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0}, 1);   // back, full height at -z
+  addFace(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1}, 1);  // bottom
+  addFace(m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0}, 1);  // back, full height at -z
   // The slope from the top of the back down to the front bottom edge.
   const Vec3 a{-h, h, -h}, b{h, h, -h}, c{h, -h, h}, d{-h, -h, h};
   addFlatTriangle(m, a, c, b);
@@ -145,12 +145,24 @@ MeshKey normalizedKey(Shape shape, int segments, int zDivisions) {
 MeshData buildMesh(const MeshKey& key) {
   MeshData m;
   switch (key.shape) {
-    case Shape::Box: buildBox(m, key.zDivisions); break;
-    case Shape::Plane: buildPlane(m, key.zDivisions); break;
-    case Shape::Cylinder: buildCylinder(m, key.segments); break;
-    case Shape::Cone: buildCone(m, key.segments); break;
-    case Shape::Wedge: buildWedge(m); break;
-    case Shape::Sphere: buildSphere(m, key.segments); break;
+    case Shape::Box:
+      buildBox(m, key.zDivisions);
+      break;
+    case Shape::Plane:
+      buildPlane(m, key.zDivisions);
+      break;
+    case Shape::Cylinder:
+      buildCylinder(m, key.segments);
+      break;
+    case Shape::Cone:
+      buildCone(m, key.segments);
+      break;
+    case Shape::Wedge:
+      buildWedge(m);
+      break;
+    case Shape::Sphere:
+      buildSphere(m, key.segments);
+      break;
   }
   return m;
 }

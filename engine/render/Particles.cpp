@@ -104,7 +104,8 @@ void ParticleSimulation::spawn(State& s, const EmitterView& e, const SceneView& 
     case Kind::Confetti: {
       p.position = Vec3(e.world * Vec4(randomIn(half), 1.0f));
       p.velocity = randomIn(Vec3(1.0f)) * pe.speed;
-      static const Vec4 colours[] = {{1, 0.3f, 0.3f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}, {0.5f, 1, 0.4f, 1}};
+      static const Vec4 colours[] = {
+          {1, 0.3f, 0.3f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 1, 1}, {0.5f, 1, 0.4f, 1}};
       p.color = colours[static_cast<int>(random01() * 3.999f)];
       break;
     }
@@ -124,7 +125,8 @@ void ParticleSimulation::step(State& s, const EmitterView& e, const SceneView& v
     for (Particle& p : s.particles) {
       p.position += p.velocity * dt;
       Vec3 rel = p.position - centre;
-      for (int a = 0; a < 3; ++a) rel[a] = rel[a] - 2 * half[a] * std::floor((rel[a] + half[a]) / (2 * half[a]));
+      for (int a = 0; a < 3; ++a)
+        rel[a] = rel[a] - 2 * half[a] * std::floor((rel[a] + half[a]) / (2 * half[a]));
       p.position = centre + rel;
     }
     return;
@@ -135,8 +137,9 @@ void ParticleSimulation::step(State& s, const EmitterView& e, const SceneView& v
     s.pending -= 1.0f;
   }
   s.pending = std::min(s.pending, 1.0f);
-  const Vec3 gravity = pe.kind == Kind::Sparks ? Vec3(0, -9.8f, 0) : pe.kind == Kind::Confetti ? Vec3(0, -1.5f, 0)
-                                                                                               : Vec3(0.0f);
+  const Vec3 gravity = pe.kind == Kind::Sparks     ? Vec3(0, -9.8f, 0)
+                       : pe.kind == Kind::Confetti ? Vec3(0, -1.5f, 0)
+                                                   : Vec3(0.0f);
   for (Particle& p : s.particles) {
     p.age += dt;
     p.velocity += gravity * dt;
@@ -158,7 +161,8 @@ bool ParticleRenderer::init() {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   for (GLuint i = 0; i < 2; ++i) {
     glEnableVertexAttribArray(i);
-    glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(GpuParticle), reinterpret_cast<void*>(i * sizeof(Vec4)));
+    glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(GpuParticle),
+                          reinterpret_cast<void*>(i * sizeof(Vec4)));
     glVertexAttribDivisor(i, 1);
   }
   glBindVertexArray(0);
@@ -178,10 +182,19 @@ Vec4 lookOf(Kind kind, const Particle& p, float& size) {
       c.a *= 1.0f - t;
       size *= 1.0f - 0.6f * t;
       break;
-    case Kind::Sparks: c.a *= 1.0f - t; size *= 1.0f - 0.5f * t; break;
-    case Kind::Smoke: c.a *= (1.0f - t) * 0.6f; size *= 1.0f + 2.0f * t; break;
-    case Kind::Confetti: c.a *= std::min(1.0f, 4.0f * (1.0f - t)); break;
-    case Kind::Snow: break;
+    case Kind::Sparks:
+      c.a *= 1.0f - t;
+      size *= 1.0f - 0.5f * t;
+      break;
+    case Kind::Smoke:
+      c.a *= (1.0f - t) * 0.6f;
+      size *= 1.0f + 2.0f * t;
+      break;
+    case Kind::Confetti:
+      c.a *= std::min(1.0f, 4.0f * (1.0f - t));
+      break;
+    case Kind::Snow:
+      break;
   }
   return c;
 }
@@ -201,11 +214,13 @@ void ParticleRenderer::draw(const ParticleSimulation& sim, const SceneView& view
   if (glow_.empty() && soft_.empty()) return;
   program_.use();
   const Mat4 inv = glm::inverse(view.camera.view);
-  glUniformMatrix4fv(program_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(view.camera.viewProjection));
+  glUniformMatrix4fv(program_.uniform("u_viewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(view.camera.viewProjection));
   glUniform3fv(program_.uniform("u_right"), 1, glm::value_ptr(Vec3(inv[0])));
   glUniform3fv(program_.uniform("u_up"), 1, glm::value_ptr(Vec3(inv[1])));
   glUniform3fv(program_.uniform("u_cameraPosition"), 1, glm::value_ptr(view.camera.position));
-  glUniform3f(program_.uniform("u_bend"), s.bendHorizontal, s.bendVertical, s.bendEnabled ? s.bendScale : 0.0f);
+  glUniform3f(program_.uniform("u_bend"), s.bendHorizontal, s.bendVertical,
+              s.bendEnabled ? s.bendScale : 0.0f);
   glUniform2f(program_.uniform("u_fog"), s.fogStart, s.fogEnd);
   glUniform3fv(program_.uniform("u_fogColor"), 1, glm::value_ptr(s.fogColor));
   glEnable(GL_DEPTH_TEST);

@@ -36,7 +36,9 @@ class ParticleSimulation {
   void step(State& s, const EmitterView& e, const SceneView& view, float dt);
   void spawn(State& s, const EmitterView& e, const SceneView& view);
   float random01();
-  Vec3 randomIn(Vec3 half) { return {(random01() * 2 - 1) * half.x, (random01() * 2 - 1) * half.y, (random01() * 2 - 1) * half.z}; }
+  Vec3 randomIn(Vec3 half) {
+    return {(random01() * 2 - 1) * half.x, (random01() * 2 - 1) * half.y, (random01() * 2 - 1) * half.z};
+  }
 
   std::unordered_map<const ParticleEmitter*, State> states_;
   uint64_t frame_ = 0;

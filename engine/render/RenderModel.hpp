@@ -17,15 +17,15 @@ enum class Pattern {
   Checker,       // finish banner
   Windows,       // lit windows on a facade
   Stripes,
-  Noise          // sand, snow, asphalt grain
+  Noise  // sand, snow, asphalt grain
 };
 
 struct Material {
-  Vec4 color{1.0f};            // alpha < 1 blends
-  Vec3 emissive{0.0f};         // added after lighting: lamps, lit windows
+  Vec4 color{1.0f};     // alpha < 1 blends
+  Vec3 emissive{0.0f};  // added after lighting: lamps, lit windows
   Pattern pattern = Pattern::None;
   Vec4 patternColor{1.0f};
-  Vec2 patternScale{1.0f};     // repeats per world unit along x and z (or u and v)
+  Vec2 patternScale{1.0f};  // repeats per world unit along x and z (or u and v)
   bool unlit = false;
   bool doubleSided = false;
 };
@@ -39,25 +39,25 @@ class MeshRenderer : public Component {
   Vec3 size{1.0f};
   Vec3 offset{0.0f};
   Material material;
-  int segments = 12;           // round shapes
-  bool bends = true;           // follows the road-bending effect
-  bool isStatic = false;       // never moves relative to its root: may be merged
+  int segments = 12;      // round shapes
+  bool bends = true;      // follows the road-bending effect
+  bool isStatic = false;  // never moves relative to its root: may be merged
 };
 
 class Camera : public Component {
  public:
   std::string_view typeName() const override { return "Camera"; }
-  float fieldOfView = 60.0f;   // vertical, degrees
+  float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.3f;
   float farClip = 1000.0f;
-  int depth = 0;               // the active camera with the highest depth draws
+  int depth = 0;  // the active camera with the highest depth draws
 };
 
 class Light : public Component {
  public:
   std::string_view typeName() const override { return "Light"; }
   Vec3 color{1.0f};
-  float intensity = 1.0f;      // shines along the object's forward
+  float intensity = 1.0f;  // shines along the object's forward
 };
 
 class ParticleEmitter : public Component {
@@ -66,8 +66,8 @@ class ParticleEmitter : public Component {
   enum class Kind { Snow, Sparks, Flame, Smoke, Confetti };
   Kind kind = Kind::Sparks;
   Vec4 color{1.0f};
-  Vec3 area{1.0f};             // the box particles start in, local
-  float rate = 50.0f;          // per second
+  Vec3 area{1.0f};     // the box particles start in, local
+  float rate = 50.0f;  // per second
   float lifetime = 1.0f;
   float speed = 2.0f;
   float particleSize = 0.2f;

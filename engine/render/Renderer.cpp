@@ -35,9 +35,11 @@ struct PhaseProfile {
   }
   void endFrame() {
     if (!on || ++frames < 200) return;
-    spdlog::info("render phases (ms): gather+clear {:.2f}, opaque {:.2f}, sky {:.2f}, blended {:.2f}, "
-                 "particles {:.2f}, ui {:.2f}", totals[0] / frames, totals[1] / frames, totals[2] / frames,
-                 totals[3] / frames, totals[4] / frames, totals[5] / frames);
+    spdlog::info(
+        "render phases (ms): gather+clear {:.2f}, opaque {:.2f}, sky {:.2f}, blended {:.2f}, "
+        "particles {:.2f}, ui {:.2f}",
+        totals[0] / frames, totals[1] / frames, totals[2] / frames, totals[3] / frames, totals[4] / frames,
+        totals[5] / frames);
     *this = PhaseProfile();
   }
 };
@@ -67,7 +69,8 @@ bool Renderer::init(const std::string& regularFont, const std::string& boldFont)
   return impl_->scene.init() && impl_->particleRenderer.init() && impl_->ui.init();
 }
 
-void Renderer::render(const World& world, const RenderSettings& settings, Vec2 drawable, const RenderOptions& o) {
+void Renderer::render(const World& world, const RenderSettings& settings, Vec2 drawable,
+                      const RenderOptions& o) {
   Impl& m = *impl_;
   const int w = static_cast<int>(drawable.x), h = static_cast<int>(drawable.y);
   m.profile.begin();

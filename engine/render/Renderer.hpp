@@ -36,7 +36,8 @@ class Renderer {
 
   // Compiles the shaders and loads the fonts; false when the GL side cannot work.
   bool init(const std::string& regularFont, const std::string& boldFont);
-  void render(const World& world, const RenderSettings& settings, Vec2 drawable, const RenderOptions& options);
+  void render(const World& world, const RenderSettings& settings, Vec2 drawable,
+              const RenderOptions& options);
   // Only a clear: the baseline a frame's cost is compared with.
   void renderEmpty(Vec2 drawable);
   const RenderCounters& counters() const { return counters_; }

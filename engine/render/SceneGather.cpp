@@ -37,8 +37,10 @@ struct Walker {
   void visit(const GameObject& o, const Mat4& parentWorld) {
     const Mat4 world = parentWorld * o.transform().localMatrix();
     for (const auto& c : o.components()) {
-      if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) add(*mr, world);
-      else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get())) out.emitters.push_back({pe, world});
+      if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get()))
+        add(*mr, world);
+      else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get()))
+        out.emitters.push_back({pe, world});
     }
     for (const Transform* child : o.transform().children()) {
       const GameObject& g = child->gameObject();

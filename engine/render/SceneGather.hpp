@@ -23,10 +23,10 @@ struct ViewSetup {
 struct DrawInstance {
   Vec4 row0, row1, row2;  // rows of the affine model matrix
   Vec4 color;
-  Vec4 emissive;          // rgb, w: pattern
+  Vec4 emissive;  // rgb, w: pattern
   Vec4 patternColor;
-  Vec4 patternParams;     // scale x, scale z, flags (1 unlit, 2 bends), 0
-  Vec4 axisScale;         // world length of the unit mesh's axes
+  Vec4 patternParams;  // scale x, scale z, flags (1 unlit, 2 bends), 0
+  Vec4 axisScale;      // world length of the unit mesh's axes
 };
 static_assert(sizeof(DrawInstance) == 128);
 
@@ -35,7 +35,7 @@ inline constexpr int kFlagBends = 2;
 
 struct DrawItem {
   MeshKey mesh;
-  float depth = 0;        // along the camera's forward
+  float depth = 0;  // along the camera's forward
   bool blended = false;
   bool doubleSided = false;
   DrawInstance instance;

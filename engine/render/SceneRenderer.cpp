@@ -88,7 +88,8 @@ void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& or
     const int mesh = meshIds_[order[i].item];
     const int pattern = patternOf(first);
     size_t j = i + 1;
-    while (j < order.size() && meshIds_[order[j].item] == mesh && patternOf(view.items[order[j].item]) == pattern &&
+    while (j < order.size() && meshIds_[order[j].item] == mesh &&
+           patternOf(view.items[order[j].item]) == pattern &&
            view.items[order[j].item].doubleSided == first.doubleSided)
       ++j;
     GlProgram* program = programFor(pattern);
@@ -97,8 +98,10 @@ void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& or
       continue;
     }
     program->use();
-    if (first.doubleSided) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    if (first.doubleSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
     meshes_.bindInstances(instances_, i);
     const MeshCache::Range& r = meshes_.range(mesh);
     glDrawElementsInstancedBaseVertex(GL_TRIANGLES, r.indexCount, GL_UNSIGNED_INT,

@@ -47,17 +47,31 @@ void wrapParagraph(FontAtlas& atlas, const TextStyle& st, float scale, const std
 
 float alignedX(Text::Align a, const ScreenRect& r, float width) {
   switch (a) {
-    case Text::Align::TopLeft: case Text::Align::Left: case Text::Align::BottomLeft: return r.x;
-    case Text::Align::TopRight: case Text::Align::Right: case Text::Align::BottomRight: return r.x + r.w - width;
-    default: return r.x + (r.w - width) * 0.5f;
+    case Text::Align::TopLeft:
+    case Text::Align::Left:
+    case Text::Align::BottomLeft:
+      return r.x;
+    case Text::Align::TopRight:
+    case Text::Align::Right:
+    case Text::Align::BottomRight:
+      return r.x + r.w - width;
+    default:
+      return r.x + (r.w - width) * 0.5f;
   }
 }
 
 float alignedY(Text::Align a, const ScreenRect& r, float height) {
   switch (a) {
-    case Text::Align::TopLeft: case Text::Align::Top: case Text::Align::TopRight: return r.y;
-    case Text::Align::BottomLeft: case Text::Align::Bottom: case Text::Align::BottomRight: return r.y + r.h - height;
-    default: return r.y + (r.h - height) * 0.5f;
+    case Text::Align::TopLeft:
+    case Text::Align::Top:
+    case Text::Align::TopRight:
+      return r.y;
+    case Text::Align::BottomLeft:
+    case Text::Align::Bottom:
+    case Text::Align::BottomRight:
+      return r.y + r.h - height;
+    default:
+      return r.y + (r.h - height) * 0.5f;
   }
 }
 

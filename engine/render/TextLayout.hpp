@@ -21,8 +21,8 @@ struct PlacedGlyph {
 
 struct TextBlock {
   std::vector<PlacedGlyph> glyphs;
-  float width = 0;   // of the widest line
-  float height = 0;  // of all lines
+  float width = 0;               // of the widest line
+  float height = 0;              // of all lines
   float caretX = 0, caretY = 0;  // the pen after the last character (top of its line)
 };
 

@@ -8,8 +8,8 @@ namespace rf {
 
 int spriteId(std::string_view name) {
   static constexpr std::array<std::string_view, 15> kNames = {
-      "", "round", "star", "coin", "heart", "fuel", "nitro", "magnet", "arrowLeft", "arrowRight",
-      "pause", "brake", "horn", "video", "lock"};
+      "",          "round",      "star",  "coin",  "heart", "fuel",  "nitro", "magnet",
+      "arrowLeft", "arrowRight", "pause", "brake", "horn",  "video", "lock"};
   for (size_t i = 0; i < kNames.size(); ++i)
     if (kNames[i] == name) return static_cast<int>(i);
   return -1;
@@ -38,7 +38,8 @@ void UiBatch::image(const ScreenRect& r, Vec4 color, int sprite, float radius, I
   const bool circle = sprite == 1 && std::fabs(r.w - r.h) < 0.5f;
   if (circle) sprite = 0, radius = r.w;
   const float kind = sprite > 0 ? Sprite : Rect;
-  quad(r, {0, 0, 1, 1}, color, {kind, static_cast<float>(std::max(sprite, 0)), radius, 0}, {r.w, r.h, mode, amount});
+  quad(r, {0, 0, 1, 1}, color, {kind, static_cast<float>(std::max(sprite, 0)), radius, 0},
+       {r.w, r.h, mode, amount});
 }
 
 void UiBatch::ring(const ScreenRect& r, Vec4 color, float radius) {
@@ -50,10 +51,11 @@ void UiBatch::text(const TextBlock& block, Vec4 color, float pixelSize, bool out
   if (color.a <= 0) return;
   const float ratio = pixelSize / FontAtlas::kBakeSize;
   // The outline is limited by the distance the atlas stores around each glyph.
-  const float outlinePx = outline ? std::min(std::max(1.0f, pixelSize * 0.07f), FontAtlas::kPadding * ratio - 0.5f) : 0;
+  const float outlinePx =
+      outline ? std::min(std::max(1.0f, pixelSize * 0.07f), FontAtlas::kPadding * ratio - 0.5f) : 0;
   for (const PlacedGlyph& g : block.glyphs)
-    quad({g.x0, g.y0, g.x1 - g.x0, g.y1 - g.y0}, {g.u0, g.v0, g.u1, g.v1}, color, {Glyph, 0, ratio, outlinePx},
-         {g.x1 - g.x0, g.y1 - g.y0, 0, 1});
+    quad({g.x0, g.y0, g.x1 - g.x0, g.y1 - g.y0}, {g.u0, g.v0, g.u1, g.v1}, color,
+         {Glyph, 0, ratio, outlinePx}, {g.x1 - g.x0, g.y1 - g.y0, 0, 1});
 }
 
 }  // namespace rf

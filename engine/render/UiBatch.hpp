@@ -24,7 +24,8 @@ class UiBatch {
   enum Kind { Rect = 0, Sprite = 1, Glyph = 2, Ring = 3 };
   void clear() { vertices_.clear(); }
   void rect(const ScreenRect& r, Vec4 color, float radius);
-  void image(const ScreenRect& r, Vec4 color, int sprite, float radius, Image::Fill fill, int origin, float amount);
+  void image(const ScreenRect& r, Vec4 color, int sprite, float radius, Image::Fill fill, int origin,
+             float amount);
   void ring(const ScreenRect& r, Vec4 color, float radius);
   void text(const TextBlock& block, Vec4 color, float pixelSize, bool outline);
   const std::vector<UiVertex>& vertices() const { return vertices_; }

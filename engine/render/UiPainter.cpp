@@ -47,7 +47,9 @@ void UiPainter::paintObject(const GameObject& o, const Canvas& canvas, Vec2 scre
   const float scale = canvas.scaleFor(screen);
   const Image* img = o.get<Image>();
   const Button* button = o.get<Button>();
-  if (img) paintImage(*img, button ? buttonTint(img->color, *button, button == focused_) : img->color, r, scale, out);
+  if (img)
+    paintImage(*img, button ? buttonTint(img->color, *button, button == focused_) : img->color, r, scale,
+               out);
   if (const Slider* s = o.get<Slider>()) paintSlider(*s, r, img != nullptr, out);
   if (const Scrollbar* s = o.get<Scrollbar>()) paintScrollbar(*s, r, img != nullptr, out);
   if (const InputField* f = o.get<InputField>()) paintInput(*f, r, img != nullptr, scale, out);
@@ -81,11 +83,11 @@ void UiPainter::paintSlider(const Slider& s, const ScreenRect& r, bool hasImage,
   const float trackH = std::max(4.0f, r.h * 0.3f);
   const ScreenRect track{r.x, r.y + (r.h - trackH) * 0.5f, r.w, trackH};
   if (!hasImage) out.rect(track, kTrack, trackH * 0.5f);
-  out.rect({track.x, track.y, track.w * s.value(), track.h}, s.interactable ? kAccent : Vec4(0.5f, 0.5f, 0.5f, 1),
-           trackH * 0.5f);
+  out.rect({track.x, track.y, track.w * s.value(), track.h},
+           s.interactable ? kAccent : Vec4(0.5f, 0.5f, 0.5f, 1), trackH * 0.5f);
   const float knob = r.h;
-  out.image({r.x + r.w * s.value() - knob * 0.5f, r.y, knob, knob}, kKnob, spriteId("round"), 0, Image::Fill::None,
-            0, 1);
+  out.image({r.x + r.w * s.value() - knob * 0.5f, r.y, knob, knob}, kKnob, spriteId("round"), 0,
+            Image::Fill::None, 0, 1);
 }
 
 void UiPainter::paintScrollbar(const Scrollbar& s, const ScreenRect& r, bool hasImage, UiBatch& out) {
@@ -102,7 +104,8 @@ void UiPainter::paintScrollbar(const Scrollbar& s, const ScreenRect& r, bool has
   out.rect(inset(h, 2, 2), kKnob, std::min(h.w, h.h) * 0.5f);
 }
 
-void UiPainter::paintInput(const InputField& f, const ScreenRect& r, bool hasImage, float scale, UiBatch& out) {
+void UiPainter::paintInput(const InputField& f, const ScreenRect& r, bool hasImage, float scale,
+                           UiBatch& out) {
   if (!hasImage) {
     out.rect(r, f.focused() ? kAccent : Vec4(0.55f, 0.6f, 0.7f, 1), 8 * scale);
     out.rect(inset(r, 2, 2), Vec4(0.98f, 0.98f, 1, 1), 7 * scale);
@@ -119,7 +122,8 @@ void UiPainter::paintInput(const InputField& f, const ScreenRect& r, bool hasIma
   const bool caretOn = std::fmod(seconds_, 1.0) < 0.55;
   if (f.focused() && caretOn) {
     const float x = empty ? inner.x : block.caretX;
-    out.rect({x + 1, r.y + r.h * 0.22f, std::max(2.0f, scale * 2), r.h * 0.56f}, Vec4(0.1f, 0.1f, 0.15f, 1), 0);
+    out.rect({x + 1, r.y + r.h * 0.22f, std::max(2.0f, scale * 2), r.h * 0.56f}, Vec4(0.1f, 0.1f, 0.15f, 1),
+             0);
   }
 }
 

@@ -116,24 +116,45 @@ namespace {
 
 struct Style {
   float bpm;
-  int root;                 // midi note of the key's root
-  int chords[4];            // chord roots in semitones above `root`
+  int root;       // midi note of the key's root
+  int chords[4];  // chord roots in semitones above `root`
   bool minor[4];
   Wave lead;
   Wave bass;
-  float leadCut, bassCut;   // low-pass corners
-  int leadPattern[8];       // chord-tone index per eighth note, -1 rest
+  float leadCut, bassCut;  // low-pass corners
+  int leadPattern[8];      // chord-tone index per eighth note, -1 rest
 };
 
 const Style kStyles[kMusicTrackCount] = {
     // Desert: bright and driving, A minor.
-    {124, 57, {0, 8, 3, 10}, {true, false, false, false}, Wave::Square, Wave::Saw, 3200, 700,
+    {124,
+     57,
+     {0, 8, 3, 10},
+     {true, false, false, false},
+     Wave::Square,
+     Wave::Saw,
+     3200,
+     700,
      {0, 2, 1, 2, 3, 2, 1, -1}},
     // Snow: calm and airy, C major.
-    {104, 60, {0, 7, 9, 5}, {false, false, true, false}, Wave::Triangle, Wave::Triangle, 5000, 900,
+    {104,
+     60,
+     {0, 7, 9, 5},
+     {false, false, true, false},
+     Wave::Triangle,
+     Wave::Triangle,
+     5000,
+     900,
      {0, -1, 1, 2, 3, -1, 2, 1}},
     // City at night: pulsing, E minor.
-    {132, 52, {0, 8, 3, 10}, {true, false, false, false}, Wave::Saw, Wave::Square, 2400, 500,
+    {132,
+     52,
+     {0, 8, 3, 10},
+     {true, false, false, false},
+     Wave::Saw,
+     Wave::Square,
+     2400,
+     500,
      {0, 1, 2, 3, 2, 1, 0, 2}},
 };
 

@@ -21,11 +21,16 @@ struct Lcg {
 float oscillator(Wave w, float phase, Lcg& rng) {
   const float f = phase - std::floor(phase);
   switch (w) {
-    case Wave::Sine: return std::sin(kTwoPi * f);
-    case Wave::Square: return f < 0.5f ? 1.0f : -1.0f;
-    case Wave::Triangle: return 4.0f * std::fabs(f - 0.5f) - 1.0f;
-    case Wave::Saw: return 2.0f * f - 1.0f;
-    case Wave::Noise: return rng.next();
+    case Wave::Sine:
+      return std::sin(kTwoPi * f);
+    case Wave::Square:
+      return f < 0.5f ? 1.0f : -1.0f;
+    case Wave::Triangle:
+      return 4.0f * std::fabs(f - 0.5f) - 1.0f;
+    case Wave::Saw:
+      return 2.0f * f - 1.0f;
+    case Wave::Noise:
+      return rng.next();
   }
   return 0.0f;
 }
@@ -34,7 +39,9 @@ float oscillator(Wave w, float phase, Lcg& rng) {
 
 size_t samplesFor(float seconds) { return static_cast<size_t>(std::max(0.0f, seconds) * kRate); }
 
-Samples tone(Wave wave, float hz, float seconds, float volume) { return sweep(wave, hz, hz, seconds, volume); }
+Samples tone(Wave wave, float hz, float seconds, float volume) {
+  return sweep(wave, hz, hz, seconds, volume);
+}
 
 Samples sweep(Wave wave, float fromHz, float toHz, float seconds, float volume) {
   Samples s(samplesFor(seconds));

@@ -43,9 +43,9 @@ ClipPtr makeClip(std::string name, Samples samples);
 
 // A tiny sequencer for music: notes on beats, three drum sounds.
 struct Note {
-  float beat;    // start, in beats from the song's start
-  float beats;   // length
-  int midi;      // 69 is A4 (440 Hz)
+  float beat;   // start, in beats from the song's start
+  float beats;  // length
+  int midi;     // 69 is A4 (440 Hz)
   float velocity = 1.0f;
 };
 struct Part {

@@ -12,7 +12,8 @@ ClipPtr clip(std::vector<float> samples, int rate) {
   return c;
 }
 
-VoiceRequest voice(const ClipPtr& c, double playhead = 0, float gain = 1, bool loop = false, const void* src = nullptr) {
+VoiceRequest voice(const ClipPtr& c, double playhead = 0, float gain = 1, bool loop = false,
+                   const void* src = nullptr) {
   static int tag;
   return {src ? src : &tag, c, playhead, gain, 1.0f, loop, false};
 }

@@ -39,7 +39,8 @@ Left = ["J"]
 Boost = ["B"]
 [input.gamepad]
 Right = ["dpright"]
-)", "user.toml"));
+)",
+                              "user.toml"));
   const InputBindings in = loadBindings(config);
   ASSERT_TRUE(find(in, "Left"));
   EXPECT_EQ(find(in, "Left")->keys, (std::vector<int>{SDLK_j}));

@@ -51,7 +51,8 @@ TEST_F(Smoke, ARaceLikeSceneDrawsAFullColourfulFrameEveryFrame) {
     last = frame();
   }
   std::set<uint32_t> colours;
-  for (size_t i = 0; i < last.size(); i += 4 * 7) colours.insert(last[i] << 16 | last[i + 1] << 8 | last[i + 2]);
+  for (size_t i = 0; i < last.size(); i += 4 * 7)
+    colours.insert(last[i] << 16 | last[i + 1] << 8 | last[i + 2]);
   EXPECT_GT(colours.size(), 200u) << "a lit, fogged scene has many shades";
   // The sky fills the top corners; the road the bottom middle.
   const auto at = [&](int x, int y) { return &last[(static_cast<size_t>(y) * kW + x) * 4]; };

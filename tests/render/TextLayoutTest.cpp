@@ -11,7 +11,8 @@ namespace {
 struct Layout : testing::Test {
   FontAtlas atlas;
   void SetUp() override {
-    if (!atlas.load(defaultRegularFont(), defaultBoldFont())) GTEST_SKIP() << "DejaVu fonts are not installed";
+    if (!atlas.load(defaultRegularFont(), defaultBoldFont()))
+      GTEST_SKIP() << "DejaVu fonts are not installed";
   }
   struct Box {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -103,10 +104,13 @@ TEST_F(Layout, SpacesTakeRoomButDrawNothing) {
 }
 
 TEST(Utf8, DecodesEveryLengthAndReplacesBrokenBytes) {
-  EXPECT_EQ(decodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::vector<uint32_t>{'A', 0xE9, 0x20AC, 0x1F600}));
-  EXPECT_EQ(decodeUtf8("\xC3"), (std::vector<uint32_t>{0xFFFD}));            // cut short
+  EXPECT_EQ(decodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"),
+            (std::vector<uint32_t>{'A', 0xE9, 0x20AC, 0x1F600}));
+  EXPECT_EQ(decodeUtf8("\xC3"), (std::vector<uint32_t>{0xFFFD}));                        // cut short
   EXPECT_EQ(decodeUtf8("\xE2\x28\xA1"), (std::vector<uint32_t>{0xFFFD, 0x28, 0xFFFD}));  // bad continuation
-  EXPECT_EQ(decodeUtf8("\xFF" "a"), (std::vector<uint32_t>{0xFFFD, 'a'}));
+  EXPECT_EQ(decodeUtf8("\xFF"
+                       "a"),
+            (std::vector<uint32_t>{0xFFFD, 'a'}));
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ TEST(ButtonLooks, EachStateShowsDifferently) {
 TEST(Sprites, KnownNamesHaveIdsAndOthersNone) {
   EXPECT_EQ(spriteId(""), 0);
   EXPECT_EQ(spriteId("round"), 1);
-  for (const char* name : {"star", "coin", "heart", "fuel", "nitro", "magnet", "arrowLeft", "arrowRight", "pause",
-                           "brake", "horn", "video", "lock"})
+  for (const char* name : {"star", "coin", "heart", "fuel", "nitro", "magnet", "arrowLeft", "arrowRight",
+                           "pause", "brake", "horn", "video", "lock"})
     EXPECT_GT(spriteId(name), 1) << name;
   EXPECT_EQ(spriteId("Star"), -1);
 }

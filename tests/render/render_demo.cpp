@@ -16,15 +16,22 @@ int main(int argc, char** argv) {
   std::string shot;
   bool plain = false, hud = true, snow = true;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--plain")) plain = true;
-    else if (!std::strcmp(argv[i], "--no-hud")) hud = false;
-    else if (!std::strcmp(argv[i], "--no-snow")) snow = false;
+    if (!std::strcmp(argv[i], "--plain"))
+      plain = true;
+    else if (!std::strcmp(argv[i], "--no-hud"))
+      hud = false;
+    else if (!std::strcmp(argv[i], "--no-snow"))
+      snow = false;
   }
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(argv[i + 1]);
-    else if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
-    else if (!std::strcmp(argv[i], "--shot")) shot = argv[i + 1];
-    else if (!std::strcmp(argv[i], "--cars")) cars = std::atoi(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--frames"))
+      frames = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--size"))
+      std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+    else if (!std::strcmp(argv[i], "--shot"))
+      shot = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--cars"))
+      cars = std::atoi(argv[i + 1]);
   }
   rf::test::GlTestContext gl(width, height);
   if (!gl.ok()) {
@@ -68,8 +75,10 @@ int main(int argc, char** argv) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[std::min(v.size() - 1, size_t(p * v.size()))];
   };
-  std::printf("frames %d  median %.2f ms  p95 %.2f  p99 %.2f  empty median %.2f ms  draws %d instances %zu culled %zu\n",
-              frames, pct(ms, 0.5), pct(ms, 0.95), pct(ms, 0.99), pct(empty, 0.5), renderer.counters().drawCalls,
-              renderer.counters().instances, renderer.counters().culled);
+  std::printf(
+      "frames %d  median %.2f ms  p95 %.2f  p99 %.2f  empty median %.2f ms  draws %d instances %zu culled "
+      "%zu\n",
+      frames, pct(ms, 0.5), pct(ms, 0.95), pct(ms, 0.99), pct(empty, 0.5), renderer.counters().drawCalls,
+      renderer.counters().instances, renderer.counters().culled);
   return 0;
 }

@@ -21,8 +21,8 @@ TEST(Sounds, EveryGameSoundIsAudibleCleanAndTheSameEachTime) {
     const char* name;
     ClipPtr (*make)();
   };
-  const Case cases[] = {{"horn", makeHorn},       {"coin", makeCoin},         {"fuel", makeFuel},
-                        {"nitro", makeNitro},     {"magnet", makeMagnet},     {"crash", makeCrash},
+  const Case cases[] = {{"horn", makeHorn},         {"coin", makeCoin},       {"fuel", makeFuel},
+                        {"nitro", makeNitro},       {"magnet", makeMagnet},   {"crash", makeCrash},
                         {"nearmiss", makeNearMiss}, {"gear", makeGearChange}, {"click", makeClick}};
   for (const Case& c : cases) {
     const ClipPtr a = c.make(), b = c.make();
