@@ -86,13 +86,16 @@ void buildTemplates(GameManagerGP& gm) {
 
 void buildGpcScene(World& w) {
   const RaceValues values = readRaceValues(w.service<Config>());
+  GameObject& hud = buildRaceCanvas(w);
+  GameObject& clock = buildRaceClock(w, hud, values.LevelTime);
   GameObject& managerObject = w.create("GameManager");
   auto& gm = managerObject.add<GameManagerGP>();
+  gm.timerobject = &clock;
   gm.fuelvalues = values.fuelvalues;
   buildTemplates(gm);
   PlayerMove& move = buildPlayer(w, gm, values);
   buildCameras(w, gm, *gm.mainplayer);
-  buildRaceHud(w, gm, move, values.LevelTime);
+  buildRaceHud(w, hud, gm, move);
   std::vector<GameObject*> cars;
   for (auto& car : gm.players) cars.push_back(car.get());
   buildRaceAudio(w, gm, cars);

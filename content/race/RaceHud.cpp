@@ -87,14 +87,7 @@ void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove&
 }
 
 // Above the HUD and shown from the setup on: the clock, the fuel gauge, the record.
-void buildGoalDisplays(World& w, GameObject& root, GameManagerGP& gm, const std::vector<float>& levelTime) {
-  Image& clock = ui::image(w, root, "Timer", {{0.5f, 1}, {0.5f, 1}, {0, -16}, {200, 64}}, ui::kDark);
-  gm.timerobject = &clock.gameObject();
-  auto& countdown = clock.gameObject().add<Nib_Timer>();
-  countdown.timer = ui::text(w, clock.gameObject(), "Value", ui::stretch(), "0:00", 44.0f);
-  countdown.timer->bold = true;
-  countdown.LevelTime = levelTime;
-
+void buildGoalDisplays(World& w, GameObject& root, GameManagerGP& gm) {
   Image& fuel = ui::image(w, root, "Fuel", {{0.5f, 1}, {0.5f, 1}, {0, -16}, {360, 50}}, Vec4(0.0f));
   gm.fuelobject = &fuel.gameObject();
   gm.fuelslider = bar(w, fuel.gameObject(), "Gauge", ui::Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 50}},
@@ -112,16 +105,27 @@ void buildGoalDisplays(World& w, GameObject& root, GameManagerGP& gm, const std:
 
 }  // namespace
 
-void buildRaceHud(World& w, GameManagerGP& gm, PlayerMove& move, const std::vector<float>& levelTime) {
+GameObject& buildRaceCanvas(World& w) {
   GameObject& canvasObject = w.create("RaceCanvas");
   canvasObject.add<Canvas>();
-  GameObject& root = ui::stretched(w, canvasObject, "HUD");
+  return ui::stretched(w, canvasObject, "HUD");
+}
 
+GameObject& buildRaceClock(World& w, GameObject& root, const std::vector<float>& levelTime) {
+  Image& clock = ui::image(w, root, "Timer", {{0.5f, 1}, {0.5f, 1}, {0, -16}, {200, 64}}, ui::kDark);
+  auto& countdown = clock.gameObject().add<Nib_Timer>();
+  countdown.timer = ui::text(w, clock.gameObject(), "Value", ui::stretch(), "0:00", 44.0f);
+  countdown.timer->bold = true;
+  countdown.LevelTime = levelTime;
+  return clock.gameObject();
+}
+
+void buildRaceHud(World& w, GameObject& root, GameManagerGP& gm, PlayerMove& move) {
   GameObject& panel = ui::stretched(w, root, "Gameplay_panel");
   gm.Gameplay_panel = &panel;
   buildDrivingHud(w, panel, gm, move);
   panel.setActive(false);
-  buildGoalDisplays(w, root, gm, levelTime);
+  buildGoalDisplays(w, root, gm);
 
   // The bend sliders only carry values to the bending effect; nobody drags them.
   GameObject& bends = w.create("BendSliders", &root);
