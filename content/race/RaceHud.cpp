@@ -54,7 +54,7 @@ void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove&
   ui::button(w, panel, "PauseButton", {{1, 1}, {1, 1}, {-20, -20}, {84, 84}}, ui::kDark, "II",
              [manager] { if (manager) manager->Gameplay_Buttons("pause"); }, 38.0f);
   Image& distance = ui::image(w, panel, "Distance", {{1, 1}, {1, 1}, {-120, -20}, {240, 56}}, ui::kDark);
-  move.distanceText = ui::text(w, distance.gameObject(), "Value", ui::stretch(), "00.00Km", 34.0f);
+  move.distanceText = ui::fillText(w, distance.gameObject(), "Value", "00.00Km", 34.0f);
   Image& near = ui::image(w, panel, "NearMiss", {{1, 1}, {1, 1}, {-120, -86}, {240, 56}}, ui::kDark);
   ui::text(w, near.gameObject(), "Label", {{0, 0.5f}, {0, 0.5f}, {12, 0}, {110, 50}}, "NEAR MISS", 18.0f,
            Text::Align::Left, ui::kGold);
@@ -114,7 +114,7 @@ GameObject& buildRaceCanvas(World& w) {
 GameObject& buildRaceClock(World& w, GameObject& root, const std::vector<float>& levelTime) {
   Image& clock = ui::image(w, root, "Timer", {{0.5f, 1}, {0.5f, 1}, {0, -16}, {200, 64}}, ui::kDark);
   auto& countdown = clock.gameObject().add<Nib_Timer>();
-  countdown.timer = ui::text(w, clock.gameObject(), "Value", ui::stretch(), "0:00", 44.0f);
+  countdown.timer = ui::fillText(w, clock.gameObject(), "Value", "0:00", 44.0f);
   countdown.timer->bold = true;
   countdown.LevelTime = levelTime;
   return clock.gameObject();

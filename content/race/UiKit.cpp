@@ -41,6 +41,13 @@ Text& text(World& w, GameObject& parent, std::string name, const Place& place, s
   return t;
 }
 
+Text& fillText(World& w, GameObject& parent, std::string name, std::string value, float size) {
+  auto& t = stretched(w, parent, std::move(name)).add<Text>();
+  t.text = std::move(value);
+  t.fontSize = size;
+  return t;
+}
+
 Button& button(World& w, GameObject& parent, std::string name, const Place& place, Vec4 colour,
                const std::string& label, std::function<void()> onClick, float labelSize) {
   GameObject& o = rect(w, parent, std::move(name), place);

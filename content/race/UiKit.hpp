@@ -16,8 +16,6 @@ struct Place {
   Vec2 position{0.0f, 0.0f};
   Vec2 size{100.0f, 100.0f};
 };
-// Fills the parent.
-inline Place stretch() { return {{0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
 
 GameObject& rect(World& w, GameObject& parent, std::string name, const Place& place);
 GameObject& stretched(World& w, GameObject& parent, std::string name);
@@ -25,6 +23,8 @@ Image& image(World& w, GameObject& parent, std::string name, const Place& place,
              std::string sprite = "", float corner = 12.0f);
 Text& text(World& w, GameObject& parent, std::string name, const Place& place, std::string value, float size,
            Text::Align align = Text::Align::Center, Vec4 colour = Vec4(1.0f));
+// A text that fills its parent.
+Text& fillText(World& w, GameObject& parent, std::string name, std::string value, float size);
 // A rounded button with a label; `onClick` runs on a click.
 Button& button(World& w, GameObject& parent, std::string name, const Place& place, Vec4 colour,
                const std::string& label, std::function<void()> onClick, float labelSize = 30.0f);
