@@ -3,6 +3,7 @@
 #include "app/App.hpp"
 #include "content/menu/Placeholders.hpp"
 #include "content/race/GpcScene.hpp"
+#include "content/road/AutopilotHook.hpp"
 
 namespace rf {
 
@@ -14,6 +15,7 @@ void registerGame(App& app) {
   app.world.addScene("GPC", buildGpcScene);
   // Up before any scene, whichever scene a run starts at.
   addPersistentServices(app.world);
+  app.hooks.autopilot = installAutopilot;
 }
 
 }  // namespace rf

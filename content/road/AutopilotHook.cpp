@@ -1,0 +1,21 @@
+#include "content/road/AutopilotHook.hpp"
+
+#include <iostream>
+#include <memory>
+
+#include "app/App.hpp"
+#include "game/autopilot/AutopilotHost.hpp"
+
+namespace rf {
+
+void installAutopilot(App& app) {
+  auto pilot = std::make_unique<Autopilot>(
+      AutopilotSettings::fromConfig(app.config),
+      [](const RaceSummary& s) { std::cout << s.line() << std::endl; },
+      [&app] { app.platform->quit(); });
+  GameObject& o = app.world.create("Autopilot");
+  o.add<AutopilotHost>(std::move(pilot));
+  app.world.surviveSceneLoads(o);
+}
+
+}  // namespace rf

@@ -1,0 +1,141 @@
+#include "game/autopilot/Autopilot.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "game/frontend/Mainmenu.hpp"
+#include "game/player/PlayerMove.hpp"
+#include "game/player/PlayerWheelRotation.hpp"
+#include "game/race/GameManagerGP.hpp"
+#include "game/state/Prefs.hpp"
+
+namespace rf {
+
+namespace {
+constexpr int kContinueCost = 1000;  // a coin continue needs more than this
+constexpr uint64_t kClickGapFrames = 30;  // a page gets time to react before the next click
+
+bool shown(const ObjRef& o) { return o && o->activeInScene(); }
+
+const char* modeName(int mode) {
+  static const char* names[] = {"time", "fuel", "free"};
+  return mode >= 0 && mode <= 2 ? names[mode] : "none";
+}
+const char* envName(int env) {
+  static const char* names[] = {"desert", "snow", "city"};
+  return env >= 0 && env <= 2 ? names[env] : "none";
+}
+const char* afterButton(AutopilotSettings::After a) {
+  switch (a) {
+    case AutopilotSettings::After::Next: return "NextButton";
+    case AutopilotSettings::After::Restart: return "RestartButton";
+    case AutopilotSettings::After::Home: return "HomeButton";
+    case AutopilotSettings::After::Stop: return "";
+  }
+  return "";
+}
+}  // namespace
+
+Button* findButton(GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  if (root->name() == name)
+    if (Button* b = root->get<Button>()) return b;
+  for (size_t i = 0; i < root->childCount(); ++i)
+    if (Button* b = findButton(root->child(i), name)) return b;
+  return nullptr;
+}
+
+Autopilot::Autopilot(AutopilotSettings settings, RaceEnd onRaceEnd, Done onDone)
+    : settings_(settings), onRaceEnd_(std::move(onRaceEnd)), onDone_(std::move(onDone)) {}
+
+void Autopilot::processInput(World& world) {
+  ++frame_;
+  GameManagerGP* gm = GameManagerGP::instance.get();
+  if (stopped_ || !gm) return;
+  if (race_.get() != gm) newRace(*gm);
+  if (raceOver_) {
+    afterEnd(*gm);
+    return;
+  }
+  answerPages(world, *gm);
+  if (checkEnd(world, *gm)) return;
+  if (shown(gm->Gameplay_panel) && GameManagerGP::gamestarted)
+    drive(world, *gm);
+  else
+    releaseAll();
+}
+
+void Autopilot::newRace(GameManagerGP& gm) {
+  race_ = Ref<GameManagerGP>(gm);
+  raceOver_ = false;
+  driveStart_ = -1;
+  left_ = right_ = brake_ = nullptr;
+}
+
+bool Autopilot::click(GameObject* page, std::string_view name) {
+  if (frame_ - lastClickFrame_ < kClickGapFrames && lastClickFrame_ != 0) return false;
+  Button* b = findButton(page, name);
+  if (!b) return false;
+  UiSystem::press(*b);
+  UiSystem::release(*b, true);
+  lastClickFrame_ = frame_;
+  return true;
+}
+
+void Autopilot::answerPages(World& world, GameManagerGP& gm) {
+  if (shown(gm.objectivepanel)) click(gm.objectivepanel.get(), "StartButton");
+  for (const ObjRef* offer : {&gm.timerewardedpanel, &gm.fuelrewardedpanel, &gm.damagerewardedpanel})
+    if (shown(*offer)) answerOffer(world, *offer->get());
+}
+
+void Autopilot::answerOffer(World& world, GameObject& panel) {
+  releaseAll();
+  using Offer = AutopilotSettings::Offer;
+  Offer choice = settings_.onOffer;
+  if (choice == Offer::Coins && readPref(world, keys::coins) <= kContinueCost) choice = Offer::GiveUp;
+  click(&panel, choice == Offer::Coins ? "CoinButton" : choice == Offer::Video ? "VideoButton" : "GiveUpButton");
+}
+
+bool Autopilot::checkEnd(World& world, GameManagerGP& gm) {
+  if (GameManagerGP::gamestarted && driveStart_ < 0) driveStart_ = world.time().gameTime;
+  if (gm.isGameComplete) {
+    endRace(world, gm, "complete");
+  } else if (shown(gm.Levelfail_panel)) {
+    endRace(world, gm, "failed");
+  } else if (driveStart_ >= 0 && world.time().gameTime - driveStart_ > settings_.maxRaceSeconds) {
+    endRace(world, gm, "timeout");
+  }
+  return raceOver_;
+}
+
+void Autopilot::endRace(World& world, GameManagerGP& gm, const char* result) {
+  releaseAll();
+  raceOver_ = true;
+  RaceSummary s;
+  s.mode = modeName(readPref(world, keys::Mode));
+  s.environment = envName(readPref(world, keys::Env));
+  s.level = Mainmenu::lvlnumber;
+  s.distance = gm.mainplayer ? gm.mainplayer->transform().position().z : 0.0f;
+  s.time = driveStart_ >= 0 ? static_cast<float>(world.time().gameTime - driveStart_) : 0.0f;
+  s.coinCash = gm.coinreward;
+  s.nearMissCash = PlayerWheelRotation::_instance ? PlayerWheelRotation::_instance->closeCalls : 0;
+  s.livesLeft = gm.reviveChances;
+  s.result = result;
+  ++racesFinished_;
+  if (onRaceEnd_) onRaceEnd_(s);
+  const bool complete = s.result == "complete";
+  const auto next = complete ? settings_.onComplete : settings_.onFailed;
+  if (racesFinished_ >= settings_.races || next == AutopilotSettings::After::Stop || s.result == "timeout") {
+    stopped_ = true;
+    if (onDone_) onDone_();
+  }
+}
+
+// Once a race has ended, the page that follows gets the configured answer; the
+// scene it loads brings a new race manager and so a new race.
+void Autopilot::afterEnd(GameManagerGP& gm) {
+  const bool complete = gm.isGameComplete;
+  GameObject* page = complete ? gm.Levelcomplete_panel.get() : gm.Levelfail_panel.get();
+  if (page && page->activeInScene()) click(page, afterButton(complete ? settings_.onComplete : settings_.onFailed));
+}
+
+}  // namespace rf

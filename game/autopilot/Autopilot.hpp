@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/World.hpp"
+#include "game/autopilot/AutopilotSettings.hpp"
+#include "game/autopilot/DrivePlan.hpp"
+
+namespace rf {
+
+class Button;
+class GameManagerGP;
+
+// A driver that plays the race through the same on-screen buttons a player
+// presses: it starts the race, steers around traffic, brakes when boxed in,
+// takes pickups when safe, and answers the offers and end pages as its
+// settings say. It acts in the input phase of each frame.
+class Autopilot : public Subsystem {
+ public:
+  using RaceEnd = std::function<void(const RaceSummary&)>;
+  using Done = std::function<void()>;
+  Autopilot(AutopilotSettings settings, RaceEnd onRaceEnd, Done onDone);
+
+  void processInput(World& world) override;
+  int racesFinished() const { return racesFinished_; }
+  bool done() const { return stopped_; }
+  const autopilot::Plan& lastPlan() const { return plan_; }
+
+ private:
+  void newRace(GameManagerGP& gm);
+  void answerPages(World& world, GameManagerGP& gm);
+  void answerOffer(World& world, GameObject& panel);
+  void afterEnd(GameManagerGP& gm);
+  bool checkEnd(World& world, GameManagerGP& gm);
+  void endRace(World& world, GameManagerGP& gm, const char* result);
+  void drive(World& world, GameManagerGP& gm);
+  autopilot::Situation look(World& world, GameManagerGP& gm) const;
+  void steer(GameManagerGP& gm, float x);
+  void hold(GameManagerGP& gm, std::string_view name, Ref<Button>& held, bool down);
+  void releaseAll();
+  bool click(GameObject* page, std::string_view button);
+
+  AutopilotSettings settings_;
+  RaceEnd onRaceEnd_;
+  Done onDone_;
+  Ref<GameManagerGP> race_;
+  bool raceOver_ = false;
+  bool stopped_ = false;
+  int racesFinished_ = 0;
+  double driveStart_ = -1;
+  uint64_t lastClickFrame_ = 0;
+  uint64_t frame_ = 0;
+  float lastX_ = 0, lastStep_ = 0;
+  autopilot::Plan plan_;
+  Ref<Button> left_, right_, brake_;
+};
+
+// Finds a button by its object's name among `root` and its descendants, shown or not.
+Button* findButton(GameObject* root, std::string_view name);
+
+}  // namespace rf

@@ -1,0 +1,134 @@
+// The autopilot in the real race scene: a whole race through the on-screen
+// buttons, the answers to the continue offers, and a long drive that keeps the
+// number of live objects bounded.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/App.hpp"
+#include "app/Launch.hpp"
+#include "game/autopilot/AutopilotHost.hpp"
+#include "game/race/GameManagerGP.hpp"
+#include "game/race/Nib_Timer.hpp"
+#include "game/road/TrafficGenrator.hpp"
+
+namespace rf {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class AutopilotRace : public ::testing::Test {
+ protected:
+  void start(RaceChoice choice, AutopilotSettings settings = {}, int coins = 0, uint64_t seed = 1) {
+    Config config;
+    ASSERT_TRUE(config.load(RF_CONFIG_FILE));
+    app = std::make_unique<App>(seed, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), std::move(config));
+    Options o;
+    o.race = choice;
+    ASSERT_EQ(startScene(*app, o), "");
+    app->prefs->setInt("coins", coins);
+    auto pilot = std::make_unique<Autopilot>(
+        settings, [this](const RaceSummary& s) { summaries.push_back(s); }, [this] { finished = true; });
+    this->pilot = pilot.get();
+    GameObject& host = app->world.create("Autopilot");
+    host.add<AutopilotHost>(std::move(pilot));
+    app->world.surviveSceneLoads(host);
+  }
+  // Runs until the autopilot is done or `seconds` of frames have passed; `each` sees every frame.
+  void run(float seconds, const std::function<void()>& each = {}) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame) && !finished; ++i) {
+      app->step(kFrame);
+      if (each) each();
+    }
+  }
+  void runUntilDriving() {
+    for (int i = 0; i < 60 * 30 && !GameManagerGP::gamestarted; ++i) app->step(kFrame);
+    ASSERT_TRUE(GameManagerGP::gamestarted);
+  }
+  GameObject& player() { return *GameManagerGP::instance->mainplayer; }
+  // Live objects, leaving out the pickups' trees: a pickup that is driven past
+  // is never removed, which is the pickups' own affair.
+  size_t objectsBesidePickups() const {
+    size_t n = 0;
+    for (const auto& o : app->world.objects()) {
+      const GameObject* root = o.get();
+      while (root->parent()) root = root->parent();
+      const std::string& tag = root->tag();
+      n += !(tag == "Coin" || tag == "nos" || tag == "Magnet" || tag == "Fuel");
+    }
+    return n;
+  }
+
+  std::unique_ptr<App> app;
+  Autopilot* pilot = nullptr;
+  std::vector<RaceSummary> summaries;
+  bool finished = false;
+};
+
+TEST_F(AutopilotRace, PlaysAWholeTimeRaceThroughTheButtons) {
+  start({0, 0, 1, 0});
+  float lowestX = 1e9f, highestX = -1e9f;
+  run(200, [&] {
+    if (!GameManagerGP::instance) return;
+    lowestX = std::min(lowestX, player().transform().position().x);
+    highestX = std::max(highestX, player().transform().position().x);
+  });
+  ASSERT_TRUE(finished);
+  ASSERT_EQ(summaries.size(), 1u);
+  const RaceSummary& s = summaries[0];
+  EXPECT_EQ(s.result, "complete");
+  EXPECT_EQ(s.mode, "time");
+  EXPECT_EQ(s.environment, "desert");
+  EXPECT_EQ(s.level, 1);
+  EXPECT_GE(s.distance, 2990.0f);
+  EXPECT_GT(s.time, 30.0f);
+  EXPECT_GE(s.livesLeft, 1);
+  EXPECT_EQ(s.line().rfind("autopilot: mode=time env=desert level=1 distance=", 0), 0u) << s.line();
+  EXPECT_GT(highestX - lowestX, 4.0f) << "it steered around traffic";
+}
+
+TEST_F(AutopilotRace, GivesUpWhenTheCoinsDoNotCoverAContinue) {
+  start({0, 1, 2, 1}, {}, 1000);
+  runUntilDriving();
+  Nib_Timer::Count = 0.05f;
+  run(30);
+  ASSERT_EQ(summaries.size(), 1u);
+  EXPECT_EQ(summaries[0].result, "failed");
+  EXPECT_EQ(app->prefs->getInt("coins"), 1000 + summaries[0].coinCash + summaries[0].nearMissCash);
+}
+
+TEST_F(AutopilotRace, PaysToContinueWhenItCan) {
+  start({0, 2, 3, 2}, {}, 5000);
+  runUntilDriving();
+  Nib_Timer::Count = 0.05f;
+  run(3);
+  EXPECT_EQ(app->prefs->getInt("coins"), 4000);
+  EXPECT_TRUE(GameManagerGP::gamestarted);
+  EXPECT_GT(Nib_Timer::Count, 15.0f);
+  EXPECT_TRUE(summaries.empty());
+}
+
+TEST_F(AutopilotRace, TenMinutesOfDrivingKeepTheLiveObjectsBounded) {
+  AutopilotSettings settings;
+  settings.maxRaceSeconds = 700;
+  start({2, 1, 0, 3}, settings, 1000000);  // free mode, snow, two-way traffic
+  runUntilDriving();
+  std::vector<size_t> counts;  // one sample every 10 s
+  int frame = 0;
+  run(600, [&] {
+    if (++frame % 600 == 0) counts.push_back(objectsBesidePickups());
+  });
+  ASSERT_GE(counts.size(), 59u);
+  EXPECT_TRUE(summaries.empty()) << summaries[0].line();
+  EXPECT_GT(player().transform().position().z, 20000.0f);
+  const size_t firstHalf = *std::max_element(counts.begin(), counts.begin() + 30);
+  const size_t secondHalf = *std::max_element(counts.begin() + 30, counts.end());
+  EXPECT_LE(secondHalf, firstHalf + firstHalf / 10) << "objects pile up";
+  EXPECT_LE(TrafficGenrator::_instance->carLimitForTraffic, TrafficGenrator::_instance->maxActiveCars + 1);
+}
+
+}  // namespace
+}  // namespace rf
