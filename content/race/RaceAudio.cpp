@@ -5,6 +5,7 @@
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/synth/Sounds.hpp"
 #include "game/player/MyPlayerScript.hpp"
 #include "game/race/GameManagerGP.hpp"
 
@@ -12,13 +13,21 @@ namespace rf {
 
 namespace {
 
-// Stands in for a synthesised sound until the synthesiser is in the build: a
-// short silent clip, so every source has something to play.
-ClipPtr quietClip(std::string name, float seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = std::move(name);
-  clip->samples.assign(static_cast<size_t>(seconds * clip->sampleRate), 0.0f);
+// Synthesised once per program: clips never change, and every race scene
+// (and every test's fresh application) shares them.
+template <ClipPtr (*Make)()>
+ClipPtr cached() {
+  static const ClipPtr clip = Make();
   return clip;
+}
+
+ClipPtr musicTrack(int index) {
+  static const std::vector<ClipPtr> tracks = [] {
+    std::vector<ClipPtr> t;
+    for (int i = 0; i < kMusicTrackCount; ++i) t.push_back(makeMusicTrack(i));
+    return t;
+  }();
+  return tracks[static_cast<size_t>(index)];
 }
 
 Ref<AudioSource> source(World& w, GameObject& parent, const char* name, ClipPtr clip, bool loop = false) {
@@ -37,18 +46,18 @@ void buildRaceAudio(World& w, GameManagerGP& gm, const std::vector<GameObject*>&
   track.playOnEnable = true;
   track.group = AudioMixer::Group::Music;
   gm.mainsource = track;
-  for (int i = 0; i < 3; ++i) gm.mainclips.push_back(quietClip("race_track_" + std::to_string(i + 1), 1.0f));
+  for (int i = 0; i < kMusicTrackCount; ++i) gm.mainclips.push_back(musicTrack(i));
 
   GameObject& sounds = w.create("RaceSounds");
   gm.audiosources = &sounds;
-  const Ref<AudioSource> horn = source(w, sounds, "Horn", quietClip("horn", 0.6f), true);
-  const Ref<AudioSource> gear = source(w, sounds, "Gear", quietClip("gear", 0.2f));
-  const Ref<AudioSource> nitro = source(w, sounds, "Nitro", quietClip("nitro", 1.0f));
-  const Ref<AudioSource> magnet = source(w, sounds, "Magnet", quietClip("magnet", 0.4f));
-  const Ref<AudioSource> fuel = source(w, sounds, "Fuel", quietClip("fuel", 0.4f));
-  const Ref<AudioSource> coin = source(w, sounds, "Coin", quietClip("coin", 0.2f));
-  const Ref<AudioSource> crash = source(w, sounds, "Crash", quietClip("crash", 0.6f));
-  const Ref<AudioSource> nearMiss = source(w, sounds, "NearMiss", quietClip("nearmiss", 0.3f));
+  const Ref<AudioSource> horn = source(w, sounds, "Horn", cached<makeHorn>(), true);
+  const Ref<AudioSource> gear = source(w, sounds, "Gear", cached<makeGearChange>());
+  const Ref<AudioSource> nitro = source(w, sounds, "Nitro", cached<makeNitro>());
+  const Ref<AudioSource> magnet = source(w, sounds, "Magnet", cached<makeMagnet>());
+  const Ref<AudioSource> fuel = source(w, sounds, "Fuel", cached<makeFuel>());
+  const Ref<AudioSource> coin = source(w, sounds, "Coin", cached<makeCoin>());
+  const Ref<AudioSource> crash = source(w, sounds, "Crash", cached<makeCrash>());
+  const Ref<AudioSource> nearMiss = source(w, sounds, "NearMiss", cached<makeNearMiss>());
   for (GameObject* car : cars) {
     auto* s = car->get<MyPlayerScript>();
     if (!s) continue;
@@ -62,7 +71,7 @@ void buildRaceAudio(World& w, GameManagerGP& gm, const std::vector<GameObject*>&
     s->nearmiss_source = nearMiss;
   }
   GameObject& go = w.create("Go");
-  source(w, go, "StartBeep", quietClip("go", 0.3f)).get()->playOnEnable = true;
+  source(w, go, "StartBeep", cached<makeClick>()).get()->playOnEnable = true;
   go.setActive(false);
   gm.goooo = &go;
 }
