@@ -28,7 +28,8 @@ class GlTestContext {
   ~GlTestContext() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up: unloading the GL driver would leave its own
+    // leftovers unnamed in the sanitizer's leak report.
   }
   bool ok() const { return context_ != nullptr; }
   const char* error() const { return SDL_GetError(); }
