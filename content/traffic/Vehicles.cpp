@@ -114,7 +114,9 @@ void wheels(World& w, GameObject& root, Car_Traffic_Script& script, const Dimens
       GameObject& tyre = w.create("Tyre", &wheel);
       tyre.transform().setLocalEuler({0, 0, 90});
       mesh(tyre, Shape::Cylinder, {radius * 2, 0.3f, radius * 2}, Vec3(0.0f), kTyre, false);
-      mesh(tyre, Shape::Box, {radius * 1.1f, 0.32f, radius * 0.3f}, Vec3(0.0f), paint({0.6f, 0.6f, 0.62f}), false);
+      // A hub shows the spin; the rear axles of long vehicles do without, to keep them cheap.
+      if (a < 2)
+        mesh(tyre, Shape::Box, {radius * 1.1f, 0.32f, radius * 0.3f}, Vec3(0.0f), paint({0.6f, 0.6f, 0.62f}), false);
       script.t[index] = Ref<Transform>(&wheel.transform());
     }
   }
