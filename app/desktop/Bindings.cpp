@@ -20,13 +20,12 @@ struct Default {
 // The HUD's buttons as the race names them, and the page's back button.
 const std::vector<Default>& defaults() {
   static const std::vector<Default> d = {
-      {"Left", {"Left", "A"}, {"dpleft", "leftx-"}},
-      {"Right", {"Right", "D"}, {"dpright", "leftx+"}},
-      {"Brake", {"Space", "S", "Down"}, {"x", "lefttrigger"}},
-      {"Nitro", {"N", "Up", "W"}, {"y", "righttrigger"}},
-      {"Horn", {"H"}, {"leftshoulder", "rightshoulder"}},
-      {"Pause", {"Escape", "P"}, {"start"}},
-      {"Back", {"Escape", "Backspace"}, {"b"}},
+      {"LeftButton", {"Left", "A"}, {"dpleft", "leftx-"}},
+      {"RightButton", {"Right", "D"}, {"dpright", "leftx+"}},
+      {"BrakeButton", {"Space", "S", "Down"}, {"x", "lefttrigger", "righttrigger"}},
+      {"HornButton", {"H"}, {"leftshoulder", "rightshoulder"}},
+      {"PauseButton", {"Escape", "P"}, {"start"}},
+      {"BackButton", {"Escape", "Backspace"}, {"b"}},
   };
   return d;
 }

@@ -19,7 +19,7 @@ struct Binding {
 
 struct InputBindings {
   std::vector<Binding> bindings;      // tried in order: the first whose button is shown takes the control
-  std::string pauseButton = "Pause";  // pressed when the window loses focus
+  std::string pauseButton = "PauseButton";  // pressed when the window loses focus
   float axisThreshold = 0.5f;         // of full deflection
 };
 

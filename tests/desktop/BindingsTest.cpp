@@ -35,18 +35,18 @@ TEST(Bindings, TheUsersFileReplacesOneButtonsListAndAddsNewButtons) {
 [input]
 pauseButton = "PauseBtn"
 [input.keys]
-Left = ["J"]
+LeftButton = ["J"]
 Boost = ["B"]
 [input.gamepad]
-Right = ["dpright"]
+RightButton = ["dpright"]
 )",
                               "user.toml"));
   const InputBindings in = loadBindings(config);
-  ASSERT_TRUE(find(in, "Left"));
-  EXPECT_EQ(find(in, "Left")->keys, (std::vector<int>{SDLK_j}));
-  EXPECT_FALSE(find(in, "Left")->padButtons.empty()) << "the gamepad list stays built-in";
-  EXPECT_EQ(find(in, "Right")->padButtons, (std::vector<int>{SDL_CONTROLLER_BUTTON_DPAD_RIGHT}));
-  EXPECT_TRUE(find(in, "Right")->padAxes.empty());
+  ASSERT_TRUE(find(in, "LeftButton"));
+  EXPECT_EQ(find(in, "LeftButton")->keys, (std::vector<int>{SDLK_j}));
+  EXPECT_FALSE(find(in, "LeftButton")->padButtons.empty()) << "the gamepad list stays built-in";
+  EXPECT_EQ(find(in, "RightButton")->padButtons, (std::vector<int>{SDL_CONTROLLER_BUTTON_DPAD_RIGHT}));
+  EXPECT_TRUE(find(in, "RightButton")->padAxes.empty());
   ASSERT_TRUE(find(in, "Boost"));
   EXPECT_EQ(find(in, "Boost")->keys, (std::vector<int>{SDLK_b}));
   EXPECT_EQ(in.pauseButton, "PauseBtn");
@@ -54,7 +54,7 @@ Right = ["dpright"]
 
 TEST(Bindings, BuiltInsCoverTheRaceButtonsAndTheBackButton) {
   const InputBindings in = loadBindings(Config());
-  for (const char* button : {"Left", "Right", "Brake", "Horn", "Pause", "Back"}) {
+  for (const char* button : {"LeftButton", "RightButton", "BrakeButton", "HornButton", "PauseButton", "BackButton"}) {
     const Binding* b = find(in, button);
     ASSERT_TRUE(b) << button;
     EXPECT_FALSE(b->keys.empty()) << button;

@@ -46,38 +46,38 @@ struct Router : testing::Test {
 };
 
 TEST_F(Router, ABoundKeyHoldsItsButtonWhileDown) {
-  Button& left = button("Left", {-400, -250});
+  Button& left = button("LeftButton", {-400, -250});
   router->controlDown({Source::Key, SDLK_a, 0});
   EXPECT_TRUE(left.pressed());
   router->controlDown({Source::Key, SDLK_a, 0}, true);  // key repeat
-  EXPECT_EQ(counts["Left"].presses, 1);
+  EXPECT_EQ(counts["LeftButton"].presses, 1);
   router->controlUp({Source::Key, SDLK_a, 0});
   EXPECT_FALSE(left.pressed());
-  EXPECT_EQ(counts["Left"].releases, 1);
-  EXPECT_EQ(counts["Left"].clicks, 1);
+  EXPECT_EQ(counts["LeftButton"].releases, 1);
+  EXPECT_EQ(counts["LeftButton"].clicks, 1);
 }
 
 TEST_F(Router, TwoControlsHoldTwoButtonsAtOnce) {
-  Button& left = button("Left", {-400, -250});
-  Button& brake = button("Brake", {400, -250});
+  Button& left = button("LeftButton", {-400, -250});
+  Button& brake = button("BrakeButton", {400, -250});
   router->controlDown({Source::Key, SDLK_LEFT, 0});
   router->controlDown({Source::PadButton, SDL_CONTROLLER_BUTTON_X, 3});
   EXPECT_TRUE(left.pressed());
   EXPECT_TRUE(brake.pressed());
   router->padRemoved(3);  // unplugged while held: let go without a click
   EXPECT_FALSE(brake.pressed());
-  EXPECT_EQ(counts["Brake"].clicks, 0);
+  EXPECT_EQ(counts["BrakeButton"].clicks, 0);
   EXPECT_TRUE(left.pressed());
 }
 
 TEST_F(Router, HiddenOrDisabledButtonsAreNotPressed) {
-  Button& left = button("Left", {-400, -250});
+  Button& left = button("LeftButton", {-400, -250});
   left.gameObject().setActive(false);
   key(SDLK_a);
   left.gameObject().setActive(true);
   left.interactable = false;
   key(SDLK_a);
-  EXPECT_EQ(counts["Left"].presses, 0);
+  EXPECT_EQ(counts["LeftButton"].presses, 0);
 }
 
 TEST_F(Router, WithoutABoundButtonArrowsMoveTheFocusAndEnterClicks) {
@@ -101,39 +101,39 @@ TEST_F(Router, WithoutABoundButtonArrowsMoveTheFocusAndEnterClicks) {
 }
 
 TEST_F(Router, EscapePausesTheRaceOrGoesBackOnAPage) {
-  Button& back = button("Back", {-500, 300});
+  Button& back = button("BackButton", {-500, 300});
   key(SDLK_ESCAPE);
-  EXPECT_EQ(counts["Back"].clicks, 1);
-  button("Pause", {500, 300});
+  EXPECT_EQ(counts["BackButton"].clicks, 1);
+  button("PauseButton", {500, 300});
   key(SDLK_ESCAPE);
-  EXPECT_EQ(counts["Pause"].clicks, 1) << "the first binding whose button is shown wins";
-  EXPECT_EQ(counts["Back"].clicks, 1);
+  EXPECT_EQ(counts["PauseButton"].clicks, 1) << "the first binding whose button is shown wins";
+  EXPECT_EQ(counts["BackButton"].clicks, 1);
   back.gameObject().setActive(false);
 }
 
 TEST_F(Router, LosingTheWindowFocusPressesPauseOnlyWhenShown) {
   router->focusLost();
-  Button& pause = button("Pause", {500, 300});
+  Button& pause = button("PauseButton", {500, 300});
   pause.interactable = false;
   router->focusLost();
-  EXPECT_EQ(counts["Pause"].clicks, 0);
+  EXPECT_EQ(counts["PauseButton"].clicks, 0);
   pause.interactable = true;
   router->focusLost();
-  EXPECT_EQ(counts["Pause"].clicks, 1);
+  EXPECT_EQ(counts["PauseButton"].clicks, 1);
 }
 
 TEST_F(Router, SticksPressOnceAcrossTheThresholdAndReleaseOnReturn) {
-  Button& right = button("Right", {400, -250});
+  Button& right = button("RightButton", {400, -250});
   const int axis = SDL_CONTROLLER_AXIS_LEFTX;
   router->axisMoved(1, axis, 0.3f);
   EXPECT_FALSE(right.pressed());
   router->axisMoved(1, axis, 0.9f);
   router->axisMoved(1, axis, 0.45f);  // inside the hysteresis band: still held
   EXPECT_TRUE(right.pressed());
-  EXPECT_EQ(counts["Right"].presses, 1);
+  EXPECT_EQ(counts["RightButton"].presses, 1);
   router->axisMoved(1, axis, 0.0f);
   EXPECT_FALSE(right.pressed());
-  Button& left = button("Left", {-400, -250});
+  Button& left = button("LeftButton", {-400, -250});
   router->axisMoved(1, axis, -1.0f);
   EXPECT_TRUE(left.pressed());
   router->axisMoved(1, axis, 1.0f);  // straight across: left let go, right held
