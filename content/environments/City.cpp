@@ -46,24 +46,28 @@ void buildings(World& w, GameObject& root, Scatter& r, bool left, float minH, fl
     const float h = r.between(minH, maxH);
     const float x = left ? -16.0f - depth * 0.5f - r.between(0, 3) : 21.0f + depth * 0.5f + r.between(0, 3);
     const Vec3 facade = kFacades[static_cast<int>(r.between(0, 5.99f))];
-    GameObject& b = part(w, root, "Building", Shape::Box, {depth, h, length}, {x, h * 0.5f, z + length * 0.5f},
-                         patterned(facade, Pattern::Windows, kWindowGlow, {0.33f, 0.28f}));
-    if (r.chance(0.4f)) mesh(b, Shape::Box, {depth * 0.4f, 2.5f, length * 0.3f}, {0, h * 0.5f + 1.25f, 0}, paint(facade));
+    GameObject& b =
+        part(w, root, "Building", Shape::Box, {depth, h, length}, {x, h * 0.5f, z + length * 0.5f},
+             patterned(facade, Pattern::Windows, kWindowGlow, {0.33f, 0.28f}));
+    if (r.chance(0.4f))
+      mesh(b, Shape::Box, {depth * 0.4f, 2.5f, length * 0.3f}, {0, h * 0.5f + 1.25f, 0}, paint(facade));
     z += length + r.between(2, 6);
   }
 }
 
 // Shop fronts: low buildings with a glowing strip and awning above the pavement.
 void shops(World& w, GameObject& root, Scatter& r, bool left) {
-  static const Vec3 signs[] = {{0.9f, 0.2f, 0.3f}, {0.2f, 0.6f, 0.9f}, {0.95f, 0.7f, 0.1f}, {0.3f, 0.85f, 0.4f}};
+  static const Vec3 signs[] = {
+      {0.9f, 0.2f, 0.3f}, {0.2f, 0.6f, 0.9f}, {0.95f, 0.7f, 0.1f}, {0.3f, 0.85f, 0.4f}};
   for (float z = 4; z < kSegmentLength - 16; z += 26) {
     const float h = r.between(6, 11);
     const float x = left ? -22.0f : 27.0f;
     GameObject& s = part(w, root, "Shop", Shape::Box, {12, h, 22}, {x, h * 0.5f, z + 11},
-                         patterned(kFacades[static_cast<int>(r.between(0, 5.99f))], Pattern::Windows, kWindowGlow,
-                                   {0.3f, 0.3f}));
+                         patterned(kFacades[static_cast<int>(r.between(0, 5.99f))], Pattern::Windows,
+                                   kWindowGlow, {0.3f, 0.3f}));
     const Vec3 sign = signs[static_cast<int>(r.between(0, 3.99f))];
-    mesh(s, Shape::Box, {0.3f, 1.0f, 18}, {left ? 6.1f : -6.1f, -h * 0.5f + 3.6f, 0}, glowing(sign, sign * 0.8f));
+    mesh(s, Shape::Box, {0.3f, 1.0f, 18}, {left ? 6.1f : -6.1f, -h * 0.5f + 3.6f, 0},
+         glowing(sign, sign * 0.8f));
     mesh(s, Shape::Box, {2.5f, 0.2f, 20}, {left ? 7.2f : -7.2f, -h * 0.5f + 2.8f, 0}, paint(sign * 0.6f));
   }
 }
@@ -98,9 +102,10 @@ GameObject& railBridge(World& w) {
   mesh(root, Shape::Box, {80, 1.6f, 10}, {2.5f, 9, 64}, paint({0.35f, 0.33f, 0.32f}));
   mesh(root, Shape::Box, {80, 0.8f, 0.3f}, {2.5f, 10.2f, 59.2f}, paint({0.5f, 0.2f, 0.15f}));
   mesh(root, Shape::Box, {80, 0.8f, 0.3f}, {2.5f, 10.2f, 68.8f}, paint({0.5f, 0.2f, 0.15f}));
-  for (float x : {-11.5f, 16.5f}) mesh(root, Shape::Box, {1.5f, 8.2f, 6}, {x, 4.1f, 64}, paint({0.35f, 0.33f, 0.32f}));
-  mesh(root, Shape::Box, {26, 3, 3}, {-6, 11.5f, 62}, patterned({0.7f, 0.7f, 0.72f}, Pattern::Windows, kWindowGlow,
-                                                                {0.6f, 0.7f}));
+  for (float x : {-11.5f, 16.5f})
+    mesh(root, Shape::Box, {1.5f, 8.2f, 6}, {x, 4.1f, 64}, paint({0.35f, 0.33f, 0.32f}));
+  mesh(root, Shape::Box, {26, 3, 3}, {-6, 11.5f, 62},
+       patterned({0.7f, 0.7f, 0.72f}, Pattern::Windows, kWindowGlow, {0.6f, 0.7f}));
   for (int i = 0; i < 2; ++i) streetLight(w, root, i == 0, 30.0f + i * 64.0f);
   return root;
 }
@@ -129,8 +134,8 @@ EnvironmentContent cityEnvironment() {
   auto seeded = [](GameObject& (*build)(World&, uint64_t), uint64_t seed) -> Template {
     return [build, seed](World& w) -> GameObject& { return build(w, seed); };
   };
-  e.plainSets = {{seeded(downtown, 301), seeded(downtown, 302), seeded(downtown, 303), seeded(shopStreet, 304),
-                  seeded(shopStreet, 305), railBridge, park}};
+  e.plainSets = {{seeded(downtown, 301), seeded(downtown, 302), seeded(downtown, 303),
+                  seeded(shopStreet, 304), seeded(shopStreet, 305), railBridge, park}};
   e.sky.top = {0.12f, 0.14f, 0.32f};
   e.sky.horizon = {0.92f, 0.55f, 0.38f};
   e.sky.fog = {0.5f, 0.38f, 0.36f};

@@ -35,8 +35,8 @@ void dune(World& w, GameObject& root, Scatter& r, bool left, float z) {
 
 void rock(World& w, GameObject& root, Scatter& r, bool left, float z) {
   const float s = r.between(1.2f, 3.5f);
-  part(w, root, "Rock", Shape::Box, {s * 1.4f, s, s * 1.1f}, {r.side(left, 3, 22), s * 0.35f, z}, paint(kRock),
-       {r.between(-15, 15), r.between(0, 90), r.between(-15, 15)});
+  part(w, root, "Rock", Shape::Box, {s * 1.4f, s, s * 1.1f}, {r.side(left, 3, 22), s * 0.35f, z},
+       paint(kRock), {r.between(-15, 15), r.between(0, 90), r.between(-15, 15)});
 }
 
 void cactus(World& w, GameObject& root, Scatter& r, bool left, float z) {
@@ -129,7 +129,8 @@ GameObject& canyonBridge(World& w) {
     mesh(root, Shape::Box, {0.4f, 1.1f, 92}, {x, 0.55f, 64}, paint({0.75f, 0.72f, 0.68f}));
     mesh(root, Shape::Box, {0.3f, 0.2f, 92}, {x, 1.2f, 64}, paint({0.85f, 0.2f, 0.15f}));
   }
-  for (float z : {40.0f, 64.0f, 88.0f}) mesh(root, Shape::Box, {6, 15, 3}, {2.5f, -8.5f, z}, paint(kConcrete));
+  for (float z : {40.0f, 64.0f, 88.0f})
+    mesh(root, Shape::Box, {6, 15, 3}, {2.5f, -8.5f, z}, paint(kConcrete));
   return root;
 }
 
@@ -140,9 +141,11 @@ GameObject& gasStation(World& w) {
   st.transform().setLocalPosition({30, 0, 64});
   mesh(st, Shape::Plane, {30, 1, 60}, {0, 0.01f, 0}, paint({0.42f, 0.42f, 0.42f}));
   mesh(st, Shape::Box, {18, 0.8f, 22}, {-2, 5.6f, -6}, paint({0.9f, 0.9f, 0.88f}));
-  mesh(st, Shape::Box, {18.2f, 0.3f, 22.2f}, {-2, 5.1f, -6}, glowing({0.85f, 0.15f, 0.1f}, {0.4f, 0.05f, 0.0f}));
+  mesh(st, Shape::Box, {18.2f, 0.3f, 22.2f}, {-2, 5.1f, -6},
+       glowing({0.85f, 0.15f, 0.1f}, {0.4f, 0.05f, 0.0f}));
   for (float x : {-9.0f, 5.0f})
-    for (float z : {-15.0f, 3.0f}) mesh(st, Shape::Cylinder, {0.5f, 5.2f, 0.5f}, {x, 2.6f, z}, paint(kConcrete));
+    for (float z : {-15.0f, 3.0f})
+      mesh(st, Shape::Cylinder, {0.5f, 5.2f, 0.5f}, {x, 2.6f, z}, paint(kConcrete));
   for (float z : {-11.0f, -1.0f}) {
     mesh(st, Shape::Box, {1.2f, 1.8f, 0.8f}, {-2, 0.9f, z}, paint({0.85f, 0.15f, 0.1f}));
     mesh(st, Shape::Box, {0.9f, 0.5f, 0.82f}, {-2, 1.3f, z}, glowing({0.1f, 0.1f, 0.1f}, {0.2f, 0.8f, 0.3f}));
@@ -151,7 +154,8 @@ GameObject& gasStation(World& w) {
        patterned({0.85f, 0.8f, 0.7f}, Pattern::Windows, {0.95f, 0.85f, 0.55f}, {0.4f, 0.35f}));
   mesh(st, Shape::Box, {10.4f, 0.6f, 14.4f}, {8, 4.8f, 16}, paint({0.85f, 0.15f, 0.1f}));
   mesh(st, Shape::Cylinder, {0.6f, 11, 0.6f}, {-14, 5.5f, -26}, paint(kConcrete));
-  mesh(st, Shape::Box, {0.6f, 3.5f, 5.5f}, {-14, 11.5f, -26}, glowing({0.95f, 0.75f, 0.1f}, {0.6f, 0.45f, 0.05f}));
+  mesh(st, Shape::Box, {0.6f, 3.5f, 5.5f}, {-14, 11.5f, -26},
+       glowing({0.95f, 0.75f, 0.1f}, {0.6f, 0.45f, 0.05f}));
   Scatter r(57);
   for (int i = 0; i < 3; ++i) cactus(w, root, r, true, r.between(0, 128));
   return root;

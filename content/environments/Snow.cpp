@@ -47,10 +47,12 @@ void cabin(World& w, GameObject& root, float x, float z, float yaw) {
   c.transform().setLocalPosition({x, 0, z});
   c.transform().setLocalEuler({0, yaw, 0});
   mesh(c, Shape::Box, {7, 3.6f, 6}, {0, 1.8f, 0}, paint(kTimber));
-  mesh(c, Shape::Box, {1.6f, 1.1f, 0.1f}, {-1.6f, 2, -3.02f}, glowing({0.9f, 0.7f, 0.4f}, {0.7f, 0.45f, 0.15f}));
-  mesh(c, Shape::Box, {1.6f, 1.1f, 0.1f}, {1.6f, 2, -3.02f}, glowing({0.9f, 0.7f, 0.4f}, {0.7f, 0.45f, 0.15f}));
-  GameObject& roofA = part(w, c, "Roof", Shape::Wedge, {7.6f, 2.2f, 3.6f}, {0, 4.7f, -1.8f}, paint(kSnow),
-                           {0, 180, 0});
+  mesh(c, Shape::Box, {1.6f, 1.1f, 0.1f}, {-1.6f, 2, -3.02f},
+       glowing({0.9f, 0.7f, 0.4f}, {0.7f, 0.45f, 0.15f}));
+  mesh(c, Shape::Box, {1.6f, 1.1f, 0.1f}, {1.6f, 2, -3.02f},
+       glowing({0.9f, 0.7f, 0.4f}, {0.7f, 0.45f, 0.15f}));
+  GameObject& roofA =
+      part(w, c, "Roof", Shape::Wedge, {7.6f, 2.2f, 3.6f}, {0, 4.7f, -1.8f}, paint(kSnow), {0, 180, 0});
   (void)roofA;
   part(w, c, "Roof", Shape::Wedge, {7.6f, 2.2f, 3.6f}, {0, 4.7f, 1.8f}, paint(kSnow));
   mesh(c, Shape::Box, {0.7f, 2.2f, 0.7f}, {2.2f, 5, 1}, paint(kStone));
@@ -115,7 +117,8 @@ GameObject& riverBridge(World& w) {
   mesh(root, Shape::Box, {23, 1.2f, 72}, {2.5f, -0.65f, 64}, paint(kTimber));
   for (float x : {-8.9f, 13.9f}) {
     mesh(root, Shape::Box, {0.3f, 0.3f, 72}, {x, 1.1f, 64}, paint(kTimber));
-    for (float z = 30; z <= 98; z += 8) mesh(root, Shape::Box, {0.3f, 1.1f, 0.3f}, {x, 0.55f, z}, paint(kTimber));
+    for (float z = 30; z <= 98; z += 8)
+      mesh(root, Shape::Box, {0.3f, 1.1f, 0.3f}, {x, 0.55f, z}, paint(kTimber));
   }
   for (float z : {48.0f, 80.0f}) mesh(root, Shape::Box, {20, 4.5f, 2}, {2.5f, -3, z}, paint(kStone));
   Scatter r(91);
@@ -133,7 +136,8 @@ GameObject& lodge(World& w) {
   part(w, l, "Roof", Shape::Wedge, {15, 4, 16}, {0, 10, 7.5f}, paint(kSnow), {0, 0, 0});
   part(w, l, "Roof", Shape::Wedge, {15, 4, 16}, {0, 10, -7.5f}, paint(kSnow), {0, 180, 0});
   for (int i = 0; i < 4; ++i)
-    mesh(root, Shape::Cylinder, {0.5f, 14, 0.5f}, {-50.0f - i * 14, 7 + i * 6.0f, 20.0f + i * 20}, paint(kStone));
+    mesh(root, Shape::Cylinder, {0.5f, 14, 0.5f}, {-50.0f - i * 14, 7 + i * 6.0f, 20.0f + i * 20},
+         paint(kStone));
   Scatter r(93);
   for (int i = 0; i < 4; ++i) pine(w, root, r, false, 10.0f + i * 30, 3, 30);
   snowbank(w, root, r, true, 110);

@@ -4,7 +4,8 @@
 
 namespace rf::kit {
 
-MeshRenderer& mesh(GameObject& o, Shape shape, Vec3 size, Vec3 offset, const Material& material, bool isStatic) {
+MeshRenderer& mesh(GameObject& o, Shape shape, Vec3 size, Vec3 offset, const Material& material,
+                   bool isStatic) {
   MeshRenderer& r = o.add<MeshRenderer>();
   r.shape = shape;
   r.size = size;

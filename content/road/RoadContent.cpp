@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/RenderModel.hpp"
-#include "game/road/TrafficGenrator.hpp"
 #include "game/road/Track_Genrator.hpp"
+#include "game/road/TrafficGenrator.hpp"
 
 namespace rf {
 

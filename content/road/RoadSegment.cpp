@@ -13,14 +13,19 @@ constexpr float kResetZ = kSegmentLength + 4.0f;
 
 GameObject& roadSegment(World& w, std::string name, const RoadStyle& style) {
   GameObject& root = w.create(std::move(name));
-  kit::mesh(root, Shape::Plane, {2 * kRoadHalfWidth, 1, kSegmentLength}, {kRoadCentreX, 0, kHalf}, style.asphalt);
+  kit::mesh(root, Shape::Plane, {2 * kRoadHalfWidth, 1, kSegmentLength}, {kRoadCentreX, 0, kHalf},
+            style.asphalt);
   kit::mesh(root, Shape::Plane, {0.3f, 1, kSegmentLength}, {kLeftEdgeX + 0.5f, 0.01f, kHalf}, style.edgeLine);
-  kit::mesh(root, Shape::Plane, {0.3f, 1, kSegmentLength}, {kRightEdgeX - 0.5f, 0.01f, kHalf}, style.edgeLine);
-  kit::mesh(root, Shape::Box, {1.2f, 0.3f, kSegmentLength}, {kLeftEdgeX - 0.6f, 0.15f, kHalf}, style.shoulder);
-  kit::mesh(root, Shape::Box, {1.2f, 0.3f, kSegmentLength}, {kRightEdgeX + 0.6f, 0.15f, kHalf}, style.shoulder);
+  kit::mesh(root, Shape::Plane, {0.3f, 1, kSegmentLength}, {kRightEdgeX - 0.5f, 0.01f, kHalf},
+            style.edgeLine);
+  kit::mesh(root, Shape::Box, {1.2f, 0.3f, kSegmentLength}, {kLeftEdgeX - 0.6f, 0.15f, kHalf},
+            style.shoulder);
+  kit::mesh(root, Shape::Box, {1.2f, 0.3f, kSegmentLength}, {kRightEdgeX + 0.6f, 0.15f, kHalf},
+            style.shoulder);
   const float g = style.groundWidth;
   if (style.groundLeft)
-    kit::mesh(root, Shape::Plane, {g, 1, kSegmentLength}, {kLeftEdgeX - 1.2f - g * 0.5f, -0.02f, kHalf}, style.ground);
+    kit::mesh(root, Shape::Plane, {g, 1, kSegmentLength}, {kLeftEdgeX - 1.2f - g * 0.5f, -0.02f, kHalf},
+              style.ground);
   if (style.groundRight)
     kit::mesh(root, Shape::Plane, {g, 1, kSegmentLength}, {kRightEdgeX + 1.2f + g * 0.5f, -0.02f, kHalf},
               style.ground);

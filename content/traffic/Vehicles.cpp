@@ -30,13 +30,20 @@ struct Dimensions {
 
 Dimensions dimensionsOf(Body b) {
   switch (b) {
-    case Body::Hatchback: return {1.8f, 1.5f, 3.9f, 4};
-    case Body::Sedan: return {1.85f, 1.45f, 4.6f, 4};
-    case Body::Suv: return {2.0f, 1.85f, 4.8f, 4};
-    case Body::Pickup: return {2.0f, 1.9f, 5.4f, 4};
-    case Body::Van: return {2.0f, 2.3f, 5.0f, 4};
-    case Body::BoxTruck: return {2.4f, 3.4f, 7.6f, 6};
-    case Body::Bus: return {2.5f, 3.2f, 11.0f, 8};
+    case Body::Hatchback:
+      return {1.8f, 1.5f, 3.9f, 4};
+    case Body::Sedan:
+      return {1.85f, 1.45f, 4.6f, 4};
+    case Body::Suv:
+      return {2.0f, 1.85f, 4.8f, 4};
+    case Body::Pickup:
+      return {2.0f, 1.9f, 5.4f, 4};
+    case Body::Van:
+      return {2.0f, 2.3f, 5.0f, 4};
+    case Body::BoxTruck:
+      return {2.4f, 3.4f, 7.6f, 6};
+    case Body::Bus:
+      return {2.5f, 3.2f, 11.0f, 8};
   }
   return {1.8f, 1.5f, 4.0f, 4};
 }
@@ -62,15 +69,17 @@ void shell(GameObject& body, Body type, const Dimensions& d, const Material& pai
       const float cabinL = type == Body::Sedan ? l * 0.48f : l * 0.62f;
       const float back = type == Body::Sedan ? -0.12f * l : -(l - cabinL) * 0.5f + 0.15f;
       mesh(body, Shape::Box, {w * 0.92f, cabinH * 0.9f, cabinL}, {0, top + cabinH * 0.45f, back}, kGlass);
-      mesh(body, Shape::Box, {w * 0.94f, cabinH * 0.12f, cabinL * 0.92f}, {0, top + cabinH * 0.94f, back}, paintwork);
-      mesh(body, Shape::Wedge, {w * 0.92f, cabinH * 0.9f, l * 0.14f}, {0, top + cabinH * 0.45f, back + cabinL * 0.5f + l * 0.07f},
-           kGlass);
+      mesh(body, Shape::Box, {w * 0.94f, cabinH * 0.12f, cabinL * 0.92f}, {0, top + cabinH * 0.94f, back},
+           paintwork);
+      mesh(body, Shape::Wedge, {w * 0.92f, cabinH * 0.9f, l * 0.14f},
+           {0, top + cabinH * 0.45f, back + cabinL * 0.5f + l * 0.07f}, kGlass);
       break;
     }
     case Body::Pickup: {
       const float cabinL = l * 0.38f;
       mesh(body, Shape::Box, {w * 0.94f, cabinH, cabinL}, {0, top + cabinH * 0.5f, l * 0.08f}, kGlass);
-      mesh(body, Shape::Box, {w * 0.96f, cabinH * 0.14f, cabinL}, {0, top + cabinH * 0.93f, l * 0.08f}, paintwork);
+      mesh(body, Shape::Box, {w * 0.96f, cabinH * 0.14f, cabinL}, {0, top + cabinH * 0.93f, l * 0.08f},
+           paintwork);
       mesh(body, Shape::Box, {w, 0.45f, l * 0.42f}, {0, top + 0.22f, -l * 0.29f}, kTrim);
       break;
     }
@@ -82,8 +91,8 @@ void shell(GameObject& body, Body type, const Dimensions& d, const Material& pai
     }
     case Body::BoxTruck: {
       const float cabL = 2.0f;
-      mesh(body, Shape::Box, {w * 0.96f, h - 1.2f, l - cabL - 0.3f}, {0, 1.2f + (h - 1.2f) * 0.5f, -(cabL + 0.3f) * 0.5f},
-           paint({0.86f, 0.86f, 0.84f}));
+      mesh(body, Shape::Box, {w * 0.96f, h - 1.2f, l - cabL - 0.3f},
+           {0, 1.2f + (h - 1.2f) * 0.5f, -(cabL + 0.3f) * 0.5f}, paint({0.86f, 0.86f, 0.84f}));
       mesh(body, Shape::Box, {w * 0.92f, 1.0f, cabL}, {0, 2.0f, l * 0.5f - cabL * 0.5f}, kGlass);
       mesh(body, Shape::Box, {w * 0.94f, 0.35f, cabL}, {0, 2.6f, l * 0.5f - cabL * 0.5f}, paintwork);
       break;
@@ -106,7 +115,8 @@ void wheels(World& w, GameObject& root, Car_Traffic_Script& script, const Dimens
   const float rear = -d.length * 0.5f + radius + 0.45f;
   for (int a = 0; a < axles; ++a) {
     float z = front;
-    if (axles > 1) z = axles == 2 ? (a == 0 ? front : rear) : (a == 0 ? front : rear + (a - 1) * radius * 2.3f);
+    if (axles > 1)
+      z = axles == 2 ? (a == 0 ? front : rear) : (a == 0 ? front : rear + (a - 1) * radius * 2.3f);
     for (int s = 0; s < 2; ++s) {
       const int index = a * 2 + s;
       GameObject& wheel = w.create("Wheel" + std::to_string(index + 1), &root);
@@ -116,7 +126,8 @@ void wheels(World& w, GameObject& root, Car_Traffic_Script& script, const Dimens
       mesh(tyre, Shape::Cylinder, {radius * 2, 0.3f, radius * 2}, Vec3(0.0f), kTyre, false);
       // A hub shows the spin; the rear axles of long vehicles do without, to keep them cheap.
       if (a < 2)
-        mesh(tyre, Shape::Box, {radius * 1.1f, 0.32f, radius * 0.3f}, Vec3(0.0f), paint({0.6f, 0.6f, 0.62f}), false);
+        mesh(tyre, Shape::Box, {radius * 1.1f, 0.32f, radius * 0.3f}, Vec3(0.0f), paint({0.6f, 0.6f, 0.62f}),
+             false);
       script.t[index] = Ref<Transform>(&wheel.transform());
     }
   }
@@ -127,10 +138,10 @@ GameObject& indicator(World& w, GameObject& root, const std::string& name, float
   GameObject& o = w.create(name, &root);
   o.setActive(false);
   const float y = 0.35f + d.height * 0.35f;
-  mesh(o, Shape::Box, {0.12f, 0.14f, 0.2f}, {side * (d.width * 0.5f + 0.04f), y, d.length * 0.5f - 0.25f}, kIndicator,
-       false);
-  mesh(o, Shape::Box, {0.12f, 0.14f, 0.2f}, {side * (d.width * 0.5f + 0.04f), y, -d.length * 0.5f + 0.25f}, kIndicator,
-       false);
+  mesh(o, Shape::Box, {0.12f, 0.14f, 0.2f}, {side * (d.width * 0.5f + 0.04f), y, d.length * 0.5f - 0.25f},
+       kIndicator, false);
+  mesh(o, Shape::Box, {0.12f, 0.14f, 0.2f}, {side * (d.width * 0.5f + 0.04f), y, -d.length * 0.5f + 0.25f},
+       kIndicator, false);
   return o;
 }
 
@@ -198,20 +209,20 @@ GameObject& buildVehicle(World& w, const Spec& spec, int index) {
 
 const Vec3 kRed{0.75f, 0.1f, 0.1f}, kBlue{0.12f, 0.25f, 0.7f}, kWhite{0.85f, 0.85f, 0.83f},
     kSilver{0.6f, 0.62f, 0.65f}, kBlack{0.08f, 0.08f, 0.09f}, kYellow{0.9f, 0.72f, 0.1f},
-    kGreen{0.15f, 0.45f, 0.22f}, kOrange{0.9f, 0.42f, 0.1f}, kTeal{0.1f, 0.5f, 0.55f}, kMaroon{0.42f, 0.08f, 0.12f},
-    kSky{0.45f, 0.65f, 0.85f}, kCream{0.85f, 0.78f, 0.6f};
+    kGreen{0.15f, 0.45f, 0.22f}, kOrange{0.9f, 0.42f, 0.1f}, kTeal{0.1f, 0.5f, 0.55f},
+    kMaroon{0.42f, 0.08f, 0.12f}, kSky{0.45f, 0.65f, 0.85f}, kCream{0.85f, 0.78f, 0.6f};
 
 // Mixed so that every body type turns up early in the draw range.
 const Spec kFleet[] = {
-    {Body::Hatchback, kRed, 1.0f},      {Body::Sedan, kSilver, 1.0f},   {Body::Suv, kBlack, 1.0f},
-    {Body::Pickup, kBlue, 1.0f},        {Body::Van, kWhite, 1.0f},      {Body::BoxTruck, kOrange, 1.0f},
-    {Body::Bus, kYellow, 1.0f},         {Body::Hatchback, kYellow, 0.94f}, {Body::Sedan, kBlue, 1.04f},
-    {Body::Suv, kWhite, 1.05f},         {Body::Pickup, kMaroon, 1.06f}, {Body::Van, kSky, 0.95f},
-    {Body::Hatchback, kGreen, 1.03f},   {Body::Sedan, kBlack, 1.08f},   {Body::Suv, kTeal, 0.96f},
-    {Body::BoxTruck, kWhite, 1.1f},     {Body::Sedan, kRed, 0.97f},     {Body::Hatchback, kSky, 0.97f},
-    {Body::Pickup, kSilver, 0.96f},     {Body::Suv, kMaroon, 1.02f},    {Body::Bus, kRed, 1.08f},
-    {Body::Sedan, kCream, 1.0f},        {Body::Van, kGreen, 1.05f},     {Body::Hatchback, kOrange, 1.0f},
-    {Body::Suv, kSilver, 1.08f},        {Body::BoxTruck, kBlue, 0.92f}, {Body::Sedan, kTeal, 1.02f},
+    {Body::Hatchback, kRed, 1.0f},    {Body::Sedan, kSilver, 1.0f},      {Body::Suv, kBlack, 1.0f},
+    {Body::Pickup, kBlue, 1.0f},      {Body::Van, kWhite, 1.0f},         {Body::BoxTruck, kOrange, 1.0f},
+    {Body::Bus, kYellow, 1.0f},       {Body::Hatchback, kYellow, 0.94f}, {Body::Sedan, kBlue, 1.04f},
+    {Body::Suv, kWhite, 1.05f},       {Body::Pickup, kMaroon, 1.06f},    {Body::Van, kSky, 0.95f},
+    {Body::Hatchback, kGreen, 1.03f}, {Body::Sedan, kBlack, 1.08f},      {Body::Suv, kTeal, 0.96f},
+    {Body::BoxTruck, kWhite, 1.1f},   {Body::Sedan, kRed, 0.97f},        {Body::Hatchback, kSky, 0.97f},
+    {Body::Pickup, kSilver, 0.96f},   {Body::Suv, kMaroon, 1.02f},       {Body::Bus, kRed, 1.08f},
+    {Body::Sedan, kCream, 1.0f},      {Body::Van, kGreen, 1.05f},        {Body::Hatchback, kOrange, 1.0f},
+    {Body::Suv, kSilver, 1.08f},      {Body::BoxTruck, kBlue, 0.92f},    {Body::Sedan, kTeal, 1.02f},
     {Body::Pickup, kWhite, 1.0f},
 };
 

@@ -11,7 +11,7 @@
 namespace rf {
 
 namespace {
-constexpr int kContinueCost = 1000;  // a coin continue needs more than this
+constexpr int kContinueCost = 1000;       // a coin continue needs more than this
 constexpr uint64_t kClickGapFrames = 30;  // a page gets time to react before the next click
 
 bool shown(const ObjRef& o) { return o && o->activeInScene(); }
@@ -26,10 +26,14 @@ const char* envName(int env) {
 }
 const char* afterButton(AutopilotSettings::After a) {
   switch (a) {
-    case AutopilotSettings::After::Next: return "NextButton";
-    case AutopilotSettings::After::Restart: return "RestartButton";
-    case AutopilotSettings::After::Home: return "HomeButton";
-    case AutopilotSettings::After::Stop: return "";
+    case AutopilotSettings::After::Next:
+      return "NextButton";
+    case AutopilotSettings::After::Restart:
+      return "RestartButton";
+    case AutopilotSettings::After::Home:
+      return "HomeButton";
+    case AutopilotSettings::After::Stop:
+      return "";
   }
   return "";
 }
@@ -92,7 +96,9 @@ void Autopilot::answerOffer(World& world, GameObject& panel) {
   using Offer = AutopilotSettings::Offer;
   Offer choice = settings_.onOffer;
   if (choice == Offer::Coins && readPref(world, keys::coins) <= kContinueCost) choice = Offer::GiveUp;
-  click(&panel, choice == Offer::Coins ? "CoinButton" : choice == Offer::Video ? "VideoButton" : "GiveUpButton");
+  click(&panel, choice == Offer::Coins   ? "CoinButton"
+                : choice == Offer::Video ? "VideoButton"
+                                         : "GiveUpButton");
 }
 
 bool Autopilot::checkEnd(World& world, GameManagerGP& gm) {
@@ -135,7 +141,8 @@ void Autopilot::endRace(World& world, GameManagerGP& gm, const char* result) {
 void Autopilot::afterEnd(GameManagerGP& gm) {
   const bool complete = gm.isGameComplete;
   GameObject* page = complete ? gm.Levelcomplete_panel.get() : gm.Levelfail_panel.get();
-  if (page && page->activeInScene()) click(page, afterButton(complete ? settings_.onComplete : settings_.onFailed));
+  if (page && page->activeInScene())
+    click(page, afterButton(complete ? settings_.onComplete : settings_.onFailed));
 }
 
 }  // namespace rf

@@ -34,10 +34,11 @@ AutopilotSettings AutopilotSettings::fromConfig(const Config& c) {
 
 std::string RaceSummary::line() const {
   char buffer[256];
-  std::snprintf(buffer, sizeof buffer,
-                "autopilot: mode=%s env=%s level=%d distance=%.0f time=%.1fs coins=%d nearmiss=%d lives=%d result=%s",
-                mode.c_str(), environment.c_str(), level, distance, time, coinCash, nearMissCash, livesLeft,
-                result.c_str());
+  std::snprintf(
+      buffer, sizeof buffer,
+      "autopilot: mode=%s env=%s level=%d distance=%.0f time=%.1fs coins=%d nearmiss=%d lives=%d result=%s",
+      mode.c_str(), environment.c_str(), level, distance, time, coinCash, nearMissCash, livesLeft,
+      result.c_str());
   return buffer;
 }
 

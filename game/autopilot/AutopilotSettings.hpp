@@ -8,13 +8,13 @@ class Config;
 // What the autopilot does where a player would choose: the [autopilot] section
 // of the configuration.
 struct AutopilotSettings {
-  enum class Offer { Coins, Video, GiveUp };  // on a continue offer
+  enum class Offer { Coins, Video, GiveUp };       // on a continue offer
   enum class After { Next, Restart, Home, Stop };  // on the failed and complete pages
 
   Offer onOffer = Offer::Coins;  // coins only while the balance covers a continue, else give up
   After onFailed = After::Stop;
   After onComplete = After::Stop;
-  int races = 1;                  // races to play before the run ends
+  int races = 1;                   // races to play before the run ends
   float maxRaceSeconds = 1800.0f;  // game time after which a race is called off
 
   // Unknown words keep the defaults above.

@@ -49,7 +49,8 @@ float pickupBonus(const Situation& s, float lineX) {
   float bonus = 0;
   for (const PickupView& p : s.pickups) {
     const float ahead = p.z - s.z;
-    if (ahead > 5 && ahead < kPickupReach && std::abs(p.x - lineX) < 0.5f) bonus = std::max(bonus, 0.5f * p.value);
+    if (ahead > 5 && ahead < kPickupReach && std::abs(p.x - lineX) < 0.5f)
+      bonus = std::max(bonus, 0.5f * p.value);
   }
   return bonus;
 }

@@ -6,12 +6,12 @@ namespace rf::autopilot {
 // What the driver sees of the road this frame: world units, units per second.
 struct TrafficView {
   float x = 0, z = 0;
-  float vz = 0;            // along the road; negative for oncoming cars
+  float vz = 0;  // along the road; negative for oncoming cars
   float halfWidth = 1.0f, halfLength = 2.5f;
 };
 struct PickupView {
   float x = 0, z = 0;
-  float value = 1.0f;      // how much a detour for it is worth
+  float value = 1.0f;  // how much a detour for it is worth
 };
 struct Situation {
   float x = 0, z = 0, vz = 0;  // the player car
@@ -23,7 +23,7 @@ struct Situation {
 struct Plan {
   float targetX = 0;
   bool brake = false;
-  float safety = 0;        // seconds until the chosen line meets a car (capped)
+  float safety = 0;  // seconds until the chosen line meets a car (capped)
 };
 
 // The lane centres and the road edges the player can reach.

@@ -19,7 +19,8 @@ Aabb worldBoundsOf(const MeshRenderer& r) {
   const Vec3 half = r.size * 0.5f;
   Aabb box{Vec3(1e30f), Vec3(-1e30f)};
   for (int i = 0; i < 8; ++i) {
-    const Vec3 corner = r.offset + Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+    const Vec3 corner =
+        r.offset + Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
     const Vec3 w = Vec3(m * Vec4(corner, 1.0f));
     box.min = glm::min(box.min, w);
     box.max = glm::max(box.max, w);
@@ -28,7 +29,9 @@ Aabb worldBoundsOf(const MeshRenderer& r) {
 }
 }  // namespace
 
-CameraConfig::CameraConfig() { expose("SetCameraSettings", [this] { SetCameraSettings(); }); }
+CameraConfig::CameraConfig() {
+  expose("SetCameraSettings", [this] { SetCameraSettings(); });
+}
 
 float CameraConfig::MaxBoundsExtent(const GameObject& obj) {
   std::vector<MeshRenderer*> renderers;

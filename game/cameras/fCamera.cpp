@@ -23,11 +23,13 @@ constexpr float kPivotRate = 10.0f;
 Quat nlerp(const Quat& a, const Quat& b, float t) {
   t = clamp01(t);
   const Quat target = glm::dot(a, b) < 0.0f ? -b : b;
-  return glm::normalize(Quat(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t, a.y + (target.y - a.y) * t,
-                             a.z + (target.z - a.z) * t));
+  return glm::normalize(Quat(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t,
+                             a.y + (target.y - a.y) * t, a.z + (target.z - a.z) * t));
 }
 
-fCamera::fCamera() { expose("GetTarget", [this] { GetTarget(); }); }
+fCamera::fCamera() {
+  expose("GetTarget", [this] { GetTarget(); });
+}
 
 void fCamera::onCreated() { thisCam = Ref<Camera>(gameObject().getInChildren<Camera>(true)); }
 

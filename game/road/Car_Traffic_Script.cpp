@@ -18,9 +18,9 @@
 namespace rf {
 
 namespace {
-constexpr float kBehindLimit = 25.0f;     // removed once the player is this far past
-constexpr float kAheadLimit = 1000.0f;    // removed once this far ahead of the player
-constexpr float kFlyOffRate = 2.5f;       // fraction of the fly-off offset per second
+constexpr float kBehindLimit = 25.0f;   // removed once the player is this far past
+constexpr float kAheadLimit = 1000.0f;  // removed once this far ahead of the player
+constexpr float kFlyOffRate = 2.5f;     // fraction of the fly-off offset per second
 const Vec3 kFlyOffOffset(20.0f, 20.0f, 5.0f);
 constexpr float kCrashLifetime = 3.0f;
 constexpr float kStoppedPlayerSpeed = 12.0f;

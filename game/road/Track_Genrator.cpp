@@ -24,7 +24,9 @@ const bool kRegistered = [] {
 Vec3 colour255(float r, float g, float b) { return Vec3(r, g, b) / 255.0f; }
 }  // namespace
 
-Track_Genrator::Track_Genrator() { expose("ResetTrack", [this] { ResetTrack(); }); }
+Track_Genrator::Track_Genrator() {
+  expose("ResetTrack", [this] { ResetTrack(); });
+}
 
 void Track_Genrator::onStarted() {
   (void)kRegistered;
@@ -94,7 +96,8 @@ void Track_Genrator::ResetTrack() {
 // never repeats the previous feature.
 void Track_Genrator::placePlainOrFeature(const std::vector<const std::vector<Template>*>& plainSets,
                                          const std::vector<Template>& featureSet) {
-  if (emptyGenerated == 0) RandomFromTwoEmpty = world().random().rangeInt(0, static_cast<int>(plainSets.size()) - 1);
+  if (emptyGenerated == 0)
+    RandomFromTwoEmpty = world().random().rangeInt(0, static_cast<int>(plainSets.size()) - 1);
   if (emptyGenerated < kPlainRun) {
     const std::vector<Template>& set = *plainSets[RandomFromTwoEmpty];
     if (!set.empty()) place(set[drawIndex(set.size())]);

@@ -54,10 +54,10 @@ class Track_Genrator : public Behaviour {
   void place(const Template& segment);
   int drawIndex(size_t count);
 
-  float distance = 0.0f;     // 896 once an environment is set up
-  int emptyGenerated = 0;    // plain segments in the current run, 0..4
+  float distance = 0.0f;   // 896 once an environment is set up
+  int emptyGenerated = 0;  // plain segments in the current run, 0..4
   int RandomFromTwoEmpty = 0;
-  int oncegenratedNum = 0;   // last feature index; 0 at race start
+  int oncegenratedNum = 0;  // last feature index; 0 at race start
   ObjRef lastPlaced_;
 };
 

@@ -20,7 +20,7 @@ class TrafficGenrator : public Behaviour {
   float trafficRateValue = 40.0f;          // world units of player progress between spawn steps
   bool isOneWayTraffic = false;
   bool isTwoWayTraffic = false;
-  int carLimitForTraffic = 0;              // live traffic cars, kept by the cars themselves
+  int carLimitForTraffic = 0;  // live traffic cars, kept by the cars themselves
   int maxActiveCars = 12;
 
   TrafficGenrator();
@@ -39,7 +39,7 @@ class TrafficGenrator : public Behaviour {
   float trafficRate = 0.0f;  // the z the player must pass for the next spawn step
   int trafficNumber = 0;
   int laneNumber = 0;
-  ObjRef trafficCar;         // the oncoming car created last
+  ObjRef trafficCar;  // the oncoming car created last
 };
 
 }  // namespace rf

@@ -1,12 +1,12 @@
 // The autopilot in the real race scene: a whole race through the on-screen
 // buttons, the answers to the continue offers, and a long drive that keeps the
 // number of live objects bounded.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/App.hpp"
 #include "app/Launch.hpp"
@@ -25,7 +25,8 @@ class AutopilotRace : public ::testing::Test {
   void start(RaceChoice choice, AutopilotSettings settings = {}, int coins = 0, uint64_t seed = 1) {
     Config config;
     ASSERT_TRUE(config.load(RF_CONFIG_FILE));
-    app = std::make_unique<App>(seed, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), std::move(config));
+    app = std::make_unique<App>(seed, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(),
+                                std::move(config));
     Options o;
     o.race = choice;
     ASSERT_EQ(startScene(*app, o), "");

@@ -1,7 +1,7 @@
 // The autopilot's choice of line: dodging, threading, braking, pickups.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "game/autopilot/DrivePlan.hpp"
 

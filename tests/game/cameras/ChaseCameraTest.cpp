@@ -1,8 +1,8 @@
 // The chase camera's poses: standstill, speed, lane offset, roll, pause; and
 // the size measurement of CameraConfig.
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "app/App.hpp"
 #include "game/cameras/CameraConfig.hpp"

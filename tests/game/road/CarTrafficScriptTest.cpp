@@ -112,8 +112,8 @@ TEST_P(LaneChange, StaysWithinItsPairWithTheIndicatorOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, LaneChange,
-                         ::testing::Values(LaneCase{-5, 0, false}, LaneCase{0, -5, true}, LaneCase{5, 10, false},
-                                           LaneCase{10, 5, true}));
+                         ::testing::Values(LaneCase{-5, 0, false}, LaneCase{0, -5, true},
+                                           LaneCase{5, 10, false}, LaneCase{10, 5, true}));
 
 TEST_F(CarTest, ABlockedSidePausesTheChangeUntilItClears) {
   Car_Traffic_Script& c = car({0, 0, 200});

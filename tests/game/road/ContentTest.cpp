@@ -1,10 +1,10 @@
 // The road and traffic content keeps the promises the behaviours rely on:
 // segment length and volumes, set sizes, the vehicles' parts.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/App.hpp"
 #include "content/environments/Environment.hpp"
@@ -42,7 +42,6 @@ class ContentTest : public ::testing::Test {
   App app{1, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config()};
   World& world = app.world;
 };
-
 
 TEST_F(ContentTest, EverySegmentIs128LongWithItsVolumes) {
   struct Env {

@@ -1,10 +1,10 @@
 // The road in the real race scene: the chosen environment comes up, and while
 // the autopilot drives, the live road stays seven contiguous segments.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/App.hpp"
 #include "app/Launch.hpp"
@@ -20,7 +20,8 @@ class GpcRoad : public ::testing::Test {
   void start(int mode, int env, int level) {
     Config config;
     ASSERT_TRUE(config.load(RF_CONFIG_FILE));
-    app = std::make_unique<App>(3, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), std::move(config));
+    app = std::make_unique<App>(3, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(),
+                                std::move(config));
     Options o;
     o.race = RaceChoice{mode, env, level, 0};
     ASSERT_EQ(startScene(*app, o), "");
@@ -70,7 +71,8 @@ TEST_F(GpcRoad, TheLiveRoadStaysSevenContiguousSegmentsAsThePlayerDrives) {
     app->step(1.0f / 60);
     const std::vector<float> roots = segmentRoots();
     ASSERT_EQ(roots.size(), 7u) << "frame " << frame;
-    for (size_t i = 1; i < roots.size(); ++i) ASSERT_FLOAT_EQ(roots[i] - roots[i - 1], 128.0f) << "frame " << frame;
+    for (size_t i = 1; i < roots.size(); ++i)
+      ASSERT_FLOAT_EQ(roots[i] - roots[i - 1], 128.0f) << "frame " << frame;
   }
   const float z = GameManagerGP::instance->mainplayer->transform().position().z;
   EXPECT_GT(z - startZ, 3000.0f);

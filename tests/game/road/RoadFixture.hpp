@@ -3,9 +3,9 @@
 // parts of an App, a player object with its driving controller, and a race
 // manager that never runs its own set-up, so each test sets exactly the race
 // state it needs.
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "app/App.hpp"
 #include "engine/physics/Physics.hpp"
@@ -20,7 +20,8 @@ class RoadFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   explicit RoadFixture(uint64_t seed = 7)
-      : app_(std::make_unique<App>(seed, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config())),
+      : app_(std::make_unique<App>(seed, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(),
+                                   Config())),
         world(app_->world) {
     world.build([&] {
       GameObject& m = world.create("GameManagerGP");

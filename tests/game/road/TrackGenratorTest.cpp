@@ -63,8 +63,9 @@ class TrackGenratorTest : public RoadFixture {
       for (const char* e : {"startcity", "startsnow", "startdesert"}) {
         GameObject& s = world.create(e);
         s.setActive(false);
-        (std::string(e) == "startcity" ? g->startcityenv : std::string(e) == "startsnow" ? g->startsnowenv
-                                                                                          : g->startdesertenv)
+        (std::string(e) == "startcity"   ? g->startcityenv
+         : std::string(e) == "startsnow" ? g->startsnowenv
+                                         : g->startdesertenv)
             .emplace_back(s);
       }
       g->snowParicales = ObjRef(snow);
@@ -136,14 +137,13 @@ TEST_P(EnvironmentSetUp, SwitchesOnTheChosenLookOnly) {
   EXPECT_EQ(look.skyTop, top);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Env, EnvironmentSetUp,
-    ::testing::Values(EnvCase{kAbsent, true, false, false, {255, 255, 255}, {1, 0, 0}},
-                      EnvCase{0, true, false, false, {255, 255, 255}, {1, 0, 0}},
-                      EnvCase{1, false, true, false, {181, 181, 181}, {0, 1, 0}},
-                      EnvCase{2, false, false, true, {246, 182, 141}, {0, 0, 1}},
-                      EnvCase{3, false, false, false, {0, 0, 0}, {0, 0, 0}},
-                      EnvCase{-4, false, false, false, {0, 0, 0}, {0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Env, EnvironmentSetUp,
+                         ::testing::Values(EnvCase{kAbsent, true, false, false, {255, 255, 255}, {1, 0, 0}},
+                                           EnvCase{0, true, false, false, {255, 255, 255}, {1, 0, 0}},
+                                           EnvCase{1, false, true, false, {181, 181, 181}, {0, 1, 0}},
+                                           EnvCase{2, false, false, true, {246, 182, 141}, {0, 0, 1}},
+                                           EnvCase{3, false, false, false, {0, 0, 0}, {0, 0, 0}},
+                                           EnvCase{-4, false, false, false, {0, 0, 0}, {0, 0, 0}}));
 
 TEST_F(TrackGenratorTest, UnknownEnvironmentPlacesNothing) {
   generator(5);

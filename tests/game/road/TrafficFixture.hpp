@@ -28,8 +28,8 @@ class TrafficFixture : public RoadFixture {
   }
   // One of the fleet at a place, started (it counts itself in on its first frame).
   Car_Traffic_Script& car(Vec3 at, bool oncoming = false, int index = 0) {
-    GameObject& o = world.instantiate(fleet[index], at,
-                                      oncoming ? quatFromEuler({0, 180, 0}) : identityRotation());
+    GameObject& o =
+        world.instantiate(fleet[index], at, oncoming ? quatFromEuler({0, 180, 0}) : identityRotation());
     step();
     return *o.get<Car_Traffic_Script>();
   }

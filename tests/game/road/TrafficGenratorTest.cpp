@@ -24,8 +24,8 @@ TEST_P(TrafficDirection, FollowsTheParityOfTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TrafficDirection,
-                         ::testing::Values(Parity{1, true}, Parity{2, false}, Parity{0, false}, Parity{29, true},
-                                           Parity{30, false}, Parity{-3, true}));
+                         ::testing::Values(Parity{1, true}, Parity{2, false}, Parity{0, false},
+                                           Parity{29, true}, Parity{30, false}, Parity{-3, true}));
 
 TEST_F(TrafficGenratorTest, OneWayStepPutsOneCarGoingThePlayersWay150Ahead) {
   Mainmenu::lvlnumber = 1;
