@@ -137,7 +137,7 @@ void addOptions(CLI::App& cli, Options& o, RawValues& raw, bool& version, bool& 
   cli.add_option("--scene", o.scene, "Start at this scene (MainMenu, GPC, ...)")->type_name("NAME");
   cli.add_option("--race", raw.race, "Start a race, e.g. time:desert:3:0 or 1:2:12:4")
       ->type_name("MODE:ENV:LEVEL:CAR");
-  cli.add_option("--script", o.script, "Run an automation script headless, then exit")->type_name("FILE");
+  cli.add_option("--script", o.script, "Run an automation script, then exit (headless unless --windowed or --fullscreen)")->type_name("FILE");
   cli.add_flag("--autopilot", o.autopilot, "Let the built-in driver play");
   cli.add_option("--dump", o.dump, "Write the state dump (JSON) when the run ends")->type_name("FILE");
   cli.add_flag("--version", version, "Print the version and exit");
@@ -183,7 +183,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   o.desktop.vsync = !noVsync;
   o.desktop.seconds = o.seconds;
   o.desktop.autopilot = o.autopilot;
-  if (!o.script.empty()) o.headless = true;
+  // A script runs headless unless a window is asked for by name (to take real screenshots).
+  if (!o.script.empty() && !windowed && !o.desktop.fullscreen) o.headless = true;
   result.options = std::move(o);
   return result;
 }

@@ -20,7 +20,7 @@ struct RaceChoice {
 std::optional<RaceChoice> parseRace(std::string_view text, std::string& reason);
 
 struct Options {
-  bool headless = false;  // also implied by --script
+  bool headless = false;  // also implied by --script without --windowed/--fullscreen
   uint64_t seed = 1;
   std::string dataDir;  // empty: the XDG default
   std::optional<double> seconds;

@@ -76,6 +76,21 @@ int runHeadless(App& app, const Options& o, const Script* script, float frame) {
   return 0;
 }
 
+// A script driving the window: the same commands, with real frames and screenshots.
+std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> scriptInWindow(App& app,
+                                                                                      const Script& script,
+                                                                                      float frame) {
+  return [&app, &script, frame](DesktopOptions::FrameStep step, DesktopOptions::Screenshot shot) {
+    ScriptRunner runner(app.world, std::move(step), frame);
+    runner.gameSections = app.hooks.dumpSections;
+    runner.screenshotHook = std::move(shot);
+    const ScriptRunner::Result r = runner.run(script);
+    if (r.ok) return 0;
+    std::cerr << r.error << "\n";
+    return 2;
+  };
+}
+
 }  // namespace
 
 int runApplication(const Options& o, DesktopRunner desktop) {
@@ -98,8 +113,10 @@ int runApplication(const Options& o, DesktopRunner desktop) {
   if (std::string error = startScene(app, o); !error.empty()) return fail(error);
   if (o.autopilot) app.hooks.autopilot(app);
 
+  DesktopOptions windowed = o.desktop;
+  if (!o.headless && !o.script.empty()) windowed.runScript = scriptInWindow(app, script, frame);
   const int code =
-      o.headless ? runHeadless(app, o, o.script.empty() ? nullptr : &script, frame) : desktop(app, o.desktop);
+      o.headless ? runHeadless(app, o, o.script.empty() ? nullptr : &script, frame) : desktop(app, windowed);
   if (!o.dump.empty() && !writeStateDump(app.world, o.dump, app.hooks.dumpSections))
     return fail("--dump: cannot write '" + o.dump + "'");
   return code;

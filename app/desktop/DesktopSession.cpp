@@ -65,43 +65,55 @@ void DesktopSession::takeOverPlatform() {
 
 int DesktopSession::run() {
   if (!setUp()) return 1;
-  const auto began = Clock::now();
-  auto last = began;
-  while (!quit_) {
-    const auto start = Clock::now();
-    const float dt = frames_ == 0
-                         ? 1.0f / 60
-                         : std::clamp(std::chrono::duration<float>(start - last).count(), 0.0f, 0.25f);
-    last = start;
-    realTime_ += dt;
-    pumpEvents();
-    input_->frame();
-    app_.ui.setScreenSize(window_.drawableSize());
-    updateTextInput();
-    const std::string scene = app_.world.sceneName();
-    app_.step(dt);
-    audio_.submit(app_.world, app_.audio.mixer());
-    draw(dt);
-    writeScreenshots();
-    window_.swap();
-    if (options_.benchFrames > 0) glFinish();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (frames_ == 0) startupMs_ = millisecondsSinceProcessStart();
-    if (app_.world.sceneName() != scene) sceneLoads_.emplace_back(app_.world.sceneName(), ms);
-    frameMs_.push_back(ms);
-    ++frames_;
-    quit_ = quit_ || finished(began);
-    capFrame(start);
+  int code = 0;
+  if (options_.runScript) {
+    code = options_.runScript([this](float dt) { frame(dt); }, [this](const std::string& p) { screenshotNow(p); });
+  } else {
+    const auto began = Clock::now();
+    auto last = began;
+    while (!quit_) {
+      const auto start = Clock::now();
+      const float dt = frames_ == 0
+                           ? 1.0f / 60
+                           : std::clamp(std::chrono::duration<float>(start - last).count(), 0.0f, 0.25f);
+      last = start;
+      frame(dt);
+      quit_ = quit_ || finished(began);
+      capFrame(start);
+    }
   }
-  if (!options_.screenshotPath.empty()) {
-    // The last frame again, read before it is presented.
-    draw(0.0f);
-    screenshots_.push_back(options_.screenshotPath);
-    writeScreenshots();
-  }
+  // The last frame again, read before it is presented.
+  if (!options_.screenshotPath.empty()) screenshotNow(options_.screenshotPath);
   if (options_.benchFrames > 0) printBench();
   app_.prefs->commit();
-  return 0;
+  return code;
+}
+
+void DesktopSession::frame(float dt) {
+  const auto start = Clock::now();
+  realTime_ += dt;
+  pumpEvents();
+  input_->frame();
+  app_.ui.setScreenSize(window_.drawableSize());
+  updateTextInput();
+  const std::string scene = app_.world.sceneName();
+  app_.step(dt);
+  audio_.submit(app_.world, app_.audio.mixer());
+  draw(dt);
+  writeScreenshots();
+  window_.swap();
+  if (options_.benchFrames > 0) glFinish();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (frames_ == 0) startupMs_ = millisecondsSinceProcessStart();
+  if (app_.world.sceneName() != scene) sceneLoads_.emplace_back(app_.world.sceneName(), ms);
+  frameMs_.push_back(ms);
+  ++frames_;
+}
+
+void DesktopSession::screenshotNow(const std::string& path) {
+  draw(0.0f);
+  screenshots_.push_back(path);
+  writeScreenshots();
 }
 
 bool DesktopSession::finished(Clock::time_point began) const {

@@ -29,6 +29,8 @@ class DesktopSession {
   using Clock = std::chrono::steady_clock;
   DesktopSession(App& app, const DesktopOptions& options);
   int run();
+  // One whole frame of `dt` seconds: events, the world, audio, drawing, present.
+  void frame(float dt);
   void requestScreenshot(const std::string& path) { screenshots_.push_back(path); }
 
  private:
@@ -46,6 +48,7 @@ class DesktopSession {
   void writeScreenshots();
   void capFrame(Clock::time_point start) const;
   bool finished(Clock::time_point began) const;
+  void screenshotNow(const std::string& path);
   void printBench();
 
   App& app_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,12 @@ struct DesktopOptions {
   std::string screenshotPath;     // PNG of the last frame, written at exit
   int benchFrames = 0;            // > 0: draw this many frames as fast as possible, print timings
   bool autopilot = false;
+  // Set when an automation script drives the window: it gets a function that
+  // draws one frame of the given length and one that writes a screenshot now,
+  // and returns the exit code. Frames then have a fixed length and no cap.
+  using FrameStep = std::function<void(float)>;
+  using Screenshot = std::function<void(const std::string&)>;
+  std::function<int(FrameStep, Screenshot)> runScript;
 };
 
 // Opens the window and runs the game until it quits. Returns the exit code.
