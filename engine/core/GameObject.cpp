@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.hpp"
 
+#include "engine/core/Behaviour.hpp"
 #include "engine/core/World.hpp"
 
 namespace rf {
@@ -18,22 +19,26 @@ GameObject::~GameObject() {
   ObjectSlots::release(slot_);
 }
 
-bool GameObject::activeInScene() const {
-  for (const GameObject* o = this; o; o = o->parent())
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::refreshActiveInScene() {
+  const GameObject* p = parent();
+  const bool now = activeSelf_ && (!p || p->activeInScene_);
+  if (now == activeInScene_) return;  // then nothing below changes either
+  activeInScene_ = now;
+  for (Transform* child : transform_.children()) child->gameObject().refreshActiveInScene();
 }
 
 void GameObject::setActive(bool active) {
   if (active == activeSelf_) return;
-  const bool was = activeInScene();
+  const bool was = activeInScene_;
   activeSelf_ = active;
-  const bool now = activeInScene();
+  refreshActiveInScene();
+  const bool now = activeInScene_;
   if (was != now) propagateActivation(now);
 }
 
 void GameObject::onParentChanged(bool wasActive) {
-  const bool now = activeInScene();
+  refreshActiveInScene();
+  const bool now = activeInScene_;
   if (wasActive != now) propagateActivation(now);
 }
 
@@ -68,6 +73,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
+  lookups_.clear();
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
   c.onAttach();
 }
 

@@ -10,7 +10,12 @@
 
 namespace rf {
 
+class Behaviour;
 class World;
+
+// One address per type: the key of the component lookups an object remembers.
+template <class T>
+inline constexpr char componentTypeKey = 0;
 
 // A node of a scene: a name, a tag, an active flag, a transform with ordered
 // children, and components. Created and destroyed only through World.
@@ -34,8 +39,8 @@ class GameObject {
   void setLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  // Active itself and all its parents.
-  bool activeInScene() const;
+  // Active itself and all its parents (kept up to date, so reading it is cheap).
+  bool activeInScene() const { return activeInScene_; }
   void setActive(bool active);
   bool isDestroyed() const { return destroyPending_; }
 
@@ -52,11 +57,18 @@ class GameObject {
     attach(std::move(component));
     return ref;
   }
+  // The first component that is a T. The answer (also "none") is remembered
+  // until a component is added: components only go with their object.
   template <class T>
   T* get() const {
+    const void* key = &componentTypeKey<T>;
+    for (const Lookup& l : lookups_)
+      if (l.key == key) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back({key, found});
+    return found;
   }
   template <class T>
   std::vector<T*> getAll() const {
@@ -89,6 +101,8 @@ class GameObject {
     for (Transform* c : transform_.children()) c->gameObject().collectInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The behaviours among the components, in attach order.
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
   uint32_t slot() const { return slot_; }
   uint32_t generation() const { return generation_; }
@@ -99,17 +113,27 @@ class GameObject {
   void attach(std::unique_ptr<Component> component);
   void onParentChanged(bool wasActive);
   void propagateActivation(bool activeNow);
+  // Recomputes activeInScene_ here and below, before any hook hears of a change.
+  void refreshActiveInScene();
+
+  struct Lookup {
+    const void* key;
+    void* found;  // a T*, or null
+  };
 
   World& world_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInScene_ = true;
   bool destroyPending_ = false;
   bool tornDown_ = false;  // destroy hooks have run (a parent and its child may both be queued)
   bool survivesSceneLoad_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
+  mutable std::vector<Lookup> lookups_;
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;
 };

@@ -14,7 +14,24 @@ Mat4 Transform::localMatrix() const {
 }
 
 Mat4 Transform::worldMatrix() const {
-  return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+  if (worldStale_) {
+    world_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+    worldStale_ = false;
+  }
+  return world_;
+}
+
+void Transform::moved() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (Transform* c : children_) c->moved();
+}
+
+void Transform::turned() {
+  moved();
+  if (rotationStale_) return;
+  rotationStale_ = true;
+  for (Transform* c : children_) c->turned();
 }
 
 Vec3 Transform::position() const {
@@ -23,24 +40,26 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+  moved();
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (rotationStale_) {
+    worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    rotationStale_ = false;
+  }
+  return worldRotation_;
 }
 
 void Transform::setRotation(const Quat& world) {
   const Quat q = glm::normalize(world);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+  turned();
 }
 
-Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-Vec3 Transform::transformPoint(Vec3 local) const {
-  return Vec3(worldMatrix() * Vec4(local, 1.0f));
-}
+Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.0f)); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   return Vec3(glm::inverse(worldMatrix()) * Vec4(world, 1.0f));
@@ -55,12 +74,14 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent_) parent_->detachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  turned();
   if (worldPositionStays) {
     setPosition(pos);
     setRotation(rot);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.0f);
     localScale_ = Vec3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                        ps.z != 0 ? scale.z / ps.z : scale.z);
+    moved();
   }
   owner_.onParentChanged(wasActive);
 }

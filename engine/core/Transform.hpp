@@ -8,8 +8,9 @@ namespace rf {
 
 class GameObject;
 
-// Position, rotation and scale relative to the parent, with the world pose
-// derived on demand by walking up the parent chain (scenes are shallow).
+// Position, rotation and scale relative to the parent. The world matrix and
+// rotation are derived on demand from the parent chain and remembered until this
+// transform or one above it changes.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -19,13 +20,25 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    moved();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    turned();
+  }
   Vec3 localEuler() const { return eulerFromQuat(localRotation_); }
-  void setLocalEuler(Vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+  void setLocalEuler(Vec3 degrees) {
+    localRotation_ = quatFromEuler(degrees);
+    turned();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    moved();
+  }
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -45,8 +58,14 @@ class Transform {
   Vec3 inverseTransformPoint(Vec3 world) const;
   Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
 
-  void translate(Vec3 delta) { localPosition_ += delta; }
-  void rotate(Vec3 eulerDegrees) { localRotation_ = glm::normalize(localRotation_ * quatFromEuler(eulerDegrees)); }
+  void translate(Vec3 delta) {
+    localPosition_ += delta;
+    moved();
+  }
+  void rotate(Vec3 eulerDegrees) {
+    localRotation_ = glm::normalize(localRotation_ * quatFromEuler(eulerDegrees));
+    turned();
+  }
 
   Transform* parent() const { return parent_; }
   // Keeps the world pose unless worldPositionStays is false.
@@ -62,6 +81,11 @@ class Transform {
   friend class GameObject;
   friend class World;
   void detachChild(Transform* child);
+  // The remembered world values of this transform and all below it are out of date:
+  // the matrix after a move or a scale, the matrix and the rotation after a turn.
+  // A transform whose value is out of date has all of its descendants out of date too.
+  void moved();
+  void turned();
 
   GameObject& owner_;
   Vec3 localPosition_{0.0f};
@@ -69,6 +93,10 @@ class Transform {
   Vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable Mat4 world_{1.0f};
+  mutable Quat worldRotation_ = identityRotation();
+  mutable bool worldStale_ = true;
+  mutable bool rotationStale_ = true;
 };
 
 }  // namespace rf

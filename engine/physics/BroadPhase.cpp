@@ -13,11 +13,17 @@ bool mayTouch(const Proxy& p, const Proxy& q) {
 }  // namespace
 
 std::vector<OverlapPair> findOverlaps(std::vector<Proxy> proxies) {
+  std::vector<OverlapPair> pairs;
+  findOverlaps(proxies, pairs);
+  return pairs;
+}
+
+void findOverlaps(std::vector<Proxy>& proxies, std::vector<OverlapPair>& pairs) {
   std::sort(proxies.begin(), proxies.end(), [](const Proxy& p, const Proxy& q) {
     if (p.bounds.min.z != q.bounds.min.z) return p.bounds.min.z < q.bounds.min.z;
     return p.id < q.id;
   });
-  std::vector<OverlapPair> pairs;
+  pairs.clear();
   for (size_t i = 0; i < proxies.size(); ++i) {
     const Proxy& p = proxies[i];
     // Later proxies start at or beyond p's start; once one starts past p's end, all do.
@@ -29,7 +35,6 @@ std::vector<OverlapPair> findOverlaps(std::vector<Proxy> proxies) {
   }
   std::sort(pairs.begin(), pairs.end(),
             [](const OverlapPair& x, const OverlapPair& y) { return x.key < y.key; });
-  return pairs;
 }
 
 }  // namespace rf

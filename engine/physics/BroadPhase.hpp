@@ -32,5 +32,7 @@ struct OverlapPair {
 // the colliders of a race spread out. Bounds are compared as boxes aligned with the
 // axes: objects are mostly axis-aligned, so the enclosing box is close to the volume.
 std::vector<OverlapPair> findOverlaps(std::vector<Proxy> proxies);
+// The same into `pairs`, sorting `proxies` in place: a physics step reuses both buffers.
+void findOverlaps(std::vector<Proxy>& proxies, std::vector<OverlapPair>& pairs);
 
 }  // namespace rf

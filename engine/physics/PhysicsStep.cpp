@@ -14,19 +14,23 @@ void PhysicsWorld::physicsStep(World&) {
     b->lastPosition_ = now;
     b->hasLastPosition_ = true;
   }
-  const std::vector<Impl::Event> events = impl_->changes(findOverlaps(impl_->activeProxies()));
-  for (const Impl::Event& e : events) impl_->apply(e);
+  impl_->gatherProxies();
+  findOverlaps(impl_->proxies, impl_->overlaps);
+  impl_->collectChanges();
+  // Callbacks never reach a step, so the buffer stays as it is while they run.
+  for (const Impl::Event& e : impl_->events) impl_->apply(e);
 }
 
-std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::changes(
-    const std::vector<OverlapPair>& overlaps) const {
-  std::vector<Event> ends, continues, begins;
+void PhysicsWorld::Impl::collectChanges() {
+  events.clear();
+  continues.clear();
+  begins.clear();
   auto known = contacts.begin();
   auto found = overlaps.begin();
   // Both lists are sorted by key: walk them side by side.
   while (known != contacts.end() || found != overlaps.end()) {
     if (found == overlaps.end() || (known != contacts.end() && known->first < found->key)) {
-      ends.push_back({Event::Kind::End, known->first, known->second});
+      events.push_back({Event::Kind::End, known->first, known->second});
       ++known;
     } else if (known == contacts.end() || found->key < known->first) {
       begins.push_back({Event::Kind::Begin, found->key, {0, found->trigger}});
@@ -38,22 +42,22 @@ std::vector<PhysicsWorld::Impl::Event> PhysicsWorld::Impl::changes(
     }
   }
   auto oldestFirst = [](const Event& x, const Event& y) { return x.contact.serial < y.contact.serial; };
-  std::sort(ends.begin(), ends.end(), oldestFirst);
+  std::sort(events.begin(), events.end(), oldestFirst);
   std::sort(continues.begin(), continues.end(), oldestFirst);
-  std::vector<Event> all = std::move(ends);
-  all.insert(all.end(), continues.begin(), continues.end());
-  all.insert(all.end(), begins.begin(), begins.end());
-  return all;
+  events.insert(events.end(), continues.begin(), continues.end());
+  events.insert(events.end(), begins.begin(), begins.end());
 }
 
 void PhysicsWorld::Impl::apply(const Event& e) {
   switch (e.kind) {
-    case Event::Kind::End:
+    case Event::Kind::End: {
       // Already ended if a callback deactivated or destroyed one side meanwhile.
-      if (!hasContact(e.key, e.contact.serial)) return;
-      contacts.erase(e.key);
+      const auto it = findContact(e.key);
+      if (it == contacts.end() || it->second.serial != e.contact.serial) return;
+      eraseContact(it);
       if (e.contact.trigger) deliverPair(ContactHook::TriggerEnd, e.key, std::nullopt);
       return;
+    }
     case Event::Kind::Continue:
       if (hasContact(e.key, e.contact.serial))
         deliverPair(ContactHook::TriggerContinue, e.key, e.contact.serial);
@@ -62,9 +66,11 @@ void PhysicsWorld::Impl::apply(const Event& e) {
       const Collider* a = find(e.key.a);
       const Collider* b = find(e.key.b);
       if (!a || !b || !a->gameObject().activeInScene() || !b->gameObject().activeInScene()) return;
-      if (contacts.contains(e.key)) return;
+      const auto it = std::lower_bound(contacts.begin(), contacts.end(), e.key,
+                                       [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
+      if (it != contacts.end() && it->first == e.key) return;
       const uint64_t serial = nextSerial++;
-      contacts[e.key] = {serial, e.contact.trigger};
+      contacts.insert(it, {e.key, {serial, e.contact.trigger}});
       deliverPair(e.contact.trigger ? ContactHook::TriggerBegin : ContactHook::CollisionBegin, e.key, serial);
       return;
     }
@@ -72,9 +78,28 @@ void PhysicsWorld::Impl::apply(const Event& e) {
 }
 
 void PhysicsWorld::Impl::deliverPair(ContactHook hook, const PairKey& key, std::optional<uint64_t> serial) {
-  auto valid = [&] { return find(key.a) && find(key.b) && (!serial || hasContact(key, *serial)); };
-  if (valid()) deliverToSide(hook, *find(key.a), *find(key.b), valid);
-  if (valid()) deliverToSide(hook, *find(key.b), *find(key.a), valid);
+  // Called right after apply() checked the pair, so both colliders are registered. A
+  // contact in the table implies that too: removing a collider takes its contacts. The
+  // counters let a check stand until something is taken away.
+  uint64_t seenContacts = contactErasures, seenColliders = colliderRemovals;
+  auto valid = [&] {
+    if (serial) {
+      if (seenContacts == contactErasures) return true;
+      if (!hasContact(key, *serial)) return false;
+      seenContacts = contactErasures;
+      return true;
+    }
+    if (seenColliders == colliderRemovals) return true;
+    if (!find(key.a) || !find(key.b)) return false;
+    seenColliders = colliderRemovals;
+    return true;
+  };
+  // While both are registered, an id keeps naming the same collider.
+  Collider* a = find(key.a);
+  Collider* b = find(key.b);
+  if (!a || !b) return;
+  deliverToSide(hook, *a, *b, valid);
+  if (valid()) deliverToSide(hook, *b, *a, valid);
 }
 
 }  // namespace rf

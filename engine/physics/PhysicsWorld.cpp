@@ -26,6 +26,7 @@ void PhysicsWorld::add(Collider& c) {
   c.physics_ = this;
   c.id_ = impl_->nextId++;
   impl_->colliders.push_back({c.id_, &c});
+  impl_->byId.emplace(c.id_, &c);
 }
 
 void PhysicsWorld::remove(Collider& c) {
@@ -41,7 +42,11 @@ void PhysicsWorld::deactivated(Collider& c) {
 void PhysicsWorld::forget(Collider& c) {
   if (c.physics_ != this) return;
   impl_->takeContactsOf(c.id_);
-  std::erase_if(impl_->colliders, [&](const Impl::Entry& e) { return e.id == c.id_; });
+  const auto it = std::lower_bound(impl_->colliders.begin(), impl_->colliders.end(), c.id_,
+                                   [](const Impl::Entry& e, uint64_t wanted) { return e.id < wanted; });
+  if (it != impl_->colliders.end() && it->id == c.id_) impl_->colliders.erase(it);
+  impl_->byId.erase(c.id_);
+  ++impl_->colliderRemovals;
   c.physics_ = nullptr;
   c.id_ = 0;
 }
@@ -75,40 +80,48 @@ void PhysicsWorld::forget(RigidBody& b) {
 // ---------------------------------------------------------------- table
 
 Collider* PhysicsWorld::Impl::find(uint64_t id) const {
-  auto it = std::lower_bound(colliders.begin(), colliders.end(), id,
-                             [](const Entry& e, uint64_t wanted) { return e.id < wanted; });
-  return it != colliders.end() && it->id == id ? it->collider : nullptr;
+  const auto it = byId.find(id);
+  return it == byId.end() ? nullptr : it->second;
+}
+
+std::vector<PhysicsWorld::Impl::ContactEntry>::iterator PhysicsWorld::Impl::findContact(const PairKey& key) {
+  const auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
+                                   [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
+  return it != contacts.end() && it->first == key ? it : contacts.end();
 }
 
 bool PhysicsWorld::Impl::hasContact(const PairKey& key, uint64_t serial) const {
-  auto it = contacts.find(key);
-  return it != contacts.end() && it->second.serial == serial;
+  const auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
+                                   [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
+  return it != contacts.end() && it->first == key && it->second.serial == serial;
 }
 
-std::vector<std::pair<PairKey, PhysicsWorld::Impl::Contact>> PhysicsWorld::Impl::takeContactsOf(uint64_t id) {
-  std::vector<std::pair<PairKey, Contact>> taken;
-  for (auto it = contacts.begin(); it != contacts.end();) {
-    if (it->first.a == id || it->first.b == id) {
-      taken.emplace_back(*it);
-      it = contacts.erase(it);
-    } else {
-      ++it;
-    }
-  }
+void PhysicsWorld::Impl::eraseContact(std::vector<ContactEntry>::iterator it) {
+  contacts.erase(it);
+  ++contactErasures;
+}
+
+std::vector<PhysicsWorld::Impl::ContactEntry> PhysicsWorld::Impl::takeContactsOf(uint64_t id) {
+  std::vector<ContactEntry> taken;
+  std::erase_if(contacts, [&](const ContactEntry& c) {
+    if (c.first.a != id && c.first.b != id) return false;
+    taken.push_back(c);
+    return true;
+  });
+  if (taken.empty()) return taken;
+  ++contactErasures;
   std::sort(taken.begin(), taken.end(),
             [](const auto& x, const auto& y) { return x.second.serial < y.second.serial; });
   return taken;
 }
 
-std::vector<Proxy> PhysicsWorld::Impl::activeProxies() const {
-  std::vector<Proxy> proxies;
-  proxies.reserve(colliders.size());
+void PhysicsWorld::Impl::gatherProxies() {
+  proxies.clear();
   for (const Entry& e : colliders) {
     const Collider& c = *e.collider;
     if (!c.gameObject().activeInScene()) continue;
     proxies.push_back({e.id, c.worldBounds(), c.attachedRigidBody(), c.isTrigger});
   }
-  return proxies;
 }
 
 }  // namespace rf

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/BroadPhase.hpp"
@@ -21,6 +22,7 @@ struct PhysicsWorld::Impl {
     uint64_t serial = 0;  // creation order
     bool trigger = false;
   };
+  using ContactEntry = std::pair<PairKey, Contact>;
   // A change found by a step, applied only when its turn comes: earlier callbacks
   // may already have ended the contact or removed a collider.
   struct Event {
@@ -29,21 +31,32 @@ struct PhysicsWorld::Impl {
     Contact contact;
   };
 
-  std::vector<Entry> colliders;    // by ascending id
-  std::vector<RigidBody*> bodies;  // in registration order
-  std::map<PairKey, Contact> contacts;
+  std::vector<Entry> colliders;                  // by ascending id
+  std::unordered_map<uint64_t, Collider*> byId;  // the same, found at once
+  std::vector<RigidBody*> bodies;                // in registration order
+  std::vector<ContactEntry> contacts;            // sorted by key
   uint64_t nextId = 1;
   uint64_t nextSerial = 1;
+  // Bumped whenever a contact or a collider goes: a check that passed since the
+  // last bump still holds, so deliveries skip the table lookups in between.
+  uint64_t contactErasures = 0;
+  uint64_t colliderRemovals = 0;
+  // Buffers a step reuses, so a step allocates nothing once they have grown.
+  std::vector<Proxy> proxies;
+  std::vector<OverlapPair> overlaps;
+  std::vector<Event> events, continues, begins;
 
   Collider* find(uint64_t id) const;
+  std::vector<ContactEntry>::iterator findContact(const PairKey& key);
   bool hasContact(const PairKey& key, uint64_t serial) const;
+  void eraseContact(std::vector<ContactEntry>::iterator it);
   // The contacts that involve `id`, taken out of the table, oldest first.
-  std::vector<std::pair<PairKey, Contact>> takeContactsOf(uint64_t id);
-  // Every registered collider whose object is active in the scene.
-  std::vector<Proxy> activeProxies() const;
+  std::vector<ContactEntry> takeContactsOf(uint64_t id);
+  // Every registered collider whose object is active in the scene, into `proxies`.
+  void gatherProxies();
 
-  // Ends, then continues (both oldest first), then begins (by key).
-  std::vector<Event> changes(const std::vector<OverlapPair>& overlaps) const;
+  // Into `events`: ends, then continues (both oldest first), then begins (by key).
+  void collectChanges();
   void apply(const Event& event);
   // Both sides of a pair, the lower id first; with a serial, only while that contact lasts.
   void deliverPair(ContactHook hook, const PairKey& key, std::optional<uint64_t> serial);
