@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.hpp"
 
+#include <utility>
+
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/World.hpp"
 
@@ -17,6 +19,12 @@ GameObject::GameObject(World& world, std::string name)
 GameObject::~GameObject() {
   components_.clear();
   ObjectSlots::release(slot_);
+}
+
+void GameObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  const std::string old = std::exchange(tag_, std::move(tag));
+  world_.tagChanged(*this, old);
 }
 
 void GameObject::refreshActiveInScene() {

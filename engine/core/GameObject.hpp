@@ -33,7 +33,7 @@ class GameObject {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void setLayer(int layer) { layer_ = layer; }
@@ -136,6 +136,7 @@ class GameObject {
   mutable std::vector<Lookup> lookups_;
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;
+  uint64_t serial_ = 0;  // creation order within its world
 };
 
 inline uint32_t slotOf(const GameObject& o) { return o.slot(); }

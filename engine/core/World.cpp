@@ -14,6 +14,7 @@ World::~World() {
   // Tear down without game hooks: the run is over.
   for (Behaviour* b : behaviours_) b->detached_ = true;
   for (auto& o : objects_) o->transform_.children_.clear(), o->transform_.parent_ = nullptr;
+  tagged_.clear();
   objects_.clear();
 }
 
@@ -22,8 +23,29 @@ World::~World() {
 GameObject& World::create(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
+  o.serial_ = nextSerial_++;
   if (parent) o.setParent(parent, false);
   return o;
+}
+
+namespace {
+constexpr std::string_view kDefaultTag = "Untagged";
+}  // namespace
+
+void World::tagChanged(GameObject& object, const std::string& oldTag) {
+  if (oldTag != kDefaultTag) untag(object, oldTag);
+  if (object.tag_ == kDefaultTag) return;
+  std::vector<GameObject*>& list = tagged_[object.tag_];
+  const auto at = std::lower_bound(list.begin(), list.end(), object.serial_,
+                                   [](const GameObject* o, uint64_t serial) { return o->serial_ < serial; });
+  list.insert(at, &object);
+}
+
+void World::untag(GameObject& object, const std::string& tag) {
+  const auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return;
+  std::erase(it->second, &object);
+  if (it->second.empty()) tagged_.erase(it);
 }
 
 GameObject& World::instantiate(const Template& t, Vec3 position, Quat rotation, GameObject* parent) {
@@ -111,15 +133,29 @@ void World::surviveSceneLoads(GameObject& object) {
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-  for (const auto& o : objects_)
-    if (!o->destroyPending_ && o->tag_ == tag && o->activeInScene()) return o.get();
+  if (tag == kDefaultTag) {
+    for (const auto& o : objects_)
+      if (!o->destroyPending_ && o->tag_ == tag && o->activeInScene()) return o.get();
+    return nullptr;
+  }
+  const auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (!o->destroyPending_ && o->activeInScene()) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (const auto& o : objects_)
-    if (!o->destroyPending_ && o->tag_ == tag && o->activeInScene()) out.push_back(o.get());
+  if (tag == kDefaultTag) {
+    for (const auto& o : objects_)
+      if (!o->destroyPending_ && o->tag_ == tag && o->activeInScene()) out.push_back(o.get());
+    return out;
+  }
+  const auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return out;
+  for (GameObject* o : it->second)
+    if (!o->destroyPending_ && o->activeInScene()) out.push_back(o);
   return out;
 }
 
@@ -172,7 +208,9 @@ void World::freeDestroyed() {
   freeDue_ = false;
   for (auto& o : objects_)
     if (o->destroyPending_) {
-      if (Transform* p = o->transform_.parent_; p && !p->owner_.destroyPending_) p->detachChild(&o->transform_);
+      if (Transform* p = o->transform_.parent_; p && !p->owner_.destroyPending_)
+        p->detachChild(&o->transform_);
+      if (o->tag_ != kDefaultTag) untag(*o, o->tag_);
     }
   std::erase_if(behaviours_, [](Behaviour* b) { return b->detached_; });
   std::erase_if(pendingStart_, [](Behaviour* b) { return b->detached_; });
@@ -266,7 +304,8 @@ void World::physicsSteps() {
 }
 
 void World::frame(float unscaledSeconds) {
-  const float dt = std::clamp(std::isfinite(unscaledSeconds) ? unscaledSeconds : 0.0f, 0.0f, Time::kMaxFrameTime);
+  const float dt =
+      std::clamp(std::isfinite(unscaledSeconds) ? unscaledSeconds : 0.0f, 0.0f, Time::kMaxFrameTime);
   time_.unscaledFrameTime = dt;
   time_.frameTime = dt * time_.timeScale;
   time_.realTime += dt;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,7 +97,9 @@ class World {
 
   // --- services: engine parts found by type (prefs, platform, physics, UI, audio)
   template <class T>
-  void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+  void provide(T* service) {
+    services_[std::type_index(typeid(T))] = service;
+  }
   template <class T>
   T* service() const {
     auto it = services_.find(std::type_index(typeid(T)));
@@ -107,6 +110,7 @@ class World {
   void behaviourAttached(Behaviour& b);
   void behaviourActivation(Behaviour& b, bool active);
   bool building() const { return buildDepth_ > 0; }
+  void tagChanged(GameObject& object, const std::string& oldTag);
 
  private:
   void wake(Behaviour& b);
@@ -119,10 +123,14 @@ class World {
   void destroyNow(GameObject& object);
   void changeScene();
   void endBuild();
+  void untag(GameObject& object, const std::string& tag);
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Behaviour*> behaviours_;      // in creation order; nulls are compacted away
-  std::vector<Behaviour*> pendingWake_;     // created during a build
+  std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order
+  // Objects by tag, in creation order, for the tag searches; the default tag is not kept.
+  std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
+  uint64_t nextSerial_ = 0;
+  std::vector<Behaviour*> behaviours_;   // in creation order; nulls are compacted away
+  std::vector<Behaviour*> pendingWake_;  // created during a build
   std::vector<Behaviour*> pendingStart_;
   std::vector<std::pair<double, ObjRef>> delayedDestroys_;
   std::vector<GameObject*> destroyQueue_;
@@ -133,8 +141,8 @@ class World {
   int sceneIndex_ = -1;
   int pendingScene_ = -1;
   int buildDepth_ = 0;
-  int dispatchDepth_ = 0;   // > 0 while hooks run from a list the world walks
-  bool freeDue_ = false;    // torn-down objects wait to be freed
+  int dispatchDepth_ = 0;  // > 0 while hooks run from a list the world walks
+  bool freeDue_ = false;   // torn-down objects wait to be freed
   Time time_;
   Random random_;
   Scheduler scheduler_;

@@ -151,5 +151,42 @@ TEST(RememberedState, ComponentLookupsFollowNewComponents) {
   EXPECT_EQ(o.getInChildren<OtherMarker>(), &other);
 }
 
+// The tag searches keep their own lists; they must answer what a scan of every
+// object in creation order would, through re-tagging, deactivation and destruction.
+TEST(RememberedState, TagSearchesMatchAScanOfEveryObject) {
+  const std::vector<std::string> tags = {"Untagged", "Coin", "Fuel", "Player"};
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    World world;
+    Random random(seed);
+    for (int step = 0; step < 300; ++step) {
+      const auto& all = world.objects();
+      const int pick = all.empty() ? -1 : random.rangeInt(0, static_cast<int>(all.size()) - 1);
+      switch (pick < 0 ? 0 : random.rangeInt(0, 4)) {
+        case 0:
+          world.create("o", pick < 0 ? nullptr : all[pick].get());
+          break;
+        case 1:
+        case 2:
+          all[pick]->setTag(tags[random.rangeInt(0, 3)]);
+          break;
+        case 3:
+          all[pick]->setActive(!all[pick]->activeSelf());
+          break;
+        case 4:
+          world.destroy(*all[pick]);
+          break;
+      }
+      if (random.rangeInt(0, 9) == 0) world.frame(0.02f);  // frees what was destroyed
+      for (const std::string& tag : tags) {
+        std::vector<GameObject*> expected;
+        for (const auto& o : world.objects())
+          if (!o->isDestroyed() && o->tag() == tag && o->activeInScene()) expected.push_back(o.get());
+        ASSERT_EQ(world.findAllWithTag(tag), expected) << "seed " << seed << " step " << step << " " << tag;
+        ASSERT_EQ(world.findWithTag(tag), expected.empty() ? nullptr : expected.front());
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rf
