@@ -22,6 +22,7 @@ namespace rf {
 namespace {
 
 constexpr Vec3 kSpawn{0.0f, 0.0f, 0.0f};  // distances and the finish count from here
+constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=com.roadflick.game";
 
 GameObject& tiltReference(World& w, GameObject& parent, const char* name, Vec3 euler) {
   GameObject& o = w.create(name, &parent);
@@ -92,6 +93,7 @@ void buildGpcScene(World& w) {
   auto& gm = managerObject.add<GameManagerGP>();
   gm.timerobject = &clock;
   gm.fuelvalues = values.fuelvalues;
+  if (const Config* config = w.service<Config>()) gm.storePageUrl = config->getString("links.storePage", kStorePage);
   buildTemplates(gm);
   PlayerMove& move = buildPlayer(w, gm, values);
   buildCameras(w, gm, *gm.mainplayer);

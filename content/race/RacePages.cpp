@@ -1,5 +1,8 @@
 // The race's pages: covers, start panel, pause, the three continue offers and
-// the failed page. Each page is a full-screen object the manager shows and hides.
+// the failed page; the end-of-level pages come from EndPages. Each page is a
+// full-screen object the manager shows and hides.
+#include "content/race/EndPages.hpp"
+#include "content/race/PageButtons.hpp"
 #include "content/race/RaceHud.hpp"
 #include "content/race/UiKit.hpp"
 #include "game/race/GameManagerGP.hpp"
@@ -22,15 +25,8 @@ GameObject& cover(World& w, GameObject& root, const char* name, const char* labe
   return page;
 }
 
-// Each button of a page sends its command word, or calls a named handler.
-std::function<void()> command(GameManagerGP& gm, std::string word) {
-  Ref<GameManagerGP> target(gm);
-  return [target, word] { if (target) target->Gameplay_Buttons(word); };
-}
-std::function<void()> handler(GameManagerGP& gm, std::string name) {
-  Ref<GameManagerGP> target(gm);
-  return [target, name] { if (target) target->callHandler(name); };
-}
+using pages::command;
+using pages::handler;
 
 GameObject& startPanel(World& w, GameObject& root, GameManagerGP& gm) {
   GameObject* page = nullptr;
@@ -84,9 +80,11 @@ GameObject& failedPage(World& w, GameObject& root, GameManagerGP& gm) {
   gm.coinrewardonfail = line("COINS", 60);
   gm.totalrewardfail = line("TOTAL", 0);
   gm.totalrewardfail->bold = true;
-  ui::button(w, card, "RestartButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-130, -140}, {230, 80}}, ui::kBlue, "RESTART",
+  ui::button(w, card, "SkipButton", row(-85, {340, 64}), ui::kGold, "SKIP LEVEL",
+             handler(gm, "skiplevelgameplaybutton"), 28.0f);
+  ui::button(w, card, "RestartButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-130, -185}, {230, 80}}, ui::kBlue, "RESTART",
              command(gm, "restart"));
-  ui::button(w, card, "HomeButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {130, -140}, {230, 80}}, ui::kGreen, "HOME",
+  ui::button(w, card, "HomeButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {130, -185}, {230, 80}}, ui::kGreen, "HOME",
              command(gm, "home"));
   page->setActive(false);
   return *page;
@@ -102,6 +100,7 @@ void buildRacePages(World& w, GameObject& root, GameManagerGP& gm) {
   gm.damagerewardedpanel =
       &offer(w, root, gm, "DamageRewardedPanel", "WRECKED", "No lives left!", "wvgivelife");
   gm.Levelfail_panel = &failedPage(w, root, gm);
+  buildEndPages(w, root, gm);  // above the failed page: its skip offer opens over it
   gm.RemoveLoadingPanel = &cover(w, root, "RemoveLoadingPanel", "GET READY");
   gm.LoadingPanel = &cover(w, root, "LoadingPanel", "LOADING...");
 }

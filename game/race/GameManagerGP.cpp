@@ -55,9 +55,11 @@ void GameManagerGP::sendEvent(const std::string& name) { AnalyticsBootstrap::sen
 PlayerMove* GameManagerGP::playerMove() const { return mainplayer ? mainplayer->get<PlayerMove>() : nullptr; }
 
 void GameManagerGP::resumeTimeScale() {
-  cancelInvoke("givedelay");
+  cancelInvoke("givedelay");  // every stop still pending, whoever scheduled it
   world().setTimeScale(1.0f);
 }
+
+void GameManagerGP::stopTimeAfter(float seconds) { invoke("givedelay", seconds); }
 
 void GameManagerGP::onStarted() {
   instance = this;
@@ -212,6 +214,13 @@ void GameManagerGP::exposeHandlers() {
   expose("usecashtosave", [this] { usecashtosave(); });
   expose("canceltimenfuelreward", [this] { canceltimenfuelreward(); });
   expose("givedelay", [this] { givedelay(); });
+  expose("LevelClearedfn", [this] { LevelClearedfn(); });
+  expose("rateusfunc", [this] { rateusfunc(); });
+  expose("LevelCompletedFun", [this] { LevelCompletedFun(); });
+  expose("doublereward", [this] { doublereward(); });
+  expose("skiplevelgameplaybutton", [this] { skiplevelgameplaybutton(); });
+  expose("cancelskiplevelpanel", [this] { cancelskiplevelpanel(); });
+  expose("GiveskipLevelReward", [this] { GiveskipLevelReward(); });
   expose("playgp", [this] { playgp(); });
   expose("playmm", [this] { playmm(); });
   exposeCommand("Gameplay_Buttons", [this](const std::string& word) { Gameplay_Buttons(word); });

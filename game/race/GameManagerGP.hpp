@@ -87,6 +87,7 @@ class GameManagerGP : public Behaviour {
 
   // --- scene values
   std::vector<float> fuelvalues;  // fuel fraction used per physics step, entry L - 1 for level L
+  std::string storePageUrl;       // the game's store page, opened by "gotorate"
 
   // --- race state
   int reviveChances = 4;
@@ -129,15 +130,29 @@ class GameManagerGP : public Behaviour {
   void canceltimenfuelreward();
   void givedelay();
 
+  // --- level end, rewards, rating and the level skip
+  void LevelClearedfn();
+  void rateusfunc();
+  void LevelCompletedFun();
+  void doublereward();
+  void skiplevelgameplaybutton();
+  void cancelskiplevelpanel();
+  void GiveskipLevelReward();
+
   // --- buttons
   void Gameplay_Buttons(const std::string& btn_name);
   void playgp();
   void playmm();
 
-  // Sets the time scale back to 1 and drops a pending time stop (`givedelay`):
-  // every path that resumes driving or heads for a scene change goes through it,
-  // so a stop scheduled earlier can never freeze what follows.
+  // Sets the time scale back to 1 and drops every pending time stop (each
+  // `givedelay` scheduled by the pause, giving up or an end page): every path
+  // that resumes driving or heads for a scene change goes through it, so a stop
+  // scheduled earlier can never freeze what follows.
   void resumeTimeScale();
+  // Schedules a time stop that `resumeTimeScale` drops if it comes first.
+  void stopTimeAfter(float seconds);
+  // A scene change is already on its way (its 1 s delay runs).
+  bool leavingScene() const;
 
   // The driving controller on `mainplayer`, if any.
   PlayerMove* playerMove() const;
@@ -156,6 +171,10 @@ class GameManagerGP : public Behaviour {
   void placePickup(const Template& pickup, float height);
   void setActive(const ObjRef& object, bool active);
   void sendEvent(const std::string& name);
+  void showStars(int stars);
+  void recordProgress(int level);
+  void pay(int amount);
+  void openStorePage();
   void exposeHandlers();
   void buildCommandTable();
 

@@ -26,6 +26,9 @@ void GameManagerGP::fuelfinishedfunc() { openOffer(Offer::Fuel); }
 void GameManagerGP::lifefinishedfunc() { openOffer(Offer::Life); }
 
 void GameManagerGP::openOffer(Offer offer) {
+  // A life offer scheduled just before the finish must not open over the end of
+  // the level: a finished race has nothing left to continue.
+  if (isGameComplete) return;
   setActive(audiosources, false);
   showonce = true;
   gamestarted = false;
@@ -125,15 +128,19 @@ void GameManagerGP::canceltimenfuelreward() {
   if (nearmissrewardonfail) nearmissrewardonfail->text = std::to_string(closeCalls);
   if (coinrewardonfail) coinrewardonfail->text = std::to_string(coinreward);
   if (totalrewardfail) totalrewardfail->text = std::to_string(totalrewardedfail);
-  // Saturating: a balance near the top of the range must not wrap negative.
-  const int64_t balance = int64_t{readPref(world(), keys::coins)} + totalrewardedfail;
-  writePref(world(), keys::coins, static_cast<int32_t>(std::min<int64_t>(balance, INT32_MAX)));
+  pay(totalrewardedfail);
   const int mode = readPref(world(), keys::Mode);
   const std::string level = std::to_string(Mainmenu::lvlnumber);
   if (mode == 0) sendEvent("Failed_Level_" + level + "_time_mode");
   else if (mode == 1) sendEvent("Failed_Level_" + level + "_fuel_mode");
   else if (mode == 2) sendEvent("Failed_on_free_mode");
-  invoke("givedelay", 2.0f);
+  stopTimeAfter(2.0f);
+}
+
+void GameManagerGP::pay(int amount) {
+  // Saturating: a balance near the top of the range must not wrap negative.
+  const int64_t balance = int64_t{readPref(world(), keys::coins)} + amount;
+  writePref(world(), keys::coins, static_cast<int32_t>(std::min<int64_t>(balance, INT32_MAX)));
 }
 
 }  // namespace rf

@@ -49,7 +49,10 @@ void AdController::GiveRewardHere() {
     bool& flag;
     void (GameManagerGP::*handler)();
   };
+  // The menu's requests come first; its rows join when the menu serves them.
   const Row rows[] = {
+      {GameManagerGP::iswvfordoublereward, &GameManagerGP::doublereward},
+      {GameManagerGP::iswvforskiplvlreward, &GameManagerGP::GiveskipLevelReward},
       {GameManagerGP::iswvforfinishedtime, &GameManagerGP::givetimereward},
       {GameManagerGP::iswvforfinishedfuel, &GameManagerGP::givefuelreward},
       {GameManagerGP::iswvforfinishedlife, &GameManagerGP::givelifereward},
