@@ -140,6 +140,7 @@ void Autopilot::endRace(World& world, GameManagerGP& gm, const char* result) {
 // scene it loads brings a new race manager and so a new race.
 void Autopilot::afterEnd(GameManagerGP& gm) {
   const bool complete = gm.isGameComplete;
+  if (shown(gm.rateuspanel)) click(gm.rateuspanel.get(), "MaybeLaterButton");  // every fifth level asks
   GameObject* page = complete ? gm.Levelcomplete_panel.get() : gm.Levelfail_panel.get();
   if (page && page->activeInScene())
     click(page, afterButton(complete ? settings_.onComplete : settings_.onFailed));

@@ -91,6 +91,19 @@ TEST_F(AutopilotRace, PlaysAWholeTimeRaceThroughTheButtons) {
   EXPECT_GT(highestX - lowestX, 4.0f) << "it steered around traffic";
 }
 
+TEST_F(AutopilotRace, GoesOnToTheNextLevelPastTheRatingPageWhenTold) {
+  AutopilotSettings settings;
+  settings.onComplete = AutopilotSettings::After::Next;
+  settings.races = 2;
+  start({0, 2, 5, 0}, settings);  // level 5 asks for a rating before its complete page
+  run(400);
+  ASSERT_EQ(summaries.size(), 2u);
+  EXPECT_EQ(summaries[0].level, 5);
+  EXPECT_EQ(summaries[1].level, 6);
+  EXPECT_EQ(summaries[1].result, "complete");
+  EXPECT_TRUE(finished);
+}
+
 TEST_F(AutopilotRace, GivesUpWhenTheCoinsDoNotCoverAContinue) {
   start({0, 1, 2, 1}, {}, 1000);
   runUntilDriving();
