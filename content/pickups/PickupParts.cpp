@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.hpp"
 #include "game/misc/autorotate.hpp"
+#include "game/misc/destroyWhenPassed.hpp"
 
 namespace rf::pickups {
 
@@ -62,6 +63,7 @@ GameObject& pickupRoot(World& w, std::string name, std::string tag, Vec3 size, f
   c.isTrigger = true;
   c.size = size;
   c.center = Vec3(0.0f, size.y / 2 - below, 0.0f);
+  root.add<destroyWhenPassed>();
   return root;
 }
 

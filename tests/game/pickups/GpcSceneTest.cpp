@@ -105,5 +105,16 @@ TEST_F(GpcSceneTest, TheFinishMarkerEndsTheDrive) {
   EXPECT_TRUE(gm().instantiateFinalpoint->child(1)->activeSelf()) << "the finish effect plays";
 }
 
+TEST_F(GpcSceneTest, AMissedPickupIsRemovedOnceThePlayerIsWellPastIt) {
+  const float z = carPosition().z;
+  // Off the road's edge, so the car cannot take them.
+  const ObjRef passed = &app->world.instantiate(gm().coin_prefab, {40.0f, 1.5f, z + 5.0f}, identityRotation());
+  const ObjRef ahead = &app->world.instantiate(gm().fuelgain, {40.0f, 0.0f, z + 2000.0f}, identityRotation());
+  seconds(3.0f);
+  ASSERT_GT(carPosition().z - (z + 5.0f), 40.0f) << "the car drove on";
+  EXPECT_FALSE(passed) << "left behind";
+  EXPECT_TRUE(ahead) << "still ahead";
+}
+
 }  // namespace
 }  // namespace rf::test
