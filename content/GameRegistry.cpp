@@ -3,6 +3,7 @@
 #include "app/App.hpp"
 #include "content/menu/Placeholders.hpp"
 #include "content/race/GpcScene.hpp"
+#include "content/race/RaceDump.hpp"
 #include "content/road/AutopilotHook.hpp"
 
 namespace rf {
@@ -16,6 +17,7 @@ void registerGame(App& app) {
   // Up before any scene, whichever scene a run starts at.
   addPersistentServices(app.world);
   app.hooks.autopilot = installAutopilot;
+  app.hooks.dumpSections = [&world = app.world](DumpJson& dump) { addRaceDumpSections(world, dump); };
 }
 
 }  // namespace rf

@@ -51,12 +51,16 @@ PlayerMove& buildPlayer(World& w, GameManagerGP& gm, const RaceValues& values) {
   return move;
 }
 
-void buildCameras(World& w, GameManagerGP& gm, GameObject& player) {
+void buildCameras(World& w, GameManagerGP& gm, GameObject& player, const RaceValues& values) {
   GameObject& rig = w.create("RaceCamera");
   auto& chase = rig.add<fCamera>();
   chase.playerCar = &player;
+  chase.TPSDistance = values.TPSDistance;
+  chase.TPSHeight = values.TPSHeight;
+  chase.TPSPitchAngle = values.TPSPitchAngle;
   GameObject& pivot = w.create("Pivot", &rig);
   auto& cam = pivot.add<Camera>();
+  cam.fieldOfView = values.fieldOfView;
   chase.pivot = &pivot;
   chase.thisCam = cam;
   gm.cam_one = &rig;
@@ -96,7 +100,7 @@ void buildGpcScene(World& w) {
   if (const Config* config = w.service<Config>()) gm.storePageUrl = config->getString("links.storePage", kStorePage);
   buildTemplates(gm);
   PlayerMove& move = buildPlayer(w, gm, values);
-  buildCameras(w, gm, *gm.mainplayer);
+  buildCameras(w, gm, *gm.mainplayer, values);
   buildRaceHud(w, hud, gm, move);
   std::vector<GameObject*> cars;
   for (auto& car : gm.players) cars.push_back(car.get());

@@ -32,6 +32,10 @@ RaceValues readRaceValues(const Config* config) {
   v.maxBoostTime = positive(*config, "race.maxBoostTime", v.maxBoostTime);
   v.LevelTime = table(*config, "race.LevelTime");
   v.fuelvalues = table(*config, "race.fuelvalues");
+  v.TPSDistance = positive(*config, "camera.TPSDistance", v.TPSDistance);
+  v.TPSHeight = positive(*config, "camera.TPSHeight", v.TPSHeight);
+  v.TPSPitchAngle = positive(*config, "camera.TPSPitchAngle", v.TPSPitchAngle);
+  v.fieldOfView = std::clamp(positive(*config, "camera.fieldOfView", v.fieldOfView), 20.0f, 120.0f);
   return v;
 }
 

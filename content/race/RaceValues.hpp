@@ -12,6 +12,12 @@ struct RaceValues {
   float maxBoostTime = 5.0f;
   std::vector<float> LevelTime;   // seconds, one per level
   std::vector<float> fuelvalues;  // gauge fraction per physics step, one per level
+  // The chase camera, from [camera]: world units behind and above the car at a
+  // standstill (both shrink to 75 % by 100 km/h), and the vertical field of view.
+  float TPSDistance = 6.0f;
+  float TPSHeight = 2.0f;
+  float TPSPitchAngle = 7.0f;
+  float fieldOfView = 60.0f;
 };
 
 // Reads and checks the values: a number that is not finite or not positive

@@ -26,11 +26,14 @@ double shortestFloat(float value) {
   return d;  // a non-finite value fails to parse back and is written as null below
 }
 
+DumpJson dumpNumber(float v) { return std::isfinite(v) ? DumpJson(shortestFloat(v)) : DumpJson(nullptr); }
+
+DumpJson dumpVec3(Vec3 v) { return DumpJson::array({dumpNumber(v.x), dumpNumber(v.y), dumpNumber(v.z)}); }
+
 namespace {
 
-DumpJson number(float v) { return std::isfinite(v) ? DumpJson(shortestFloat(v)) : DumpJson(nullptr); }
-
-DumpJson vec3(Vec3 v) { return DumpJson::array({number(v.x), number(v.y), number(v.z)}); }
+DumpJson number(float v) { return dumpNumber(v); }
+DumpJson vec3(Vec3 v) { return dumpVec3(v); }
 
 // Writes every field it visits into one JSON object, in visiting order.
 class JsonWriter : public FieldVisitor {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/automation/DumpJson.hpp"
+#include "engine/core/Math.hpp"
 
 namespace rf {
 
@@ -13,6 +14,9 @@ class World;
 // A 32-bit float as the shortest decimal that reads back as the same float
 // (0.1f is written 0.1, not 0.10000000149011612).
 double shortestFloat(float value);
+// A float (null when not finite) and a vector, written the way every dump field is.
+DumpJson dumpNumber(float value);
+DumpJson dumpVec3(Vec3 value);
 
 // What a field that references an object shows: "active", and what the object
 // has of "position" (3D objects), "text", "fill", "value" and "interactable".
