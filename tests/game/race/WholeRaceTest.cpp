@@ -38,8 +38,8 @@ TEST_F(WholeRace, DrivingOverTheFinishReachesTheCompletePage) {
 }
 
 // The autopilot plays level 5 from the start panel; the rating page comes
-// first (the autopilot leaves it to the player), then the complete page, whose
-// "next" the autopilot presses: level 6 starts in the same mode and road.
+// first, then the complete page, whose "next" the autopilot presses: level 6
+// starts in the same mode and road.
 class AutopilotToNext : public EndFixture {
  protected:
   void start(RaceChoice choice) {
@@ -82,10 +82,7 @@ TEST_F(AutopilotToNext, LevelFiveInEachLevelModeGoesOnToLevelSix) {
       if (!GameManagerGP::instance) continue;
       startPanelSeen |= shown(gm().objectivepanel);
       completeBeforeRating |= shown(gm().Levelcomplete_panel) && !ratingSeen;
-      if (shown(gm().rateuspanel)) {
-        ratingSeen = true;
-        click(gm().rateuspanel, "MaybeLaterButton");
-      }
+      ratingSeen |= shown(gm().rateuspanel);
     }
     ASSERT_LT(i, maxFrames) << "the race never reached \"next\"";
     ASSERT_EQ(summaries.size(), 1u);
