@@ -4,7 +4,6 @@
 #include "content/race/PlayerCars.hpp"
 #include "content/race/RaceAudio.hpp"
 #include "content/race/RaceHud.hpp"
-#include "content/race/RaceTemplates.hpp"
 #include "content/race/RaceValues.hpp"
 #include "content/road/RoadContent.hpp"
 #include "engine/config/Config.hpp"
