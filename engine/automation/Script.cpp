@@ -56,6 +56,7 @@ const std::map<std::string_view, std::string_view>& usages() {
       {"wait", "wait SECONDS"},
       {"frames", "frames N"},
       {"button", "button CLASS WORD"},
+      {"press", "press NAME"},
       {"call", "call CLASS.HANDLER [N]"},
       {"ad", "ad earned|closed|unavailable"},
       {"clock", "clock YYYY-MM-DDTHH:MM:SS"},
@@ -81,6 +82,7 @@ class LineParser {
     if (name == "wait") return wait();
     if (name == "frames") return frames();
     if (name == "button") return button();
+    if (name == "press") return single(ScriptCommand::Kind::Press);
     if (name == "call") return call();
     if (name == "ad") return ad();
     if (name == "clock") return clock();

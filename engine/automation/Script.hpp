@@ -26,6 +26,7 @@ struct FieldValue {
 //   scene NAME                 load it and run until its behaviours have started
 //   wait SECONDS | frames N    advance fixed frames
 //   button CLASS WORD          the running CLASS's only command handler, with WORD
+//   press NAME                 click the shown, usable button named NAME, as a key does
 //   call CLASS.HANDLER [N]     a named handler, with an optional integer
 //   ad earned|closed|unavailable
 //   clock YYYY-MM-DDTHH:MM:SS  the device's local clock, which then runs on with the frames
@@ -42,6 +43,7 @@ struct ScriptCommand {
     Wait,
     Frames,
     Button,
+    Press,
     Call,
     Ad,
     Clock,
@@ -50,7 +52,7 @@ struct ScriptCommand {
   };
   Kind kind = Kind::Frames;
   int line = 0;
-  std::string target;  // preference key, class, scene name or file
+  std::string target;  // preference key, class, scene, button name or file
   std::string member;  // field, handler or command word
   std::string text;    // the string of `pref string`
   int32_t intValue = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/World.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PrefStore.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace rf {
 
@@ -62,6 +63,8 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd) {
       return "";
     case K::Button:
       return button(cmd);
+    case K::Press:
+      return press(cmd);
     case K::Call:
       return call(cmd);
     case K::Ad:
@@ -119,6 +122,22 @@ std::string ScriptRunner::button(const ScriptCommand& cmd) {
   }
   b->callCommand(commands.begin()->first, cmd.member);
   return "";
+}
+
+// A screen without a command handler (a stand-in page, a dialog) is driven by
+// its buttons: press and release the topmost shown one of that name, as a bound
+// key would, so a hidden or disabled button cannot be clicked by a script either.
+std::string ScriptRunner::press(const ScriptCommand& cmd) {
+  UiSystem* ui = world_.service<UiSystem>();
+  if (!ui) return "this run has no user interface";
+  const std::vector<Button*> shown = ui->visibleButtons();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    if ((*it)->gameObject().name() != cmd.target) continue;
+    UiSystem::press(**it);
+    UiSystem::release(**it, true);
+    return "";
+  }
+  return "no button '" + cmd.target + "' on screen";
 }
 
 std::string ScriptRunner::call(const ScriptCommand& cmd) {

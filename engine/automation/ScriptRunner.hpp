@@ -40,6 +40,7 @@ class ScriptRunner {
   std::string set(const ScriptCommand& cmd);
   std::string scene(const ScriptCommand& cmd);
   std::string button(const ScriptCommand& cmd);
+  std::string press(const ScriptCommand& cmd);
   std::string call(const ScriptCommand& cmd);
   std::string ad(const ScriptCommand& cmd);
   std::string clock(const ScriptCommand& cmd);

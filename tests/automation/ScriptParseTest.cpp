@@ -46,6 +46,8 @@ TEST(ScriptParse, ReportsTheFirstMalformedLineWithFileAndLine) {
       {"frames -3", "'-3' is not a number of frames"},
       {"button GameManagerGP", "usage: button CLASS WORD"},
       {"button GameManagerGP start now", "usage: button CLASS WORD"},
+      {"press", "usage: press NAME"},
+      {"press TIME SNOW", "usage: press NAME"},
       {"call GameManagerGP", "'GameManagerGP' is not CLASS.HANDLER"},
       {"call Mainmenu.LevelsSelection x", "'x' is not a 32-bit integer"},
       {"call Mainmenu.LevelsSelection 1 2", "usage: call CLASS.HANDLER [N]"},

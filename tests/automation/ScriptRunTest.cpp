@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AutomationFixture.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace rf::test {
 namespace {
@@ -114,6 +115,46 @@ TEST(ScriptRun, ADisabledBehaviourCanStillBeSetAndCalled) {
   g->setEnabled(false);
   ASSERT_EQ(runScript(aw, "set Gauge.laps 8\ncall Gauge.addLaps 1\n"), "");
   EXPECT_EQ(g->laps, 9);
+}
+
+// Three buttons share a name: a hidden one, one drawn below, one drawn on top.
+struct PressMenu {
+  int hidden = 0, below = 0, top = 0, locked = 0;
+  void build(World& w) {
+    GameObject& canvas = w.create("Canvas");
+    canvas.add<Canvas>();
+    canvas.add<RectTransform>();
+    auto button = [&](const char* name, int& clicks) -> GameObject& {
+      GameObject& o = w.create(name);
+      o.transform().setParent(&canvas.transform());
+      o.add<RectTransform>();
+      o.add<Button>().onClick.push_back([&clicks] { ++clicks; });
+      return o;
+    };
+    button("Play", hidden).setActive(false);
+    button("Play", below);
+    button("Play", top);
+    button("Locked", locked).get<Button>()->interactable = false;
+  }
+};
+
+TEST(ScriptRun, PressClicksTheTopmostShownUsableButtonOfThatName) {
+  AutomationWorld aw;
+  UiSystem ui(aw.world);
+  aw.world.provide<UiSystem>(&ui);
+  PressMenu menu;
+  aw.world.addScene("Menu", [&menu](World& w) { menu.build(w); });
+  ASSERT_EQ(runScript(aw, "scene Menu\npress Play\npress Play\n"), "");
+  EXPECT_EQ(menu.top, 2);
+  EXPECT_EQ(menu.below + menu.hidden, 0);
+  EXPECT_EQ(runScript(aw, "press Locked\n"), "t.rfs:1: no button 'Locked' on screen");
+  EXPECT_EQ(runScript(aw, "press Quit\n"), "t.rfs:1: no button 'Quit' on screen");
+  EXPECT_EQ(menu.locked, 0);
+}
+
+TEST(ScriptRun, PressNeedsAUserInterface) {
+  AutomationWorld aw;
+  EXPECT_EQ(runScript(aw, "press Play\n"), "t.rfs:1: this run has no user interface");
 }
 
 TEST(ScriptRun, AnUnwritableDumpStopsTheScript) {
