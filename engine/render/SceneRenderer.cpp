@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/SceneShaders.hpp"
+#include "engine/render/SkyBands.hpp"
 
 namespace rf {
 
@@ -146,12 +147,15 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings& s) {
   glUniformMatrix4fv(sky_.uniform("u_inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inv));
   glUniform3fv(sky_.uniform("u_top"), 1, glm::value_ptr(s.skyTop));
   glUniform3fv(sky_.uniform("u_horizon"), 1, glm::value_ptr(s.skyHorizon));
+  glUniform2i(sky_.uniform("u_grid"), kSkyColumns, kSkyRows);
+  const SkyRowRange rows = skyRowsAboveHorizon(inv);
+  if (rows.count == 0) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, rows.first * kSkyColumns * 6, rows.count * kSkyColumns * 6);
   glBindVertexArray(0);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);

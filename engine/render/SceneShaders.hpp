@@ -154,29 +154,34 @@ void main() { o_color = v_shade; }
 #endif
 )";
 
-// A triangle covering the screen at the far plane: drawn after the opaque
-// geometry with a less-or-equal depth test, so it only fills what is still empty.
+// A grid of screen cells at the far plane, drawn after the opaque geometry
+// with a less-or-equal depth test, so it only fills what is still empty. The
+// gradient changes slowly, so it is computed per vertex: the fragment stage
+// only writes a colour (a power per pixel costs the software rasteriser dearly).
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 u_inverseViewProjection;
-out vec3 v_ray;
+uniform vec3 u_top;
+uniform vec3 u_horizon;
+uniform ivec2 u_grid;  // columns, rows
+out vec3 v_color;
 void main() {
-  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(0, 1), ivec2(1, 0), ivec2(1, 0), ivec2(0, 1), ivec2(1, 1));
+  int cell = gl_VertexID / 6;
+  ivec2 c = ivec2(cell % u_grid.x, cell / u_grid.x) + corners[gl_VertexID % 6];
+  vec2 p = vec2(float(c.x) / float(u_grid.x) * 2.0 - 1.0, 1.0 - float(c.y) / float(u_grid.y) * 2.0);
   vec4 farPoint = u_inverseViewProjection * vec4(p, 1.0, 1.0);
   vec4 nearPoint = u_inverseViewProjection * vec4(p, -1.0, 1.0);
-  v_ray = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  vec3 ray = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  float h = clamp(normalize(ray).y, 0.0, 1.0);
+  v_color = mix(u_horizon, u_top, pow(h, 0.55));
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec3 v_ray;
-uniform vec3 u_top;
-uniform vec3 u_horizon;
+in vec3 v_color;
 out vec4 o_color;
-void main() {
-  float h = clamp(normalize(v_ray).y, 0.0, 1.0);
-  o_color = vec4(mix(u_horizon, u_top, pow(h, 0.55)), 1.0);
-}
+void main() { o_color = vec4(v_color, 1.0); }
 )";
 
 }  // namespace rf::shaders

@@ -54,8 +54,10 @@ bool UiRenderer::init() {
   glGenTextures(1, &atlas_);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-               nullptr);
+  for (int level = 0; level < mips_.levelCount(); ++level)
+    glTexImage2D(GL_TEXTURE_2D, level, GL_R8, mips_.sizeOf(level), mips_.sizeOf(level), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mips_.levelCount() - 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -72,8 +74,15 @@ void UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
     const int y0 = atlas.dirtyBegin(), y1 = atlas.dirtyEnd();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, FontAtlas::kSize, y1 - y0, GL_RED, GL_UNSIGNED_BYTE,
                     atlas.pixels().data() + static_cast<size_t>(y0) * FontAtlas::kSize);
+    const std::vector<AtlasMips::Rows> rows = mips_.update(atlas.pixels(), y0, y1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const int level = static_cast<int>(i) + 1, w = mips_.sizeOf(level);
+      const AtlasMips::Rows& r = rows[i];
+      if (r.end > r.begin)
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, r.begin, w, r.end - r.begin, GL_RED, GL_UNSIGNED_BYTE,
+                        mips_.level(level).data() + static_cast<size_t>(r.begin) * w);
+    }
     atlas.clearDirty();
-    glGenerateMipmap(GL_TEXTURE_2D);
   }
   dropLevels_ = dropLevels;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(dropLevels, 0, 4));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/render/AtlasMips.hpp"
 #include "engine/render/GlProgram.hpp"
 #include "engine/render/UiBatch.hpp"
 
@@ -24,6 +25,7 @@ class UiRenderer {
   GlProgram* programFor(int look);
   std::map<int, std::unique_ptr<GlProgram>> programs_;  // by look: kind * 64 + sprite
   Vec2 screen_{1.0f};
+  AtlasMips mips_{FontAtlas::kSize};
   GLuint vao_ = 0, buffer_ = 0, atlas_ = 0;
   int dropLevels_ = -1;
   int draws_ = 0;
