@@ -62,8 +62,10 @@ class Transform {
     localPosition_ += delta;
     moved();
   }
-  void rotate(Vec3 eulerDegrees) {
-    localRotation_ = glm::normalize(localRotation_ * quatFromEuler(eulerDegrees));
+  void rotate(Vec3 eulerDegrees) { rotate(quatFromEuler(eulerDegrees)); }
+  // The same turn given as a rotation, for a caller that turns many transforms alike.
+  void rotate(const Quat& turn) {
+    localRotation_ = glm::normalize(localRotation_ * turn);
     turned();
   }
 

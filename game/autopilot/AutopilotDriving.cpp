@@ -39,14 +39,13 @@ autopilot::Situation Autopilot::look(World& world, GameManagerGP& gm) const {
   s.halfWidth = half.x;
   s.halfLength = half.y;
   s.previousTarget = plan_.targetX;
-  for (const auto& o : world.objects()) {
-    if (o->isDestroyed() || !o->activeInScene()) continue;
-    const Car_Traffic_Script* car = o->get<Car_Traffic_Script>();
-    if (!car || car->moveup) continue;
+  for (const Car_Traffic_Script* car : Car_Traffic_Script::live(world)) {
+    if (car->moveup) continue;
+    const GameObject* o = &car->gameObject();
     const Vec3 c = o->transform().position();
     if (c.z < p.z - 30 || c.z > p.z + kLookAhead) continue;
     const float vz = car->isCarStop ? 0.0f : car->speed * 0.5f * o->transform().forward().z;
-    const Vec2 h = halfExtentOf(o.get(), {1.0f, 2.5f});
+    const Vec2 h = halfExtentOf(o, {1.0f, 2.5f});
     s.cars.push_back({c.x, c.z, vz, h.x, h.y});
   }
   const bool fuelMode = readPref(world, keys::Mode) == 1;

@@ -42,6 +42,32 @@ Car_Traffic_Script::Car_Traffic_Script() {
   expose("ResetSpeedRepeat", [this] { ResetSpeedRepeat(); });
 }
 
+namespace {
+// Every attached car of every world, in attach order; a car leaves it when it is freed.
+std::vector<Car_Traffic_Script*>& registry() {
+  static std::vector<Car_Traffic_Script*> cars;
+  return cars;
+}
+}  // namespace
+
+Car_Traffic_Script::~Car_Traffic_Script() { std::erase(registry(), this); }
+
+void Car_Traffic_Script::onAttach() {
+  Behaviour::onAttach();
+  registry().push_back(this);
+}
+
+std::vector<Car_Traffic_Script*> Car_Traffic_Script::live(const World& world) {
+  std::vector<Car_Traffic_Script*> out;
+  for (Car_Traffic_Script* car : registry()) {
+    const GameObject& o = car->gameObject();
+    // An object found by its first car behaviour only, as a lookup would.
+    if (&o.world() == &world && !o.isDestroyed() && o.activeInScene() && o.get<Car_Traffic_Script>() == car)
+      out.push_back(car);
+  }
+  return out;
+}
+
 PlayerMove* Car_Traffic_Script::playerMove() const {
   GameObject* p = playerPosition.get();
   return p ? p->getInParents<PlayerMove>() : nullptr;
@@ -151,8 +177,10 @@ void Car_Traffic_Script::ChangeLane() {
 
 void Car_Traffic_Script::RotateWheels() {
   if (!spinsWheels(wheelNumber)) return;
+  // Every wheel turns by the same angle: build the rotation once.
+  const Quat turn = quatFromEuler(Vec3(wheelRotationSpeed * speed, 0.0f, 0.0f));
   for (int i = 0; i < wheelNumber; ++i)
-    if (Transform* w = t[i].get()) w->rotate(Vec3(wheelRotationSpeed * speed, 0.0f, 0.0f));
+    if (Transform* w = t[i].get()) w->rotate(turn);
 }
 
 void Car_Traffic_Script::IndicatorOn() {

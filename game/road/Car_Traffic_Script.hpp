@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
@@ -33,6 +34,13 @@ class Car_Traffic_Script : public Behaviour {
   bool moveup = false;  // hit by the player: flying off until destroyed
 
   Car_Traffic_Script();
+  ~Car_Traffic_Script() override;
+  // The cars of `world` that are active in the scene and not being destroyed, in the
+  // order they were made: what a search of every object for this behaviour finds,
+  // without the search.
+  static std::vector<Car_Traffic_Script*> live(const World& world);
+
+  void onAttach() override;
   void onStarted() override;
   void onFrameStep() override;
   void onTriggerBegin(Collider& other) override;
