@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 
 namespace rf {
 
@@ -73,6 +74,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   const Vec3 scale = lossyScale();
   if (parent_) parent_->detachChild(this);
   parent_ = parent;
+  owner_.world().parentChanged();
   if (parent_) parent_->children_.push_back(this);
   turned();
   if (worldPositionStays) {

@@ -111,6 +111,10 @@ class World {
   void behaviourActivation(Behaviour& b, bool active);
   bool building() const { return buildDepth_ > 0; }
   void tagChanged(GameObject& object, const std::string& oldTag);
+  // Counts every change of an object's parent: something that remembers what lies
+  // above an object looks again once the count has moved.
+  void parentChanged() { ++parentChanges_; }
+  uint64_t parentChanges() const { return parentChanges_; }
 
  private:
   void wake(Behaviour& b);
@@ -129,6 +133,7 @@ class World {
   // Objects by tag, in creation order, for the tag searches; the default tag is not kept.
   std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
   uint64_t nextSerial_ = 0;
+  uint64_t parentChanges_ = 0;
   std::vector<Behaviour*> behaviours_;   // in creation order; nulls are compacted away
   std::vector<Behaviour*> pendingWake_;  // created during a build
   std::vector<Behaviour*> pendingStart_;

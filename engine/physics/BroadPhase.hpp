@@ -13,6 +13,7 @@ struct Proxy {
   Aabb bounds;
   const RigidBody* body = nullptr;  // compared for identity only
   bool trigger = false;
+  Collider* collider = nullptr;  // handed on to the pair, never followed here
 };
 
 // Two collider ids, the lower first: the order contacts are kept and delivered in.
@@ -24,7 +25,9 @@ struct PairKey {
 
 struct OverlapPair {
   PairKey key;
-  bool trigger = false;  // either side is a trigger
+  bool trigger = false;   // either side is a trigger
+  Collider* a = nullptr;  // the colliders of key.a and key.b, as the proxies gave them
+  Collider* b = nullptr;
 };
 
 // Pairs whose bounds overlap, at least one side moved by a rigid body and the two not
@@ -33,6 +36,11 @@ struct OverlapPair {
 // axes: objects are mostly axis-aligned, so the enclosing box is close to the volume.
 std::vector<OverlapPair> findOverlaps(std::vector<Proxy> proxies);
 // The same into `pairs`, sorting `proxies` in place: a physics step reuses both buffers.
+// Given in the order of the last step, the proxies are nearly sorted already, and an
+// insertion sort puts them right in about one pass.
 void findOverlaps(std::vector<Proxy>& proxies, std::vector<OverlapPair>& pairs);
+// Sorts by where the boxes start along z, then by id: a strict order, so any way of
+// sorting gives the same result. Cheap on nearly sorted input, never worse than a full sort.
+void sortForSweep(std::vector<Proxy>& proxies);
 
 }  // namespace rf

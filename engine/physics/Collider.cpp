@@ -4,7 +4,15 @@
 
 namespace rf {
 
-RigidBody* Collider::attachedRigidBody() const { return gameObject().getInParents<RigidBody>(); }
+RigidBody* Collider::attachedRigidBody() const {
+  // Both counts only grow, so their sum moves whenever either does.
+  const uint64_t stamp = world().parentChanges() + RigidBody::changes();
+  if (stamp != bodyStamp_) {
+    body_ = gameObject().getInParents<RigidBody>();
+    bodyStamp_ = stamp;
+  }
+  return body_;
+}
 
 Aabb Collider::worldBounds() const { return orientedBoxBounds(transform().worldMatrix(), center, size); }
 
@@ -25,14 +33,17 @@ void Collider::onDetach() {
 }
 
 RigidBody::~RigidBody() {
+  ++changes_;
   if (physics_) physics_->forget(*this);
 }
 
 void RigidBody::onAttach() {
+  ++changes_;
   if (auto* physics = world().service<PhysicsWorld>()) physics->add(*this);
 }
 
 void RigidBody::onDetach() {
+  ++changes_;
   if (physics_) physics_->remove(*this);
 }
 

@@ -30,7 +30,8 @@ class Collider : public Component {
   Vec3 size{1.0f};
   bool isTrigger = false;
 
-  // The first rigid body on this object or above it, if any.
+  // The first rigid body on this object or above it, if any. Remembered until an
+  // object changes parent or a rigid body comes or goes.
   RigidBody* attachedRigidBody() const;
   // The world-space box that encloses the rotated, scaled volume.
   Aabb worldBounds() const;
@@ -44,6 +45,8 @@ class Collider : public Component {
   friend class PhysicsWorld;
   PhysicsWorld* physics_ = nullptr;  // the world it is registered with, if any
   uint64_t id_ = 0;                  // registration order; never reused, so stale ids find nothing
+  mutable RigidBody* body_ = nullptr;
+  mutable uint64_t bodyStamp_ = ~uint64_t{0};  // the stamp body_ was found at; none yet
 };
 
 // Marks an object as moved by code; its velocity is the motion over the last physics step.
@@ -57,8 +60,12 @@ class RigidBody : public Component {
   void onAttach() override;
   void onDetach() override;
 
+  // Moves whenever a rigid body is attached or goes, in any world.
+  static uint64_t changes() { return changes_; }
+
  private:
   friend class PhysicsWorld;
+  static inline uint64_t changes_ = 0;
   PhysicsWorld* physics_ = nullptr;
   Vec3 velocity_{0.0f};
   Vec3 lastPosition_{0.0f};

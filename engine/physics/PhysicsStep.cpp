@@ -16,6 +16,7 @@ void PhysicsWorld::physicsStep(World&) {
   }
   impl_->gatherProxies();
   findOverlaps(impl_->proxies, impl_->overlaps);
+  impl_->keepSweepOrder();
   impl_->collectChanges();
   // Callbacks never reach a step, so the buffer stays as it is while they run.
   for (const Impl::Event& e : impl_->events) impl_->apply(e);
@@ -25,6 +26,8 @@ void PhysicsWorld::Impl::collectChanges() {
   events.clear();
   continues.clear();
   begins.clear();
+  erasuresAtCollect = contactErasures;
+  removalsAtCollect = colliderRemovals;
   auto known = contacts.begin();
   auto found = overlaps.begin();
   // Both lists are sorted by key: walk them side by side.
@@ -33,7 +36,7 @@ void PhysicsWorld::Impl::collectChanges() {
       events.push_back({Event::Kind::End, known->first, known->second});
       ++known;
     } else if (known == contacts.end() || found->key < known->first) {
-      begins.push_back({Event::Kind::Begin, found->key, {0, found->trigger}});
+      begins.push_back({Event::Kind::Begin, found->key, {0, found->trigger, found->a, found->b}});
       ++found;
     } else {
       if (known->second.trigger) continues.push_back({Event::Kind::Continue, known->first, known->second});
@@ -55,29 +58,35 @@ void PhysicsWorld::Impl::apply(const Event& e) {
       const auto it = findContact(e.key);
       if (it == contacts.end() || it->second.serial != e.contact.serial) return;
       eraseContact(it);
-      if (e.contact.trigger) deliverPair(ContactHook::TriggerEnd, e.key, std::nullopt);
+      if (e.contact.trigger)
+        deliverPair(ContactHook::TriggerEnd, e.key, std::nullopt, *e.contact.a, *e.contact.b);
       return;
     }
     case Event::Kind::Continue:
-      if (hasContact(e.key, e.contact.serial))
-        deliverPair(ContactHook::TriggerContinue, e.key, e.contact.serial);
+      // Taken from the table: while nothing was erased since, it is still there.
+      if (contactErasures == erasuresAtCollect || hasContact(e.key, e.contact.serial))
+        deliverPair(ContactHook::TriggerContinue, e.key, e.contact.serial, *e.contact.a, *e.contact.b);
       return;
     case Event::Kind::Begin: {
-      const Collider* a = find(e.key.a);
-      const Collider* b = find(e.key.b);
+      // The sweep's colliders stand while no collider has gone since.
+      const bool found = colliderRemovals == removalsAtCollect;
+      Collider* a = found ? e.contact.a : find(e.key.a);
+      Collider* b = found ? e.contact.b : find(e.key.b);
       if (!a || !b || !a->gameObject().activeInScene() || !b->gameObject().activeInScene()) return;
       const auto it = std::lower_bound(contacts.begin(), contacts.end(), e.key,
                                        [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
       if (it != contacts.end() && it->first == e.key) return;
       const uint64_t serial = nextSerial++;
-      contacts.insert(it, {e.key, {serial, e.contact.trigger}});
-      deliverPair(e.contact.trigger ? ContactHook::TriggerBegin : ContactHook::CollisionBegin, e.key, serial);
+      contacts.insert(it, {e.key, {serial, e.contact.trigger, a, b}});
+      deliverPair(e.contact.trigger ? ContactHook::TriggerBegin : ContactHook::CollisionBegin, e.key, serial,
+                  *a, *b);
       return;
     }
   }
 }
 
-void PhysicsWorld::Impl::deliverPair(ContactHook hook, const PairKey& key, std::optional<uint64_t> serial) {
+void PhysicsWorld::Impl::deliverPair(ContactHook hook, const PairKey& key, std::optional<uint64_t> serial,
+                                     Collider& a, Collider& b) {
   // Called right after apply() checked the pair, so both colliders are registered. A
   // contact in the table implies that too: removing a collider takes its contacts. The
   // counters let a check stand until something is taken away.
@@ -95,11 +104,8 @@ void PhysicsWorld::Impl::deliverPair(ContactHook hook, const PairKey& key, std::
     return true;
   };
   // While both are registered, an id keeps naming the same collider.
-  Collider* a = find(key.a);
-  Collider* b = find(key.b);
-  if (!a || !b) return;
-  deliverToSide(hook, *a, *b, valid);
-  if (valid()) deliverToSide(hook, *b, *a, valid);
+  deliverToSide(hook, a, b, valid);
+  if (valid()) deliverToSide(hook, b, a, valid);
 }
 
 }  // namespace rf

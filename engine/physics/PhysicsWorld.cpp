@@ -42,9 +42,9 @@ void PhysicsWorld::deactivated(Collider& c) {
 void PhysicsWorld::forget(Collider& c) {
   if (c.physics_ != this) return;
   impl_->takeContactsOf(c.id_);
-  const auto it = std::lower_bound(impl_->colliders.begin(), impl_->colliders.end(), c.id_,
-                                   [](const Impl::Entry& e, uint64_t wanted) { return e.id < wanted; });
-  if (it != impl_->colliders.end() && it->id == c.id_) impl_->colliders.erase(it);
+  const auto it = std::find_if(impl_->colliders.begin(), impl_->colliders.end(),
+                               [&](const Impl::Entry& e) { return e.id == c.id_; });
+  if (it != impl_->colliders.end()) impl_->colliders.erase(it);
   impl_->byId.erase(c.id_);
   ++impl_->colliderRemovals;
   c.physics_ = nullptr;
@@ -117,11 +117,21 @@ std::vector<PhysicsWorld::Impl::ContactEntry> PhysicsWorld::Impl::takeContactsOf
 
 void PhysicsWorld::Impl::gatherProxies() {
   proxies.clear();
+  inactive.clear();
   for (const Entry& e : colliders) {
-    const Collider& c = *e.collider;
-    if (!c.gameObject().activeInScene()) continue;
-    proxies.push_back({e.id, c.worldBounds(), c.attachedRigidBody(), c.isTrigger});
+    Collider& c = *e.collider;
+    if (!c.gameObject().activeInScene()) {
+      inactive.push_back(e);
+      continue;
+    }
+    proxies.push_back({e.id, c.worldBounds(), c.attachedRigidBody(), c.isTrigger, &c});
   }
+}
+
+void PhysicsWorld::Impl::keepSweepOrder() {
+  colliders.clear();
+  for (const Proxy& p : proxies) colliders.push_back({p.id, p.collider});
+  colliders.insert(colliders.end(), inactive.begin(), inactive.end());
 }
 
 }  // namespace rf

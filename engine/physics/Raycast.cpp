@@ -18,13 +18,17 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
   if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f)) return std::nullopt;
   const Vec3 dir = direction / length;
   std::optional<RayHit> nearest;
-  // Registration order, and a strictly nearer hit to win: ties go to the older collider.
+  uint64_t nearestId = 0;
+  // A nearer hit wins; of equally near ones, the older collider (the lower id).
   for (const Impl::Entry& e : impl_->colliders) {
     Collider& c = *e.collider;
     if (c.isTrigger || !inMask(c.gameObject().layer(), layerMask) || !c.gameObject().activeInScene())
       continue;
     const std::optional<float> t = rayEntry(c.worldBounds(), origin, dir, maxDistance);
-    if (t && (!nearest || *t < nearest->distance)) nearest = RayHit{*t, origin + dir * *t, &c};
+    if (t && (!nearest || *t < nearest->distance || (*t == nearest->distance && e.id < nearestId))) {
+      nearest = RayHit{*t, origin + dir * *t, &c};
+      nearestId = e.id;
+    }
   }
   return nearest;
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include "tests/engine/physics/PhysicsScene.hpp"
@@ -123,6 +124,53 @@ TEST_F(BodyTest, CountsFollowRegistrationAndDestruction) {
   step();
   EXPECT_EQ(physics.colliderCount(), 1u);
   EXPECT_EQ(physics.contactCount(), 0u);
+}
+
+// The body a collider remembers must be the one a search up its parents finds now.
+TEST_F(BodyTest, AttachedBodyFollowsParentsAndBodiesComingAndGoing) {
+  GameObject& car = world.create("Car");
+  GameObject& frame = world.create("Frame", &car);
+  GameObject& sensor = box("Sensor", Vec3(0.0f), true, &frame);
+  GameObject& other = world.create("Other");
+  const Collider& c = *sensor.get<Collider>();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    GameObject* owner;  // whose body the collider should report, or none
+  };
+  const Change changes[] = {
+      {"no body above", [] {}, nullptr},
+      {"a body on the root", [&] { car.add<RigidBody>(); }, &car},
+      {"a nearer body", [&] { frame.add<RigidBody>(); }, &frame},
+      {"moved under a tree without one", [&] { sensor.setParent(&other); }, nullptr},
+      {"that tree gains one", [&] { other.add<RigidBody>(); }, &other},
+      {"its own body", [&] { sensor.add<RigidBody>(); }, &sensor},
+      {"another object moves", [&] { world.create("Box").setParent(&frame); }, &sensor},
+  };
+  for (const Change& change : changes) {
+    step();  // the step reads the body too, so each answer has been remembered
+    change.make();
+    const RigidBody* expected = change.owner ? change.owner->get<RigidBody>() : nullptr;
+    EXPECT_EQ(c.attachedRigidBody(), sensor.getInParents<RigidBody>()) << change.what;
+    EXPECT_EQ(c.attachedRigidBody(), expected) << change.what;
+  }
+}
+
+TEST_F(BodyTest, AttachedBodyForgetsABodyThatWasDestroyed) {
+  GameObject& car = world.create("Car");
+  car.add<RigidBody>();
+  GameObject& sensor = box("Sensor", Vec3(0.0f), true, &car);
+  const Collider& c = *sensor.get<Collider>();
+  step();
+  EXPECT_EQ(c.attachedRigidBody(), car.get<RigidBody>());
+  sensor.setParent(nullptr);
+  world.destroy(car);
+  step();
+  EXPECT_EQ(c.attachedRigidBody(), nullptr);
+  GameObject& truck = world.create("Truck");
+  truck.add<RigidBody>();
+  sensor.setParent(&truck);
+  EXPECT_EQ(c.attachedRigidBody(), truck.get<RigidBody>());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/core/Random.hpp"
 #include "engine/physics/BroadPhase.hpp"
@@ -45,6 +47,90 @@ TEST(BroadPhase, SweepFindsExactlyThePairsOfTheFullSearch) {
     EXPECT_TRUE(samePairs(findOverlaps(proxies), expected)) << "seed " << seed;
     EXPECT_FALSE(expected.empty());
   }
+}
+
+// A physics step hands the sweep its proxies in the order the last step sorted them
+// into: boxes that crept, a few that jumped, some new at the end, some gone.
+TEST(BroadPhase, RepeatedSweepsOfMovingBoxesMatchTheFullSearch) {
+  static const RigidBody* const bodies[] = {nullptr, reinterpret_cast<const RigidBody*>(0x10),
+                                            reinterpret_cast<const RigidBody*>(0x20),
+                                            reinterpret_cast<const RigidBody*>(0x30)};
+  Random random(5);
+  std::vector<Proxy> proxies;
+  uint64_t nextId = 1;
+  auto add = [&] {
+    const Vec3 min(random.rangeInt(0, 6), 0, random.rangeFloat(0, 100));
+    proxies.push_back({nextId++,
+                       {min, min + Vec3(2, 1, random.rangeFloat(0.5f, 6))},
+                       bodies[random.rangeInt(0, 3)],
+                       random.rangeInt(0, 1) == 1});
+  };
+  for (int i = 0; i < 120; ++i) add();
+  std::vector<OverlapPair> pairs;
+  for (int step = 0; step < 200; ++step) {
+    for (Proxy& p : proxies) {
+      const float dz =
+          random.rangeInt(0, 30) == 0 ? random.rangeFloat(-60, 60) : random.rangeFloat(-0.5f, 0.5f);
+      p.bounds.min.z += dz;
+      p.bounds.max.z += dz;
+    }
+    if (step % 7 == 0) add();
+    if (step % 11 == 0)
+      proxies.erase(proxies.begin() + random.rangeInt(0, static_cast<int>(proxies.size()) - 1));
+    const auto expected = bruteForce(proxies);
+    findOverlaps(proxies, pairs);
+    ASSERT_TRUE(samePairs(pairs, expected)) << "step " << step;
+  }
+}
+
+TEST(BroadPhase, SortForSweepGivesTheFullSortsOrderFromAnyStart) {
+  struct Start {
+    const char* what;
+    std::function<void(std::vector<Proxy>&)> arrange;
+  };
+  const Start starts[] = {
+      {"sorted", [](auto&) {}},
+      {"reversed", [](auto& v) { std::reverse(v.begin(), v.end()); }},
+      {"one moved from the end to the front", [](auto& v) { std::rotate(v.begin(), v.end() - 1, v.end()); }},
+      {"neighbours swapped",
+       [](auto& v) {
+         for (size_t i = 0; i + 1 < v.size(); i += 2) std::swap(v[i], v[i + 1]);
+       }},
+  };
+  auto key = [](const Proxy& p) { return std::make_pair(p.bounds.min.z, p.id); };
+  for (const Start& start : starts) {
+    Random random(9);
+    std::vector<Proxy> proxies;
+    // Whole-number starts, so many boxes share one and the id decides.
+    for (uint64_t id = 1; id <= 200; ++id) {
+      const Vec3 min(0, 0, random.rangeInt(0, 40));
+      proxies.push_back({(id * 61) % 211, {min, min + Vec3(1.0f)}, nullptr, false});
+    }
+    std::sort(proxies.begin(), proxies.end(),
+              [&](const Proxy& p, const Proxy& q) { return key(p) < key(q); });
+    std::vector<Proxy> expected = proxies;
+    start.arrange(proxies);
+    sortForSweep(proxies);
+    ASSERT_EQ(proxies.size(), expected.size());
+    for (size_t i = 0; i < proxies.size(); ++i)
+      ASSERT_EQ(proxies[i].id, expected[i].id) << start.what << " at " << i;
+  }
+}
+
+TEST(BroadPhase, PairsCarryTheirCollidersInKeyOrder) {
+  auto* body = reinterpret_cast<const RigidBody*>(0x10);
+  auto* first = reinterpret_cast<Collider*>(0x100);
+  auto* second = reinterpret_cast<Collider*>(0x200);
+  // The higher id comes first along z.
+  const std::vector<Proxy> proxies = {
+      {7, {Vec3(0, 0, 0), Vec3(1, 1, 2)}, body, false, second},
+      {3, {Vec3(0, 0, 1), Vec3(1, 1, 3)}, nullptr, true, first},
+  };
+  const auto pairs = findOverlaps(proxies);
+  ASSERT_EQ(pairs.size(), 1u);
+  EXPECT_EQ(pairs[0].key, (PairKey{3, 7}));
+  EXPECT_EQ(pairs[0].a, first);
+  EXPECT_EQ(pairs[0].b, second);
 }
 
 TEST(BroadPhase, BoxesTouchingAlongTheSweepAxisOverlap) {

@@ -71,5 +71,17 @@ TEST_F(RaycastTies, GoToTheOlderCollider) {
   EXPECT_EQ(physics.raycast(Vec3(0.0f), Vec3(0, 0, 1), 10)->collider->gameObject().name(), "Older");
 }
 
+TEST_F(RaycastTies, GoToTheOlderColliderWhateverOrderTheStepKeepsThemIn) {
+  // Both are entered at x 4.5, but the newer one starts further back along z, so a
+  // step's sweep puts it first.
+  box("Older", Vec3(5, 0, 1));
+  box("Newer", Vec3(5, 0, 0), false, nullptr, Vec3(1, 1, 4));
+  step();
+  const auto hit = physics.raycast(Vec3(0, 0, 0.8f), Vec3(1, 0, 0), 10);
+  ASSERT_TRUE(hit);
+  EXPECT_FLOAT_EQ(hit->distance, 4.5f);
+  EXPECT_EQ(hit->collider->gameObject().name(), "Older");
+}
+
 }  // namespace
 }  // namespace rf::test
