@@ -9,9 +9,13 @@
 namespace rf {
 
 Mat4 Transform::localMatrix() const {
-  Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
-  m *= glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  if (localStale_) {
+    Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
+    m *= glm::mat4_cast(localRotation_);
+    local_ = glm::scale(m, localScale_);
+    localStale_ = false;
+  }
+  return local_;
 }
 
 Mat4 Transform::worldMatrix() const {
@@ -41,7 +45,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-  moved();
+  movedHere();
 }
 
 Quat Transform::rotation() const {
@@ -55,7 +59,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& world) {
   const Quat q = glm::normalize(world);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
-  turned();
+  turnedHere();
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -83,7 +87,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.0f);
     localScale_ = Vec3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                        ps.z != 0 ? scale.z / ps.z : scale.z);
-    moved();
+    movedHere();
   }
   owner_.onParentChanged(wasActive);
 }

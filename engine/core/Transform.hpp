@@ -22,22 +22,22 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    moved();
+    movedHere();
   }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
-    turned();
+    turnedHere();
   }
   Vec3 localEuler() const { return eulerFromQuat(localRotation_); }
   void setLocalEuler(Vec3 degrees) {
     localRotation_ = quatFromEuler(degrees);
-    turned();
+    turnedHere();
   }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
     localScale_ = s;
-    moved();
+    movedHere();
   }
 
   Vec3 position() const;
@@ -60,13 +60,13 @@ class Transform {
 
   void translate(Vec3 delta) {
     localPosition_ += delta;
-    moved();
+    movedHere();
   }
   void rotate(Vec3 eulerDegrees) { rotate(quatFromEuler(eulerDegrees)); }
   // The same turn given as a rotation, for a caller that turns many transforms alike.
   void rotate(const Quat& turn) {
     localRotation_ = glm::normalize(localRotation_ * turn);
-    turned();
+    turnedHere();
   }
 
   Transform* parent() const { return parent_; }
@@ -88,6 +88,15 @@ class Transform {
   // A transform whose value is out of date has all of its descendants out of date too.
   void moved();
   void turned();
+  // The same after a change of this transform's own values: its local matrix goes too.
+  void movedHere() {
+    localStale_ = true;
+    moved();
+  }
+  void turnedHere() {
+    localStale_ = true;
+    turned();
+  }
 
   GameObject& owner_;
   Vec3 localPosition_{0.0f};
@@ -95,8 +104,10 @@ class Transform {
   Vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable Mat4 local_{1.0f};
   mutable Mat4 world_{1.0f};
   mutable Quat worldRotation_ = identityRotation();
+  mutable bool localStale_ = true;
   mutable bool worldStale_ = true;
   mutable bool rotationStale_ = true;
 };

@@ -57,9 +57,12 @@ void PhysicsWorld::Impl::apply(const Event& e) {
       // Already ended if a callback deactivated or destroyed one side meanwhile.
       const auto it = findContact(e.key);
       if (it == contacts.end() || it->second.serial != e.contact.serial) return;
+      const bool noneErasedYet = contactErasures == erasuresAtCollect;
       eraseContact(it);
       if (e.contact.trigger)
         deliverPair(ContactHook::TriggerEnd, e.key, std::nullopt, *e.contact.a, *e.contact.b);
+      // An end the step found is never among its continues: those still hold.
+      if (noneErasedYet && contactErasures == erasuresAtCollect + 1) erasuresAtCollect = contactErasures;
       return;
     }
     case Event::Kind::Continue:

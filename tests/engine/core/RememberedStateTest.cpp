@@ -3,6 +3,7 @@
 // order the scene is reshaped in.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,17 @@ namespace rf {
 namespace {
 
 // The definitions, walked from the local values every time.
+Mat4 referenceLocal(const Transform& t) {
+  Mat4 m = glm::translate(Mat4(1.0f), t.localPosition());
+  m *= glm::mat4_cast(t.localRotation());
+  return glm::scale(m, t.localScale());
+}
 Mat4 referenceWorld(const Transform& t) {
-  return t.parent() ? referenceWorld(*t.parent()) * t.localMatrix() : t.localMatrix();
+  return t.parent() ? referenceWorld(*t.parent()) * referenceLocal(t) : referenceLocal(t);
+}
+void expectSameMatrix(const Mat4& actual, const Mat4& expected, const std::string& where) {
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) ASSERT_EQ(actual[c][r], expected[c][r]) << where;
 }
 Quat referenceRotation(const Transform& t) {
   return t.parent() ? glm::normalize(referenceRotation(*t.parent()) * t.localRotation()) : t.localRotation();
@@ -35,7 +45,7 @@ void reshape(World& world, std::vector<GameObject*>& objects, Random& random) {
   GameObject& o = *objects[random.rangeInt(0, static_cast<int>(objects.size()) - 1)];
   Transform& t = o.transform();
   const Vec3 v(random.rangeFloat(-5, 5), random.rangeFloat(-5, 5), random.rangeFloat(-5, 5));
-  switch (random.rangeInt(0, 8)) {
+  switch (random.rangeInt(0, 9)) {
     case 0:
       t.setLocalPosition(v);
       break;
@@ -65,6 +75,9 @@ void reshape(World& world, std::vector<GameObject*>& objects, Random& random) {
     case 8:
       t.setEuler(v * 20.0f);
       break;
+    case 9:
+      t.rotate(quatFromEuler(v * 10.0f));
+      break;
   }
   (void)world;
 }
@@ -81,12 +94,10 @@ TEST(RememberedState, MatchesTheDefinitionsThroughSeededReshaping) {
       reshape(world, objects, random);
       for (GameObject* o : objects) {
         const Transform& t = o->transform();
-        const Mat4 expected = referenceWorld(t);
-        const Mat4 actual = t.worldMatrix();
-        for (int c = 0; c < 4; ++c)
-          for (int r = 0; r < 4; ++r)
-            ASSERT_EQ(actual[c][r], expected[c][r])
-                << "seed " << seed << " step " << step << " " << o->name();
+        const std::string where =
+            "seed " + std::to_string(seed) + " step " + std::to_string(step) + " " + o->name();
+        expectSameMatrix(t.localMatrix(), referenceLocal(t), where + " local");
+        expectSameMatrix(t.worldMatrix(), referenceWorld(t), where + " world");
         const Quat q = t.rotation(), qe = referenceRotation(t);
         ASSERT_TRUE(q.x == qe.x && q.y == qe.y && q.z == qe.z && q.w == qe.w)
             << "seed " << seed << " step " << step;
