@@ -34,8 +34,9 @@ TEST(RaceContinue, AnOfferStopsTheRaceWithTheBalanceOnShow) {
     EXPECT_EQ(at(d, "/objects/GameManagerGP/showonce"), true);
     EXPECT_EQ(at(d, "/statics/GameManagerGP.gamestarted"), false);
     EXPECT_EQ(at(d, "/objects/GameManagerGP/Gameplay_panel/active"), false);
-    for (const Json& text : at(d, "/objects/GameManagerGP/totalcashavailable"))
-      EXPECT_EQ(text["text"], "5000");
+    const Json balances = at(d, "/objects/GameManagerGP/totalcashavailable");
+    EXPECT_FALSE(balances.empty());
+    for (const Json& text : balances) EXPECT_EQ(text["text"], "5000");
   }
 }
 
