@@ -3,9 +3,37 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace rf {
+
+namespace {
+
+// The sound libraries below SDL print their own complaints straight to stderr
+// when a machine has no sound card; the one log line after the attempt says it all.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
 
 AudioOut::~AudioOut() {
   if (device_) SDL_CloseAudioDevice(device_);
@@ -13,10 +41,6 @@ AudioOut::~AudioOut() {
 }
 
 bool AudioOut::open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    spdlog::info("no audio ({}): the game runs silently", SDL_GetError());
-    return false;
-  }
   SDL_AudioSpec want{}, have{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
@@ -24,9 +48,15 @@ bool AudioOut::open() {
   want.samples = 512;
   want.callback = &AudioOut::callback;
   want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-  if (!device_) {
+  bool initialised = false;
+  {
+    QuietStderr quiet;
+    initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (initialised)
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  }
+  if (!initialised || !device_) {
     spdlog::info("no audio device ({}): the game runs silently", SDL_GetError());
     return false;
   }
