@@ -44,8 +44,18 @@ void holdButton(World& w, GameObject& parent, const char* name, Place at, Vec4 c
 }
 
 void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove& move) {
-  for (const char* tag : {"coinscontainer", "cashcontainer", "healthcontainer"})
-    ui::stretched(w, panel, std::string(tag) + "FlyIns").setTag(tag);
+  // The fly-ins are placed at fixed anchored positions inside their containers
+  // (coins and near misses at (-560, -275), crashes at (465, -325)); each container
+  // is shifted so that spot lies just below the counter the fly-in belongs to.
+  const struct {
+    const char* tag;
+    Vec2 shift;
+  } containers[] = {{"coinscontainer", {160, 425}}, {"cashcontainer", {960, 405}}, {"healthcontainer", {-865, 405}}};
+  for (const auto& c : containers) {
+    GameObject& container = ui::stretched(w, panel, std::string(c.tag) + "FlyIns");
+    container.setTag(c.tag);
+    container.get<RectTransform>()->anchoredPosition = c.shift;
+  }
   gm.coinshow = counter(w, panel, "Coins", {{0, 1}, {0, 1}, {20, -20}, {230, 56}}, "coin", ui::kGold, "0");
   gm.reviveText = counter(w, panel, "Lives", {{0, 1}, {0, 1}, {20, -86}, {230, 56}}, "heart", ui::kRed, "4 of 4");
   gm.healthbar = bar(w, panel, "HealthBar", {{0, 1}, {0, 1}, {20, -152}, {230, 30}}, {0.3f, 0.85f, 0.35f, 1}, nullptr);
