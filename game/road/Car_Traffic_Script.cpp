@@ -1,7 +1,9 @@
 #include "game/road/Car_Traffic_Script.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -177,10 +179,15 @@ void Car_Traffic_Script::ChangeLane() {
 
 void Car_Traffic_Script::RotateWheels() {
   if (!spinsWheels(wheelNumber)) return;
-  // Every wheel turns by the same angle: build the rotation once.
-  const Quat turn = quatFromEuler(Vec3(wheelRotationSpeed * speed, 0.0f, 0.0f));
+  // Every wheel turns by the same angle, which stays put while the speed does:
+  // the rotation is built once and again only for another angle.
+  const float angle = wheelRotationSpeed * speed;
+  if (std::bit_cast<uint32_t>(angle) != std::bit_cast<uint32_t>(wheelTurnAngle)) {
+    wheelTurn = quatFromEuler(Vec3(angle, 0.0f, 0.0f));
+    wheelTurnAngle = angle;
+  }
   for (int i = 0; i < wheelNumber; ++i)
-    if (Transform* w = t[i].get()) w->rotate(turn);
+    if (Transform* w = t[i].get()) w->rotate(wheelTurn);
 }
 
 void Car_Traffic_Script::IndicatorOn() {

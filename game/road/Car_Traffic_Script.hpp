@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
@@ -74,6 +75,9 @@ class Car_Traffic_Script : public Behaviour {
   Vec3 oldPosition{0.0f};
   float changeLaneTime = 2.0f;
   ObjRef playerPosition;
+  // The wheels' turn per frame and the angle it was built for (NaN: none yet).
+  Quat wheelTurn = identityRotation();
+  float wheelTurnAngle = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace rf

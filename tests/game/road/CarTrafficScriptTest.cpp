@@ -343,5 +343,22 @@ TEST_F(CarTest, BusWheelsTurnSlowerThanCarWheels) {
   EXPECT_NEAR(glm::degrees(glm::angle(w->localRotation())), 5.0f * 50.0f, 0.05f);
 }
 
+// The turn is built once per speed: each frame must still turn the wheels exactly as a
+// rotation made afresh from that frame's speed would, whatever the speed did before.
+TEST_F(CarTest, WheelsFollowEverySpeedChangeExactly) {
+  Car_Traffic_Script& c = car({5, 0, 300});
+  Transform* w = c.t[0].get();
+  for (float maxSpeed : {60.0f, 60.0f, 100.0f, 150.0f, 150.0f, 60.0f, 250.0f}) {
+    move->maxSpeed = maxSpeed;
+    if (maxSpeed >= 200.0f) c.speed = 33.0f;  // above the band the speed is left as it is
+    const Quat before = w->localRotation();
+    step();
+    const Quat expected = glm::normalize(before * quatFromEuler(Vec3(6.0f * c.speed, 0.0f, 0.0f)));
+    const Quat q = w->localRotation();
+    EXPECT_TRUE(q.x == expected.x && q.y == expected.y && q.z == expected.z && q.w == expected.w)
+        << "top speed " << maxSpeed;
+  }
+}
+
 }  // namespace
 }  // namespace rf::test
