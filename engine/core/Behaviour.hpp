@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,19 +25,25 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
 
-  // Lifecycle hooks.
+  // Lifecycle hooks. The three steps the world calls on every behaviour, every frame,
+  // note when their empty default runs: the world then stops calling that step on
+  // this behaviour. So an override never calls the default of these three.
   virtual void onCreated() {}
   virtual void onEnabled() {}
   virtual void onStarted() {}
-  virtual void onFrameStep() {}
-  virtual void onAfterUpdate() {}
-  virtual void onPhysicsStep() {}
+  virtual void onFrameStep() { emptySteps_ |= kFrameStep; }
+  virtual void onAfterUpdate() { emptySteps_ |= kAfterUpdate; }
+  virtual void onPhysicsStep() { emptySteps_ |= kPhysicsStep; }
   virtual void onDisabled() {}
   virtual void onDestroyed() {}
   virtual void onTriggerBegin(Collider& /*other*/) {}
   virtual void onTriggerContinue(Collider& /*other*/) {}
   virtual void onTriggerEnd(Collider& /*other*/) {}
   virtual void onCollisionBegin(Collider& /*other*/) {}
+
+  // The steps whose default ran, as bits.
+  enum Step : uint8_t { kFrameStep = 1, kAfterUpdate = 2, kPhysicsStep = 4 };
+  uint8_t emptySteps() const { return emptySteps_; }
 
   // Fields the state dump shows and the automation interface can set.
   virtual void reflect(FieldVisitor& /*visitor*/) {}
@@ -79,6 +86,7 @@ class Behaviour : public Component {
   bool enabledHookCalled_ = false;
   bool detached_ = false;
   bool awaitingWake_ = false;  // attached during a build: hooks wait for its end
+  uint8_t emptySteps_ = 0;
 };
 
 // Declares the type name a behaviour is known by outside the code.

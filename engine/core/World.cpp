@@ -7,7 +7,11 @@
 
 namespace rf {
 
-World::World(uint64_t seed) : random_(seed) {}
+World::World(uint64_t seed) : random_(seed) {
+  frameSteps_.step = Behaviour::kFrameStep;
+  afterUpdates_.step = Behaviour::kAfterUpdate;
+  physicsSteps_.step = Behaviour::kPhysicsStep;
+}
 
 World::~World() {
   scheduler_.clear();
@@ -85,6 +89,7 @@ void World::endBuild() {
 
 void World::behaviourAttached(Behaviour& b) {
   behaviours_.push_back(&b);
+  for (StepList* list : {&frameSteps_, &afterUpdates_, &physicsSteps_}) list->behaviours.push_back(&b);
   if (buildDepth_ > 0) {
     b.awaitingWake_ = true;
     pendingWake_.push_back(&b);
@@ -213,6 +218,8 @@ void World::freeDestroyed() {
       if (o->tag_ != kDefaultTag) untag(*o, o->tag_);
     }
   std::erase_if(behaviours_, [](Behaviour* b) { return b->detached_; });
+  for (StepList* list : {&frameSteps_, &afterUpdates_, &physicsSteps_})
+    std::erase_if(list->behaviours, [](Behaviour* b) { return b->detached_; });
   std::erase_if(pendingStart_, [](Behaviour* b) { return b->detached_; });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
   scheduler_.dropDead();
@@ -281,13 +288,22 @@ void World::runPendingStarts() {
   --dispatchDepth_;
 }
 
-void World::forEachBehaviour(void (Behaviour::*hook)()) {
-  ++dispatchDepth_;
-  const size_t count = behaviours_.size();  // behaviours created meanwhile wait for the next frame
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled()) (b->*hook)();
+void World::forEachBehaviour(StepList& list, void (Behaviour::*hook)()) {
+  if (list.emptyFound && list.walking == 0) {
+    std::erase_if(list.behaviours, [&](Behaviour* b) { return (b->emptySteps_ & list.step) != 0; });
+    list.emptyFound = false;
   }
+  ++dispatchDepth_;
+  ++list.walking;
+  const size_t count = list.behaviours.size();  // behaviours created meanwhile wait for the next frame
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = list.behaviours[i];
+    if (!b->started_ || !b->isActiveAndEnabled()) continue;
+    (b->*hook)();
+    // Freed only once no walk is under way, so the behaviour is still there to ask.
+    if (b->emptySteps_ & list.step) list.emptyFound = true;
+  }
+  --list.walking;
   --dispatchDepth_;
 }
 
@@ -297,7 +313,7 @@ void World::physicsSteps() {
   while (time_.physicsTime + step <= time_.gameTime + 1e-7) {
     time_.physicsTime += step;
     time_.inPhysicsStep = true;
-    forEachBehaviour(&Behaviour::onPhysicsStep);
+    forEachBehaviour(physicsSteps_, &Behaviour::onPhysicsStep);
     for (Subsystem* s : subsystems_) s->physicsStep(*this);
     time_.inPhysicsStep = false;
   }
@@ -316,11 +332,11 @@ void World::frame(float unscaledSeconds) {
   for (Subsystem* s : subsystems_) s->processInput(*this);
   physicsSteps();
   runPendingStarts();
-  forEachBehaviour(&Behaviour::onFrameStep);
+  forEachBehaviour(frameSteps_, &Behaviour::onFrameStep);
   ++dispatchDepth_;
   scheduler_.runDue(time_);
   --dispatchDepth_;
-  forEachBehaviour(&Behaviour::onAfterUpdate);
+  forEachBehaviour(afterUpdates_, &Behaviour::onAfterUpdate);
   processDelayedDestroys();
   flushDestroyed();
   if (pendingScene_ >= 0) changeScene();

@@ -119,7 +119,15 @@ class World {
  private:
   void wake(Behaviour& b);
   void runPendingStarts();
-  void forEachBehaviour(void (Behaviour::*hook)());
+  // The behaviours a step is called on, in creation order: all of them, less those
+  // whose step turned out to be the empty default (taken out between walks).
+  struct StepList {
+    std::vector<Behaviour*> behaviours;
+    uint8_t step = 0;
+    bool emptyFound = false;
+    int walking = 0;
+  };
+  void forEachBehaviour(StepList& list, void (Behaviour::*hook)());
   void physicsSteps();
   void processDelayedDestroys();
   void flushDestroyed();
@@ -134,7 +142,8 @@ class World {
   std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
   uint64_t nextSerial_ = 0;
   uint64_t parentChanges_ = 0;
-  std::vector<Behaviour*> behaviours_;   // in creation order; nulls are compacted away
+  std::vector<Behaviour*> behaviours_;  // in creation order; nulls are compacted away
+  StepList frameSteps_, afterUpdates_, physicsSteps_;
   std::vector<Behaviour*> pendingWake_;  // created during a build
   std::vector<Behaviour*> pendingStart_;
   std::vector<std::pair<double, ObjRef>> delayedDestroys_;
