@@ -6,8 +6,10 @@ namespace rf {
 
 namespace {
 
+// Along the road most candidates lie in other lanes: x rejects first.
 bool mayTouch(const Proxy& p, const Proxy& q) {
-  return (p.body || q.body) && p.body != q.body && p.bounds.overlaps(q.bounds);
+  return p.bounds.min.x <= q.bounds.max.x && p.bounds.max.x >= q.bounds.min.x && (p.body || q.body) &&
+         p.body != q.body && p.bounds.overlaps(q.bounds);
 }
 
 bool sweepsBefore(const Proxy& p, const Proxy& q) {

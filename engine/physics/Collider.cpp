@@ -6,7 +6,7 @@ namespace rf {
 
 RigidBody* Collider::attachedRigidBody() const {
   // Both counts only grow, so their sum moves whenever either does.
-  const uint64_t stamp = world().parentChanges() + RigidBody::changes();
+  const uint64_t stamp = gameObject().world().parentChanges() + RigidBody::changes();
   if (stamp != bodyStamp_) {
     body_ = gameObject().getInParents<RigidBody>();
     bodyStamp_ = stamp;
