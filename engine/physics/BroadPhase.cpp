@@ -12,6 +12,30 @@ bool mayTouch(const Proxy& p, const Proxy& q) {
          p.body != q.body && p.bounds.overlaps(q.bounds);
 }
 
+// Sorts small packed keys instead of whole pairs when the ids fit in 32 bits, as they
+// do in any real run; the order is the same, since keys are unique.
+void sortByKey(std::vector<OverlapPair>& pairs) {
+  static thread_local std::vector<std::pair<uint64_t, uint32_t>> order;
+  static thread_local std::vector<OverlapPair> sorted;
+  constexpr uint64_t kFits = uint64_t{1} << 32;
+  const bool packable =
+      pairs.size() < kFits && std::all_of(pairs.begin(), pairs.end(), [](const OverlapPair& p) {
+        return p.key.b < kFits;  // a < b
+      });
+  if (!packable) {
+    std::sort(pairs.begin(), pairs.end(),
+              [](const OverlapPair& x, const OverlapPair& y) { return x.key < y.key; });
+    return;
+  }
+  order.clear();
+  for (size_t i = 0; i < pairs.size(); ++i)
+    order.push_back({pairs[i].key.a << 32 | pairs[i].key.b, static_cast<uint32_t>(i)});
+  std::sort(order.begin(), order.end());
+  sorted.clear();
+  for (const auto& o : order) sorted.push_back(pairs[o.second]);
+  pairs.swap(sorted);
+}
+
 bool sweepsBefore(const Proxy& p, const Proxy& q) {
   if (p.bounds.min.z != q.bounds.min.z) return p.bounds.min.z < q.bounds.min.z;
   return p.id < q.id;
@@ -60,8 +84,7 @@ void findOverlaps(std::vector<Proxy>& proxies, std::vector<OverlapPair>& pairs) 
                        pFirst ? q.collider : p.collider});
     }
   }
-  std::sort(pairs.begin(), pairs.end(),
-            [](const OverlapPair& x, const OverlapPair& y) { return x.key < y.key; });
+  sortByKey(pairs);
 }
 
 }  // namespace rf

@@ -24,30 +24,35 @@ void PhysicsWorld::physicsStep(World&) {
 
 void PhysicsWorld::Impl::collectChanges() {
   events.clear();
-  continues.clear();
   begins.clear();
+  endOrder.clear();
+  continueOrder.clear();
   erasuresAtCollect = contactErasures;
   removalsAtCollect = colliderRemovals;
-  auto known = contacts.begin();
+  size_t known = 0;
   auto found = overlaps.begin();
-  // Both lists are sorted by key: walk them side by side.
-  while (known != contacts.end() || found != overlaps.end()) {
-    if (found == overlaps.end() || (known != contacts.end() && known->first < found->key)) {
-      events.push_back({Event::Kind::End, known->first, known->second});
+  // Both lists are sorted by key: walk them side by side. Ends and continues are
+  // noted by serial and place in the table, which stands until the callbacks.
+  while (known < contacts.size() || found != overlaps.end()) {
+    if (found == overlaps.end() || (known < contacts.size() && contacts[known].first < found->key)) {
+      endOrder.push_back({contacts[known].second.serial, known});
       ++known;
-    } else if (known == contacts.end() || found->key < known->first) {
+    } else if (known == contacts.size() || found->key < contacts[known].first) {
       begins.push_back({Event::Kind::Begin, found->key, {0, found->trigger, found->a, found->b}});
       ++found;
     } else {
-      if (known->second.trigger) continues.push_back({Event::Kind::Continue, known->first, known->second});
+      if (contacts[known].second.trigger) continueOrder.push_back({contacts[known].second.serial, known});
       ++known;
       ++found;
     }
   }
-  auto oldestFirst = [](const Event& x, const Event& y) { return x.contact.serial < y.contact.serial; };
-  std::sort(events.begin(), events.end(), oldestFirst);
-  std::sort(continues.begin(), continues.end(), oldestFirst);
-  events.insert(events.end(), continues.begin(), continues.end());
+  // Oldest first; serials are unique, so the order is strict.
+  std::sort(endOrder.begin(), endOrder.end());
+  std::sort(continueOrder.begin(), continueOrder.end());
+  for (const auto& [serial, at] : endOrder)
+    events.push_back({Event::Kind::End, contacts[at].first, contacts[at].second});
+  for (const auto& [serial, at] : continueOrder)
+    events.push_back({Event::Kind::Continue, contacts[at].first, contacts[at].second});
   events.insert(events.end(), begins.begin(), begins.end());
 }
 

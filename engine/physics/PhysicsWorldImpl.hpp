@@ -54,7 +54,8 @@ struct PhysicsWorld::Impl {
   std::vector<Proxy> proxies;
   std::vector<Entry> inactive;
   std::vector<OverlapPair> overlaps;
-  std::vector<Event> events, continues, begins;
+  std::vector<Event> events, begins;
+  std::vector<std::pair<uint64_t, size_t>> endOrder, continueOrder;  // serial, place in `contacts`
 
   Collider* find(uint64_t id) const;
   std::vector<ContactEntry>::iterator findContact(const PairKey& key);

@@ -117,6 +117,23 @@ TEST(BroadPhase, SortForSweepGivesTheFullSortsOrderFromAnyStart) {
   }
 }
 
+// Ids beyond 32 bits take the plain sort; mixed with small ones the order must hold.
+TEST(BroadPhase, PairsComeInKeyOrderWhateverTheIdsSize) {
+  const auto* body = reinterpret_cast<const RigidBody*>(0x10);
+  for (const uint64_t base : {uint64_t{1}, uint64_t{1} << 32, (uint64_t{1} << 32) - 3}) {
+    Random random(static_cast<uint64_t>(base % 97 + 1));
+    std::vector<Proxy> proxies;
+    for (uint64_t i = 0; i < 60; ++i) {
+      const Vec3 min(0, 0, random.rangeInt(0, 30));
+      proxies.push_back(
+          {base + (i * 7) % 60, {min, min + Vec3(1, 1, 4)}, i % 3 ? body : nullptr, i % 2 == 0});
+    }
+    const auto expected = bruteForce(proxies);
+    EXPECT_TRUE(samePairs(findOverlaps(proxies), expected)) << "ids from " << base;
+    EXPECT_FALSE(expected.empty());
+  }
+}
+
 TEST(BroadPhase, PairsCarryTheirCollidersInKeyOrder) {
   auto* body = reinterpret_cast<const RigidBody*>(0x10);
   auto* first = reinterpret_cast<Collider*>(0x100);
