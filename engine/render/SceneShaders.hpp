@@ -3,7 +3,10 @@
 namespace rf::shaders {
 
 // Lighting and fog are computed per vertex (flat faces look the same and the
-// software rasteriser saves most of its time); patterns are per fragment.
+// software rasteriser saves most of its time). A patterned surface gets two
+// finished colours per vertex, lit and fogged: the plain one and the pattern's.
+// The fragment stage only works out how much of the pattern a pixel shows and
+// mixes the two, from pattern coordinates already scaled per vertex.
 inline constexpr const char* kSceneVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -29,13 +32,9 @@ uniform vec3 u_fogColor;
 // The whole colour per vertex: the fragment stage only writes it.
 out vec4 v_shade;
 #else
-out vec3 v_light;
-out float v_fog;
-out vec3 v_object;
-flat out vec4 v_color;
-flat out vec4 v_emissive;
-flat out vec4 v_patternColor;
-flat out vec2 v_patternScale;
+out vec4 v_plain;    // colour where the pattern is 0
+out vec4 v_pattern;  // colour where it is 1
+out vec3 v_coord;    // pattern coordinates, scaled
 #endif
 
 void main() {
@@ -56,13 +55,28 @@ void main() {
 #if PATTERN == 0
   v_shade = vec4(mix(i_color.rgb * light + i_emissive.rgb, u_fogColor, fog), i_color.a);
 #else
-  v_light = light;
-  v_fog = fog;
-  v_object = a_position * axes;
-  v_color = i_color;
-  v_emissive = i_emissive;
-  v_patternColor = i_patternColor;
-  v_patternScale = i_patternParams.xy;
+  vec3 lit = light * (1.0 - fog);
+  vec3 added = i_emissive.rgb * (1.0 - fog) + u_fogColor * fog;
+  v_plain = vec4(i_color.rgb * lit + added, i_color.a);
+#if PATTERN == 3
+  // Lit windows glow: their colour is not shaded by the sun.
+  v_pattern = vec4(i_patternColor.rgb * (1.0 - fog) + added, i_patternColor.a);
+#else
+  v_pattern = vec4(i_patternColor.rgb * lit + added, i_patternColor.a);
+#endif
+  vec3 o = a_position * axes;
+  vec2 scale = i_patternParams.xy;
+#if PATTERN == 1
+  v_coord = vec3(o.x * scale.x, o.z * scale.y, 0.15 * scale.x);  // z: half a line's width
+#elif PATTERN == 2
+  v_coord = o * vec3(scale.x, scale.y, scale.x);
+#elif PATTERN == 3
+  v_coord = vec3(vec2(o.x + o.z, o.y) * scale, 0.0);
+#elif PATTERN == 4
+  v_coord = vec3(o.x * scale.x + o.y * scale.y, 0.0, 0.0);
+#else
+  v_coord = vec3(o.xz * scale + o.y * scale.x, 0.0);
+#endif
 #endif
   gl_Position = u_viewProjection * vec4(world, 1.0);
 }
@@ -72,21 +86,21 @@ inline constexpr const char* kSceneFragment = R"(#version 330 core
 #if PATTERN == 0
 in vec4 v_shade;
 #else
-in vec3 v_light;
-in float v_fog;
-in vec3 v_object;
-flat in vec4 v_color;
-flat in vec4 v_emissive;
-flat in vec4 v_patternColor;
-flat in vec2 v_patternScale;
+in vec4 v_plain;
+in vec4 v_pattern;
+in vec3 v_coord;
 #endif
 
-uniform vec3 u_fogColor;
 uniform int u_detail;  // 0 full pattern detail, higher: simpler (texture quality)
 out vec4 o_color;
 
 #if PATTERN != 0
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// Integer hashing: far cheaper than the usual sine hash on a software rasteriser.
+float hash(vec2 p) {
+  uvec2 q = uvec2(ivec2(p)) * uvec2(1597334673u, 3812015801u);
+  uint n = (q.x ^ q.y) * 1597334673u;
+  return float(n >> 8) * (1.0 / 16777216.0);
+}
 
 float valueNoise(vec2 p) {
   vec2 i = floor(p), f = fract(p);
@@ -94,33 +108,27 @@ float valueNoise(vec2 p) {
   return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
 }
 
-// Lines every 1 / scale.x across, dashed along z; the centre line is solid.
-float laneMarkings(vec3 o) {
-  float u = o.x * v_patternScale.x;
-  float w = 0.15 * v_patternScale.x;  // a line 0.3 units wide
-  float line = step(abs(u - floor(u + 0.5)), w);
-  float dash = step(fract(o.z * v_patternScale.y), 0.5);
-  float centre = step(abs(u), w);
+// Lines every unit across, dashed along z; the centre line is solid.
+float laneMarkings(vec3 c) {
+  float line = step(abs(c.x - floor(c.x + 0.5)), c.z);
+  float dash = step(fract(c.y), 0.5);
+  float centre = step(abs(c.x), c.z);
   return max(centre, line * dash);
 }
 
-float checker(vec3 o) {
-  vec3 c = floor(o * vec3(v_patternScale.x, v_patternScale.y, v_patternScale.x));
-  return mod(c.x + c.y + c.z, 2.0);
+float checker(vec3 c) {
+  vec3 cell = floor(c);
+  return mod(cell.x + cell.y + cell.z, 2.0);
 }
 
 // A grid of windows on the vertical faces; some cells stay dark.
-float windows(vec3 o) {
-  vec2 cell = vec2(o.x + o.z, o.y) * v_patternScale;
+float windows(vec2 cell) {
   vec2 f = fract(cell);
   float inside = step(0.2, f.x) * step(f.x, 0.8) * step(0.25, f.y) * step(f.y, 0.75);
   return inside * step(0.35, hash(floor(cell)));
 }
 
-float stripes(vec3 o) { return step(0.5, fract(o.x * v_patternScale.x + o.y * v_patternScale.y)); }
-
-float noisePattern(vec3 o) {
-  vec2 p = o.xz * v_patternScale + o.y * v_patternScale.x;
+float noisePattern(vec2 p) {
   float n = valueNoise(p);
   if (u_detail == 0) n = n * 0.65 + valueNoise(p * 4.1) * 0.35;
   return n;
@@ -129,25 +137,18 @@ float noisePattern(vec3 o) {
 // PATTERN is defined per program, so each program runs only its own pattern:
 // the software rasteriser would otherwise evaluate every branch for every pixel.
 void main() {
-  vec4 base = v_color;
 #if PATTERN == 1
-  float m = laneMarkings(v_object);
+  float m = laneMarkings(v_coord);
 #elif PATTERN == 2
-  float m = checker(v_object);
+  float m = checker(v_coord);
 #elif PATTERN == 3
-  float m = windows(v_object);
+  float m = windows(v_coord.xy);
 #elif PATTERN == 4
-  float m = stripes(v_object);
+  float m = step(0.5, fract(v_coord.x));
 #else
-  float m = noisePattern(v_object);
+  float m = noisePattern(v_coord.xy);
 #endif
-  base = mix(base, v_patternColor, m);
-  vec3 rgb = base.rgb * v_light;
-#if PATTERN == 3
-  rgb = mix(rgb, v_patternColor.rgb, m);  // lit windows glow
-#endif
-  rgb += v_emissive.rgb;
-  o_color = vec4(mix(rgb, u_fogColor, v_fog), base.a);
+  o_color = mix(v_plain, v_pattern, m);
 }
 #else
 void main() { o_color = v_shade; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/UiShaders.hpp"
+#include "engine/render/UiSlices.hpp"
 
 namespace rf {
 
@@ -14,9 +15,12 @@ UiRenderer::~UiRenderer() {
 
 namespace {
 
+// A look: kind * 64 + 32 when the image is filled + the sprite.
 int lookOf(const UiVertex& v) {
   const int kind = static_cast<int>(v.params.x + 0.5f);
-  return kind * 64 + (kind == UiBatch::Sprite ? static_cast<int>(v.params.y + 0.5f) : 0);
+  const int sprite = kind == UiBatch::Sprite ? static_cast<int>(v.params.y + 0.5f) : 0;
+  const bool filled = (kind == UiBatch::Rect || kind == UiBatch::Sprite) && v.size.z != 0.0f;
+  return kind * 64 + (filled ? 32 : 0) + sprite;
 }
 
 }  // namespace
@@ -25,8 +29,9 @@ GlProgram* UiRenderer::programFor(int look) {
   auto& slot = programs_[look];
   if (!slot) {
     slot = std::make_unique<GlProgram>();
-    const std::string defines =
-        "#define KIND " + std::to_string(look / 64) + "\n#define SPRITE " + std::to_string(look % 64) + "\n";
+    const std::string defines = "#define KIND " + std::to_string(look / 64) + "\n#define FILLED " +
+                                std::to_string(look / 32 % 2) + "\n#define SPRITE " +
+                                std::to_string(look % 32) + "\n";
     slot->build("ui look " + std::to_string(look), shaders::kUiVertex, shaders::kUiFragment, defines);
   }
   if (!slot->id()) return nullptr;
@@ -89,8 +94,9 @@ void UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
 }
 
 void UiRenderer::draw(const UiBatch& batch, Vec2 screen) {
-  const auto& v = batch.vertices();
-  if (v.empty()) return;
+  if (batch.vertices().empty()) return;
+  sliceLargePanels(batch.vertices(), sliced_);
+  const std::vector<UiVertex>& v = sliced_;
   screen_ = screen;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

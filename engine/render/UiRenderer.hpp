@@ -23,9 +23,10 @@ class UiRenderer {
 
  private:
   GlProgram* programFor(int look);
-  std::map<int, std::unique_ptr<GlProgram>> programs_;  // by look: kind * 64 + sprite
+  std::map<int, std::unique_ptr<GlProgram>> programs_;  // by look
   Vec2 screen_{1.0f};
   AtlasMips mips_{FontAtlas::kSize};
+  std::vector<UiVertex> sliced_;  // this frame's quads with large panels cut up
   GLuint vao_ = 0, buffer_ = 0, atlas_ = 0;
   int dropLevels_ = -1;
   int draws_ = 0;

@@ -155,8 +155,11 @@ bool outsideFill(vec2 uv) {
   return false;
 }
 
-// KIND (and SPRITE for sprites) are defined per program: one program per look
-// keeps the software rasteriser from running every branch for every pixel.
+// KIND, FILLED (and SPRITE for sprites) are defined per program: one program
+// per look keeps the software rasteriser from running every branch for every pixel.
+#if KIND == 4
+void main() { o_color = v_color; }  // the flat inside of a panel
+#else
 void main() {
   vec2 size = v_size.xy;
   vec4 color = v_color;
@@ -173,7 +176,9 @@ void main() {
     o_color = vec4(color.rgb, color.a * fill);
   }
 #else
+#if FILLED
   if (outsideFill(v_uv)) discard;
+#endif
   vec2 px = (v_uv - 0.5) * size;
 #if KIND == 1
   float unit = 0.5 * min(size.x, size.y);
@@ -192,6 +197,7 @@ void main() {
   o_color = vec4(color.rgb, color.a * a);
 #endif
 }
+#endif
 )";
 
 }  // namespace rf::shaders
