@@ -298,7 +298,8 @@ void World::forEachBehaviour(StepList& list, void (Behaviour::*hook)()) {
   const size_t count = list.behaviours.size();  // behaviours created meanwhile wait for the next frame
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = list.behaviours[i];
-    if (!b->started_ || !b->isActiveAndEnabled()) continue;
+    // isActiveAndEnabled(), spelled out: this loop runs over every behaviour each frame.
+    if (!b->started_ || !b->enabled_ || b->detached_ || !b->gameObject().activeInScene()) continue;
     (b->*hook)();
     // Freed only once no walk is under way, so the behaviour is still there to ask.
     if (b->emptySteps_ & list.step) list.emptyFound = true;
