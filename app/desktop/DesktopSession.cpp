@@ -67,7 +67,8 @@ int DesktopSession::run() {
   if (!setUp()) return 1;
   int code = 0;
   if (options_.runScript) {
-    code = options_.runScript([this](float dt) { frame(dt); }, [this](const std::string& p) { screenshotNow(p); });
+    code = options_.runScript([this](float dt) { frame(dt); },
+                              [this](const std::string& p) { screenshotNow(p); });
   } else {
     const auto began = Clock::now();
     auto last = began;
@@ -97,15 +98,23 @@ void DesktopSession::frame(float dt) {
   app_.ui.setScreenSize(window_.drawableSize());
   updateTextInput();
   const std::string scene = app_.world.sceneName();
+  const auto stepStart = Clock::now();
   app_.step(dt);
+  const auto stepEnd = Clock::now();
   audio_.submit(app_.world, app_.audio.mixer());
+  const auto drawStart = Clock::now();
   draw(dt);
   writeScreenshots();
   window_.swap();
   if (options_.benchFrames > 0) glFinish();
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const auto end = Clock::now();
+  const double ms = std::chrono::duration<double, std::milli>(end - start).count();
   if (frames_ == 0) startupMs_ = millisecondsSinceProcessStart();
-  if (app_.world.sceneName() != scene) sceneLoads_.emplace_back(app_.world.sceneName(), ms);
+  if (app_.world.sceneName() != scene) {
+    using Ms = std::chrono::duration<double, std::milli>;
+    sceneLoads_.push_back(
+        {app_.world.sceneName(), frames_, Ms(stepEnd - stepStart).count(), Ms(end - drawStart).count(), ms});
+  }
   frameMs_.push_back(ms);
   ++frames_;
 }
@@ -179,7 +188,9 @@ void DesktopSession::printBench() {
             << "live objects: " << w.liveObjectCount() << ", timed calls: " << w.scheduler().callCount()
             << ", sequences: " << w.scheduler().sequenceCount() << "\n"
             << "start-up (process start to first drawn frame): " << startupMs_ << " ms\n";
-  for (const auto& [scene, ms] : sceneLoads_) std::cout << "scene load '" << scene << "': " << ms << " ms\n";
+  for (const SceneLoad& l : sceneLoads_)
+    std::cout << "scene load '" << l.scene << "' in frame " << l.frame << ": " << l.totalMs
+              << " ms (world build " << l.buildMs << " ms, first draw " << l.drawMs << " ms)\n";
 }
 
 }  // namespace rf

@@ -63,7 +63,14 @@ class DesktopSession {
   std::vector<std::string> screenshots_;
   std::vector<double> frameMs_;
   double startupMs_ = -1;
-  std::vector<std::pair<std::string, double>> sceneLoads_;
+  // A frame in which the scene changed: its step builds the new world, its draw
+  // is the new scene's first (with the GL work for looks not drawn before).
+  struct SceneLoad {
+    std::string scene;
+    int frame = 0;
+    double buildMs = 0, drawMs = 0, totalMs = 0;
+  };
+  std::vector<SceneLoad> sceneLoads_;
   bool vsyncOn_ = false;
   bool quit_ = false;
   int frames_ = 0;
