@@ -46,9 +46,10 @@ Car_Traffic_Script::Car_Traffic_Script() {
 
 namespace {
 // Every attached car of every world, in attach order; a car leaves it when it is freed.
+// Never destroyed itself, so a world torn down at exit still finds it.
 std::vector<Car_Traffic_Script*>& registry() {
-  static std::vector<Car_Traffic_Script*> cars;
-  return cars;
+  static auto* cars = new std::vector<Car_Traffic_Script*>;
+  return *cars;
 }
 }  // namespace
 
