@@ -4,11 +4,13 @@
 #include "content/menu/Placeholders.hpp"
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
+#include "content/race/RaceSounds.hpp"
 #include "content/road/AutopilotHook.hpp"
 
 namespace rf {
 
 void registerGame(App& app) {
+  prepareRaceSounds();  // composed in the background while the window opens
   // Build order: the first scene, the splash, the menu, the race.
   app.world.addScene("Start", buildPlaceholderFirstScene);
   app.world.addScene("Splash", buildPlaceholderSplash);

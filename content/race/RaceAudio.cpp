@@ -3,32 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "content/race/RaceSounds.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/synth/Sounds.hpp"
 #include "game/player/MyPlayerScript.hpp"
 #include "game/race/GameManagerGP.hpp"
 
 namespace rf {
 
 namespace {
-
-// Synthesised once per program: clips never change, and every race scene
-// (and every test's fresh application) shares them.
-template <ClipPtr (*Make)()>
-ClipPtr cached() {
-  static const ClipPtr clip = Make();
-  return clip;
-}
-
-ClipPtr musicTrack(int index) {
-  static const std::vector<ClipPtr> tracks = [] {
-    std::vector<ClipPtr> t;
-    for (int i = 0; i < kMusicTrackCount; ++i) t.push_back(makeMusicTrack(i));
-    return t;
-  }();
-  return tracks[static_cast<size_t>(index)];
-}
 
 Ref<AudioSource> source(World& w, GameObject& parent, const char* name, ClipPtr clip, bool loop = false) {
   auto& s = w.create(name, &parent).add<AudioSource>();
@@ -46,18 +29,19 @@ void buildRaceAudio(World& w, GameManagerGP& gm, const std::vector<GameObject*>&
   track.playOnEnable = true;
   track.group = AudioMixer::Group::Music;
   gm.mainsource = track;
-  for (int i = 0; i < kMusicTrackCount; ++i) gm.mainclips.push_back(musicTrack(i));
+  const RaceSounds& clips = raceSounds();
+  gm.mainclips = clips.music;
 
   GameObject& sounds = w.create("RaceSounds");
   gm.audiosources = &sounds;
-  const Ref<AudioSource> horn = source(w, sounds, "Horn", cached<makeHorn>(), true);
-  const Ref<AudioSource> gear = source(w, sounds, "Gear", cached<makeGearChange>());
-  const Ref<AudioSource> nitro = source(w, sounds, "Nitro", cached<makeNitro>());
-  const Ref<AudioSource> magnet = source(w, sounds, "Magnet", cached<makeMagnet>());
-  const Ref<AudioSource> fuel = source(w, sounds, "Fuel", cached<makeFuel>());
-  const Ref<AudioSource> coin = source(w, sounds, "Coin", cached<makeCoin>());
-  const Ref<AudioSource> crash = source(w, sounds, "Crash", cached<makeCrash>());
-  const Ref<AudioSource> nearMiss = source(w, sounds, "NearMiss", cached<makeNearMiss>());
+  const Ref<AudioSource> horn = source(w, sounds, "Horn", clips.horn, true);
+  const Ref<AudioSource> gear = source(w, sounds, "Gear", clips.gear);
+  const Ref<AudioSource> nitro = source(w, sounds, "Nitro", clips.nitro);
+  const Ref<AudioSource> magnet = source(w, sounds, "Magnet", clips.magnet);
+  const Ref<AudioSource> fuel = source(w, sounds, "Fuel", clips.fuel);
+  const Ref<AudioSource> coin = source(w, sounds, "Coin", clips.coin);
+  const Ref<AudioSource> crash = source(w, sounds, "Crash", clips.crash);
+  const Ref<AudioSource> nearMiss = source(w, sounds, "NearMiss", clips.nearMiss);
   for (GameObject* car : cars) {
     auto* s = car->get<MyPlayerScript>();
     if (!s) continue;
@@ -71,7 +55,7 @@ void buildRaceAudio(World& w, GameManagerGP& gm, const std::vector<GameObject*>&
     s->nearmiss_source = nearMiss;
   }
   GameObject& go = w.create("Go");
-  source(w, go, "StartBeep", cached<makeClick>()).get()->playOnEnable = true;
+  source(w, go, "StartBeep", clips.click).get()->playOnEnable = true;
   go.setActive(false);
   gm.goooo = &go;
 }
