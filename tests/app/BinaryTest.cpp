@@ -1,85 +1,35 @@
 // The built roadflick executable run headless, as a player, a script or CI would.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/RunProgram.hpp"
 
 namespace rf {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::readFile;
 
 // A scratch directory that also serves as the run's home, so no user file leaks in.
-class Sandbox {
+class Sandbox : public test::TempDir {
  public:
-  Sandbox() {
-    std::string pattern = (fs::temp_directory_path() / "rf-bin-XXXXXX").string();
-    root_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~Sandbox() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  Sandbox(const Sandbox&) = delete;
-  Sandbox& operator=(const Sandbox&) = delete;
-  fs::path path(const std::string& name) const { return root_ / name; }
-  fs::path write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-    return path(name);
-  }
+  fs::path write(const std::string& name, const std::string& text) const { return TempDir::write(name, text); }
 
-  struct Run {
-    int code = -1;
-    std::string out, err;
-  };
+  using Run = test::ProgramRun;
   // Runs the binary with an argument vector (no shell) and the sandbox as HOME.
   Run run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {}) const {
-    std::vector<std::string> env = {"HOME=" + root_.string(),
-                                    "XDG_CONFIG_HOME=" + (root_ / "config").string(), "PATH=/usr/bin:/bin"};
+    std::vector<std::string> env = {"HOME=" + root().string(), "XDG_CONFIG_HOME=" + file("config"),
+                                    "PATH=/usr/bin:/bin"};
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<std::string> argv = {RF_ROADFLICK_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargv, cenv;
-    for (auto& a : argv) cargv.push_back(a.data());
-    for (auto& e : env) cenv.push_back(e.data());
-    cargv.push_back(nullptr);
-    cenv.push_back(nullptr);
-    const std::string outPath = path("stdout.txt").string(), errPath = path("stderr.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Run r;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    r.out = readFile(outPath);
-    r.err = readFile(errPath);
-    return r;
+    return test::runProgram(argv, env, *this);
   }
-
- private:
-  fs::path root_;
 };
 
 TEST(Binary, UnknownFlagIsOneClearLineAndExitTwo) {

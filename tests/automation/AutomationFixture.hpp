@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/TempDir.hpp"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -145,32 +146,6 @@ inline std::string runScript(AutomationWorld& aw, const std::string& text, std::
   runner.notes = notes ? notes : &quiet;
   const ScriptRunner::Result r = runner.run(script);
   return r.ok ? "" : r.error;
-}
-
-// A fresh directory per test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rf-auto-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-inline std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace rf::test

@@ -1,30 +1,19 @@
 #pragma once
 // Runs the built roadflick executable headless in a scratch directory, as a
 // tester or CI would, and reads back the state dumps its scripts wrote.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/RunProgram.hpp"
 
 namespace rf::test {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-inline std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The race every race test starts from: time mode in the snow, level 4, car 2,
 // a memory class that sends analytics (the splash would have stored it).
@@ -45,25 +34,8 @@ inline const char* const kStartAndDrive =
 
 // A scratch directory that is the run's working directory, home and data
 // directory, so scripts name dumps by bare file names and no user file leaks in.
-class GameRun {
+class GameRun : public TempDir {
  public:
-  GameRun() {
-    std::string pattern = (fs::temp_directory_path() / "rf-integration-XXXXXX").string();
-    root_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~GameRun() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  GameRun(const GameRun&) = delete;
-  GameRun& operator=(const GameRun&) = delete;
-
-  fs::path path(const std::string& name) const { return root_ / name; }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-    return path(name).string();
-  }
-
   // The exit code and what the run printed.
   int code = -1;
   std::string out, err;
@@ -73,9 +45,12 @@ class GameRun {
   int run(const std::vector<std::string>& args, const std::string& data = "data") {
     std::vector<std::string> argv = {RF_ROADFLICK_BINARY, "--headless", "--data-dir", path(data).string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env = {"HOME=" + root_.string(), "XDG_CONFIG_HOME=" + path("config").string(),
-                                    "XDG_DATA_HOME=" + path("xdg").string(), "PATH=/usr/bin:/bin"};
-    spawn(argv, env);
+    std::vector<std::string> env = {"HOME=" + root().string(), "XDG_CONFIG_HOME=" + file("config"),
+                                    "XDG_DATA_HOME=" + file("xdg"), "PATH=/usr/bin:/bin"};
+    ProgramRun r = runProgram(argv, env, *this, root().string());
+    code = r.code;
+    out = std::move(r.out);
+    err = std::move(r.err);
     return code;
   }
 
@@ -94,33 +69,6 @@ class GameRun {
     EXPECT_FALSE(text.empty() || j.is_discarded()) << "no readable dump " << name;
     return j.is_discarded() ? Json::object() : j;
   }
-
- private:
-  void spawn(std::vector<std::string>& argv, std::vector<std::string>& env) {
-    std::vector<char*> cargv, cenv;
-    for (auto& a : argv) cargv.push_back(a.data());
-    for (auto& e : env) cenv.push_back(e.data());
-    cargv.push_back(nullptr);
-    cenv.push_back(nullptr);
-    const std::string outPath = path("stdout.txt").string(), errPath = path("stderr.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, root_.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    code = -1;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    out = readFile(outPath);
-    err = readFile(errPath);
-  }
-
-  fs::path root_;
 };
 
 // The value at a JSON pointer ("/objects/GameManagerGP/showonce"); null, and a

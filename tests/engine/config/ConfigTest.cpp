@@ -5,7 +5,7 @@
 
 #include "engine/config/Config.hpp"
 #include "tests/engine/prefs/LogCapture.hpp"
-#include "tests/engine/prefs/TempDir.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace rf {
 namespace {

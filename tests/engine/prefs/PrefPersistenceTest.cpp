@@ -9,7 +9,7 @@
 
 #include "engine/prefs/PrefStore.hpp"
 #include "tests/engine/prefs/LogCapture.hpp"
-#include "tests/engine/prefs/TempDir.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace rf {
 namespace {

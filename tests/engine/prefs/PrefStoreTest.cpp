@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/prefs/PrefStore.hpp"
-#include "tests/engine/prefs/TempDir.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace rf {
 namespace {
