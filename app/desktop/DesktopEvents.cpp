@@ -2,6 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/App.hpp"
+#include "app/desktop/ControllerEvents.hpp"
 #include "app/desktop/DesktopSession.hpp"
 
 namespace rf {
@@ -73,28 +74,7 @@ void DesktopSession::handleKey(const SDL_KeyboardEvent& k, bool down) {
     input_->controlUp(c);
 }
 
-void DesktopSession::handleController(const SDL_Event& e) {
-  using S = InputRouter::Source;
-  switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-      pads_.added(e.cdevice.which);
-      break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      if (pads_.removed(e.cdevice.which)) input_->padRemoved(e.cdevice.which);
-      break;
-    case SDL_CONTROLLERBUTTONDOWN:
-      input_->controlDown({S::PadButton, e.cbutton.button, e.cbutton.which});
-      break;
-    case SDL_CONTROLLERBUTTONUP:
-      input_->controlUp({S::PadButton, e.cbutton.button, e.cbutton.which});
-      break;
-    case SDL_CONTROLLERAXISMOTION:
-      input_->axisMoved(e.caxis.which, e.caxis.axis, e.caxis.value / 32767.0f);
-      break;
-    default:
-      break;
-  }
-}
+void DesktopSession::handleController(const SDL_Event& e) { routeControllerEvent(e, pads_, *input_); }
 
 Vec2 DesktopSession::mousePixels(int x, int y) const {
   // Mouse events come in window units; the UI is laid out on drawable pixels.
