@@ -1,6 +1,7 @@
 #include "content/race/RaceHud.hpp"
 
 #include "content/race/UiKit.hpp"
+#include "game/misc/levelModesOnly.hpp"
 #include "game/player/PlayerMove.hpp"
 #include "game/race/GameManagerGP.hpp"
 #include "game/race/Nib_Timer.hpp"
@@ -64,7 +65,9 @@ void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove&
   ui::button(w, panel, "PauseButton", {{1, 1}, {1, 1}, {-20, -20}, {84, 84}}, ui::kDark, "II",
              [manager] { if (manager) manager->Gameplay_Buttons("pause"); }, 38.0f);
   ui::button(w, panel, "SkipButton", {{1, 1}, {1, 1}, {-20, -112}, {84, 84}}, ui::kDark, "SKIP",
-             [manager] { if (manager) manager->skiplevelgameplaybutton(); }, 22.0f);
+             [manager] { if (manager) manager->skiplevelgameplaybutton(); }, 22.0f)
+      .gameObject()
+      .add<levelModesOnly>();
   Image& distance = ui::image(w, panel, "Distance", {{1, 1}, {1, 1}, {-120, -20}, {240, 56}}, ui::kDark);
   move.distanceText = ui::fillText(w, distance.gameObject(), "Value", "00.00Km", 34.0f);
   Image& near = ui::image(w, panel, "NearMiss", {{1, 1}, {1, 1}, {-120, -86}, {240, 56}}, ui::kDark);

@@ -191,5 +191,16 @@ TEST_F(RaceSetup, BendEasesATenthOfTheGapPerSecond) {
   EXPECT_TRUE(app->render.bendEnabled);
 }
 
+TEST_F(RaceSetup, TheHudOffersTheLevelSkipOnlyOnALevel) {
+  for (int mode : {kTime, kFuel, kFree}) {
+    app.reset();
+    startRace(mode, mode == kFree ? 0 : 3);
+    startDriving();
+    const GameObject* skip = app->world.find("SkipButton");
+    EXPECT_EQ(skip != nullptr, mode != kFree) << mode;
+    EXPECT_TRUE(shown(gm().Gameplay_panel)) << mode;
+  }
+}
+
 }  // namespace
 }  // namespace rf::test
