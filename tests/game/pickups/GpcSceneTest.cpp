@@ -9,6 +9,7 @@
 #include "app/App.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/StaticState.hpp"
+#include "game/cameras/fCamera.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "game/player/CreateSkidMark.hpp"
 #include "game/player/MyPlayerScript.hpp"
@@ -64,6 +65,20 @@ TEST_F(GpcSceneTest, EveryCarModelCarriesTheCarBehaviours) {
   EXPECT_TRUE(gm().coin_animation && gm().health_animation && gm().nearMiss_animation);
 }
 
+// The chase camera slides inside its pivot: with the two on one object the pivot's
+// pull back to rest would undo most of the slide.
+TEST_F(GpcSceneTest, SteeringSlidesTheChaseCameraTowardsItsTarget) {
+  const fCamera* chase = gm().cam_one->get<fCamera>();
+  ASSERT_NE(chase, nullptr);
+  const Transform& eye = chase->thisCam->transform();
+  ASSERT_NE(&eye.gameObject(), chase->pivot.get());
+  move().RightButton_Down();
+  seconds(0.6f);
+  const float target = chase->tiltAngle() / 10.0f;
+  ASSERT_LT(target, -0.5f) << "steering right rolls the view";
+  EXPECT_LT(eye.localPosition().x, 0.6f * target);
+}
+
 TEST_F(GpcSceneTest, ACoinOnTheRoadIsCollectedAndFliesIntoTheHud) {
   ASSERT_TRUE(GameManagerGP::gamestarted);
   const int before = gm().coinreward;
@@ -108,7 +123,8 @@ TEST_F(GpcSceneTest, TheFinishMarkerEndsTheDrive) {
 TEST_F(GpcSceneTest, AMissedPickupIsRemovedOnceThePlayerIsWellPastIt) {
   const float z = carPosition().z;
   // Off the road's edge, so the car cannot take them.
-  const ObjRef passed = &app->world.instantiate(gm().coin_prefab, {40.0f, 1.5f, z + 5.0f}, identityRotation());
+  const ObjRef passed =
+      &app->world.instantiate(gm().coin_prefab, {40.0f, 1.5f, z + 5.0f}, identityRotation());
   const ObjRef ahead = &app->world.instantiate(gm().fuelgain, {40.0f, 0.0f, z + 2000.0f}, identityRotation());
   seconds(3.0f);
   ASSERT_GT(carPosition().z - (z + 5.0f), 40.0f) << "the car drove on";
