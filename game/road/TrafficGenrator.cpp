@@ -105,8 +105,10 @@ bool TrafficGenrator::placeClear(GameObject& car, float reach) {
   while (const Collider* other = blocking(world(), car, body->worldBounds())) {
     const float past = other->worldBounds().max.z + kSpawnGap - body->worldBounds().min.z;
     Vec3 p = car.transform().position();
-    p.z += std::max(past, 1e-3f);
-    if (p.z - startZ > reach) return false;
+    const float from = p.z;
+    // At least a tenth of the gap: far down the road a float's step is coarse.
+    p.z += std::max(past, kSpawnGap * 0.1f);
+    if (!(p.z > from) || p.z - startZ > reach) return false;
     car.transform().setPosition(p);
   }
   return true;

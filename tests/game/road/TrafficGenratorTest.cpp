@@ -121,23 +121,30 @@ TEST_F(TrafficGenratorTest, ZeroRateSpawnsEveryFrameUntilTheCap) {
 }
 
 // A fast player at the traffic cap, spawning every few frames, with lane
-// changes going on: no car ever sits inside another.
-class SpawnOverlap : public TrafficFixture, public ::testing::WithParamInterface<int> {};
+// changes going on: no car ever sits inside another, near the start or far down
+// the road, where a float's step is coarse.
+struct SpawnCase {
+  int level;
+  float startZ;
+};
+class SpawnOverlap : public TrafficFixture, public ::testing::WithParamInterface<SpawnCase> {};
 
 TEST_P(SpawnOverlap, NoTwoLiveBodiesEverOverlap) {
-  Mainmenu::lvlnumber = GetParam();
+  Mainmenu::lvlnumber = GetParam().level;
+  placePlayer(GetParam().startZ);
   spawner(14, 6);
   std::set<const Car_Traffic_Script*> known;  // last frame's cars: a destroyed car is never among them
   int spawns = 0, moved = 0;
   for (int frame = 0; frame < 4000; ++frame) {
-    placePlayer(1.5f * frame + 1.0f);  // far faster than traffic, so the road keeps turning over
+    placePlayer(GetParam().startZ + 1.5f * frame +
+                1.0f);  // far faster than traffic, so the road keeps turning over
     step();
     const std::vector<Car_Traffic_Script*> cars = liveCars();
     for (const Car_Traffic_Script* c : cars)
       if (!known.contains(c)) {
         ++spawns;
         const float ahead = c->transform().position().z - player->transform().position().z;
-        const bool twoWaySameWay = GetParam() % 2 == 0 && c->transform().euler().y < 90;
+        const bool twoWaySameWay = GetParam().level % 2 == 0 && c->transform().euler().y < 90;
         if (ahead > (twoWaySameWay ? 180.5f : 150.5f)) ++moved;
       }
     for (size_t i = 0; i < cars.size(); ++i)
@@ -156,7 +163,9 @@ TEST_P(SpawnOverlap, NoTwoLiveBodiesEverOverlap) {
   EXPECT_GT(moved, 0) << "some cars had to move on to a clear place";
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoWay, SpawnOverlap, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(OneAndTwoWay, SpawnOverlap,
+                         ::testing::Values(SpawnCase{1, 0}, SpawnCase{2, 0}, SpawnCase{1, 60000},
+                                           SpawnCase{2, 60000}));
 
 TEST_F(TrafficGenratorTest, AStandingPlayerGetsNoTraffic) {
   Mainmenu::lvlnumber = 2;
