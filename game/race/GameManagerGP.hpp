@@ -166,6 +166,10 @@ class GameManagerGP : public Behaviour {
   void easeRoadBend();
   void keepBestDistance();
   void openOffer(Offer offer);
+  // A request flag lives only while the page that asked for it is open: closing
+  // the page drops the request, so a later, unrelated video never grants it.
+  static void dropContinueRequests();
+  static void dropAllRequests();
   void continueFrom(Offer offer);
   void refreshLives();
   void placePickup(const Template& pickup, float height);
