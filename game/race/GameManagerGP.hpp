@@ -153,6 +153,9 @@ class GameManagerGP : public Behaviour {
   void stopTimeAfter(float seconds);
   // A scene change is already on its way (its 1 s delay runs).
   bool leavingScene() const;
+  // No continue offer may open now: a scene change is on its way, or the pause
+  // page is shown (an offer that is due opens once the race resumes).
+  bool offerHeldBack() const;
 
   // The driving controller on `mainplayer`, if any.
   PlayerMove* playerMove() const;

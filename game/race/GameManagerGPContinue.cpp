@@ -29,6 +29,11 @@ void GameManagerGP::openOffer(Offer offer) {
   // A life offer scheduled just before the finish must not open over the end of
   // the level: a finished race has nothing left to continue.
   if (isGameComplete) return;
+  // Held back, the life offer is asked for again by the frame check once it may open.
+  if (offerHeldBack()) {
+    showonce = false;
+    return;
+  }
   setActive(audiosources, false);
   showonce = true;
   gamestarted = false;
