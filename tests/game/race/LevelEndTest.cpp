@@ -9,6 +9,27 @@ namespace {
 
 using LevelEnd = EndFixture;
 
+// Giving up shows the failed page; its level skip means nothing in free mode.
+TEST_F(LevelEnd, TheFailedPageOffersTheSkipOnlyInTheLevelModes) {
+  const struct {
+    int mode, level;
+    bool skip;
+  } cases[] = {{kTime, 2, true}, {kFuel, 3, true}, {kFree, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    app.reset();
+    makeApp();
+    drive(c.mode, c.level);
+    gm().reviveChances = 0;
+    seconds(1.6f);
+    ASSERT_TRUE(click(gm().damagerewardedpanel, "GiveUpButton"));
+    ASSERT_TRUE(shown(gm().Levelfail_panel));
+    Button* skip = findButton(gm().Levelfail_panel.get(), "SkipButton");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->gameObject().activeInScene(), c.skip);
+  }
+}
+
 TEST_F(LevelEnd, FinishShowsTheBannerThenTheCompletePage) {
   drive(kTime, 7);
   gm().LevelClearedfn();
