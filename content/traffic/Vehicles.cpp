@@ -17,7 +17,8 @@ using kit::paint;
 
 enum class Body { Hatchback, Sedan, Suv, Pickup, Van, BoxTruck, Bus };
 
-struct Spec {
+// One vehicle of the fleet: its body type, paint and size.
+struct VehicleDesign {
   Body body;
   Vec3 colour;
   float scale;  // length and width factor around the body type's size
@@ -188,20 +189,20 @@ void volumes(World& w, GameObject& root, const Dimensions& d) {
                 {side * (d.width * 0.5f + 1.55f), h * 0.5f, 0});
 }
 
-GameObject& buildVehicle(World& w, const Spec& spec, int index) {
-  Dimensions d = dimensionsOf(spec.body);
-  d.width *= 0.96f + 0.04f * spec.scale;
-  d.length *= spec.scale;
+GameObject& buildVehicle(World& w, const VehicleDesign& design, int index) {
+  Dimensions d = dimensionsOf(design.body);
+  d.width *= 0.96f + 0.04f * design.scale;
+  d.length *= design.scale;
   GameObject& root = w.create("TrafficCar" + std::to_string(index));
   root.setTag("trafficCar");
   crashEffect(w, root, d);  // child 0: shown when the player hits the car
   auto& script = root.add<Car_Traffic_Script>();
   root.add<RigidBody>();
-  script.isBus = spec.body == Body::Bus;
+  script.isBus = design.body == Body::Bus;
   script.isCar = !script.isBus;
   script.speed = 60.0f;
   GameObject& body = w.create("Body", &root);
-  shell(body, spec.body, d, paint(spec.colour));
+  shell(body, design.body, d, paint(design.colour));
   wheels(w, root, script, d);
   script.leftIndicator = ObjRef(indicator(w, root, "LeftIndicator", -1.0f, d));
   script.rightIndicator = ObjRef(indicator(w, root, "RightIndicator", 1.0f, d));
@@ -215,7 +216,7 @@ const Vec3 kRed{0.75f, 0.1f, 0.1f}, kBlue{0.12f, 0.25f, 0.7f}, kWhite{0.85f, 0.8
     kMaroon{0.42f, 0.08f, 0.12f}, kSky{0.45f, 0.65f, 0.85f}, kCream{0.85f, 0.78f, 0.6f};
 
 // Mixed so that every body type turns up early in the draw range.
-const Spec kFleet[] = {
+const VehicleDesign kFleet[] = {
     {Body::Hatchback, kRed, 1.0f},    {Body::Sedan, kSilver, 1.0f},      {Body::Suv, kBlack, 1.0f},
     {Body::Pickup, kBlue, 1.0f},      {Body::Van, kWhite, 1.0f},         {Body::BoxTruck, kOrange, 1.0f},
     {Body::Bus, kYellow, 1.0f},       {Body::Hatchback, kYellow, 0.94f}, {Body::Sedan, kBlue, 1.04f},
@@ -233,8 +234,8 @@ const Spec kFleet[] = {
 std::vector<Template> trafficVehicles() {
   std::vector<Template> out;
   int index = 0;
-  for (const Spec& spec : kFleet) {
-    out.push_back([spec, index](World& w) -> GameObject& { return buildVehicle(w, spec, index); });
+  for (const VehicleDesign& design : kFleet) {
+    out.push_back([design, index](World& w) -> GameObject& { return buildVehicle(w, design, index); });
     ++index;
   }
   return out;
