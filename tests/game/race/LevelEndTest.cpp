@@ -9,6 +9,24 @@ namespace {
 
 using LevelEnd = EndFixture;
 
+// Enter, or a gamepad's A, with nothing focused presses the first button of the
+// page on top; while driving there is no page, and the HUD's buttons are not one.
+TEST_F(LevelEnd, EachPagesFirstButtonIsWhatEnterPresses) {
+  auto first = [&]() -> std::string {
+    const auto page = app->ui.pageButtons();
+    return page.empty() ? "" : page.front()->gameObject().name();
+  };
+  startRace(kTime, 1);
+  seconds(1.05f);
+  EXPECT_EQ(first(), "StartButton");
+  gm().Gameplay_Buttons("start");
+  seconds(10.1f);
+  EXPECT_EQ(first(), "");
+  gm().Gameplay_Buttons("pause");
+  frames(1);
+  EXPECT_EQ(first(), "ResumeButton");
+}
+
 // Giving up shows the failed page; its level skip means nothing in free mode.
 TEST_F(LevelEnd, TheFailedPageOffersTheSkipOnlyInTheLevelModes) {
   const struct {
