@@ -11,7 +11,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PrefStore.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/road/Track_Genrator.hpp"
 #include "tests/game/road/RoadFixture.hpp"
 
