@@ -26,7 +26,7 @@ App::App(uint64_t seed, std::unique_ptr<PrefStore> prefStore, std::unique_ptr<Pl
   world.provide<AdSimulation>(&ads);
   world.provide<EventLog>(&events);
   world.provide<DiagnosticLog>(&diagnostics);
-  registerGame(*this);
+  registerGame(world, hooks);
 }
 
 void App::setPlatform(std::unique_ptr<Platform> devicePlatform) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GameRegistry.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/automation/GameRegistry.hpp"
 #include "engine/automation/Services.hpp"
 #include "engine/config/Config.hpp"
 #include "engine/core/World.hpp"

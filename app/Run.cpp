@@ -78,8 +78,8 @@ int runHeadless(App& app, const Options& o, const Script* script, float frame) {
 
 // A script driving the window: the same commands, with real frames and screenshots.
 std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> scriptInWindow(App& app,
-                                                                                      const Script& script,
-                                                                                      float frame) {
+                                                                                         const Script& script,
+                                                                                         float frame) {
   return [&app, &script, frame](DesktopOptions::FrameStep step, DesktopOptions::Screenshot shot) {
     ScriptRunner runner(app.world, std::move(step), frame);
     runner.gameSections = app.hooks.dumpSections;
@@ -111,7 +111,7 @@ int runApplication(const Options& o, DesktopRunner desktop) {
           std::make_unique<HeadlessPlatform>(), std::move(config));
   if (o.autopilot && !app.hooks.autopilot) return fail("the autopilot is not available yet");
   if (std::string error = startScene(app, o); !error.empty()) return fail(error);
-  if (o.autopilot) app.hooks.autopilot(app);
+  if (o.autopilot) app.hooks.autopilot(app.world);
 
   DesktopOptions windowed = o.desktop;
   if (!o.headless && !o.script.empty()) windowed.runScript = scriptInWindow(app, script, frame);

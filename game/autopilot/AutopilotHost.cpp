@@ -1,6 +1,10 @@
 #include "game/autopilot/AutopilotHost.hpp"
 
+#include <iostream>
+
+#include "engine/config/Config.hpp"
 #include "engine/core/World.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace rf {
 
@@ -16,6 +20,20 @@ void AutopilotHost::onDetach() {
 
 AutopilotHost::~AutopilotHost() {
   if (world_) world_->removeSubsystem(*pilot_);
+}
+
+void installAutopilot(World& world) {
+  const Config* config = world.service<Config>();
+  auto pilot = std::make_unique<Autopilot>(
+      config ? AutopilotSettings::fromConfig(*config) : AutopilotSettings{},
+      [](const RaceSummary& s) { std::cout << s.line() << std::endl; },
+      // The desktop shell swaps the platform when its window opens: look it up when quitting.
+      [&world] {
+        if (Platform* platform = world.service<Platform>()) platform->quit();
+      });
+  GameObject& o = world.create("Autopilot");
+  o.add<AutopilotHost>(std::move(pilot));
+  world.surviveSceneLoads(o);
 }
 
 }  // namespace rf
