@@ -4,13 +4,16 @@
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
 #include "content/race/RaceSounds.hpp"
+#include "content/sprites/Sprites.hpp"
 #include "engine/core/World.hpp"
+#include "engine/ui/Sprites.hpp"
 #include "game/autopilot/AutopilotHost.hpp"
 
 namespace rf {
 
 void registerGame(World& world, GameHooks& hooks) {
   prepareRaceSounds();  // composed in the background while the window opens
+  if (SpriteSet* sprites = world.service<SpriteSet>()) addGameSprites(*sprites);
   // Build order: the first scene, the splash, the menu, the race.
   world.addScene("Start", buildPlaceholderFirstScene);
   world.addScene("Splash", buildPlaceholderSplash);
