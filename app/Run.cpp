@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/App.hpp"
+#include "app/ConfigRulesShipped.hpp"
 #include "app/Launch.hpp"
 #include "app/Logging.hpp"
 #include "app/Paths.hpp"
@@ -25,6 +26,7 @@ int fail(const std::string& message) {
 
 Config loadConfig() {
   Config config;
+  config.setRules(gameConfigRules());
   std::string error;
   const std::string shipped = shippedConfigPath();
   if (shipped.empty())
@@ -78,8 +80,8 @@ int runHeadless(App& app, const Options& o, const Script* script, float frame) {
 
 // A script driving the window: the same commands, with real frames and screenshots.
 std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> scriptInWindow(App& app,
-                                                                                      const Script& script,
-                                                                                      float frame) {
+                                                                                         const Script& script,
+                                                                                         float frame) {
   return [&app, &script, frame](DesktopOptions::FrameStep step, DesktopOptions::Screenshot shot) {
     ScriptRunner runner(app.world, std::move(step), frame);
     runner.gameSections = app.hooks.dumpSections;
