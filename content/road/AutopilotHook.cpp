@@ -11,7 +11,12 @@ namespace rf {
 void installAutopilot(App& app) {
   auto pilot = std::make_unique<Autopilot>(
       AutopilotSettings::fromConfig(app.config),
-      [](const RaceSummary& s) { std::cout << s.line() << std::endl; }, [&app] { app.platform->quit(); });
+      [](const RaceSummary& s) { std::cout << s.line() << std::endl; },
+      [&app](int exitCode, const std::string& why) {
+        if (!why.empty()) std::cerr << why << std::endl;
+        app.exitCode = exitCode;
+        app.platform->quit();
+      });
   GameObject& o = app.world.create("Autopilot");
   o.add<AutopilotHost>(std::move(pilot));
   app.world.surviveSceneLoads(o);
