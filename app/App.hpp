@@ -47,6 +47,8 @@ class App {
   EventLog events;
   DiagnosticLog diagnostics;
   GameHooks hooks;
+  // What the process exits with when the game ends the run itself (the autopilot).
+  int exitCode = 0;
 };
 
 }  // namespace rf

@@ -11,7 +11,8 @@ class World;
 // mean the game does not offer that.
 struct GameHooks {
   // Starts the built-in driver, which presses the same buttons a player does.
-  std::function<void(World&)> autopilot;
+  // It calls endRun with the run's exit code once its plan is over.
+  std::function<void(World&, std::function<void(int exitCode)> endRun)> autopilot;
   // Adds the game's own sections to every state dump.
   DumpSections dumpSections;
 };

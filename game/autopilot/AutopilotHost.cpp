@@ -4,7 +4,6 @@
 
 #include "engine/config/Config.hpp"
 #include "engine/core/World.hpp"
-#include "engine/platform/Platform.hpp"
 
 namespace rf {
 
@@ -22,14 +21,14 @@ AutopilotHost::~AutopilotHost() {
   if (world_) world_->removeSubsystem(*pilot_);
 }
 
-void installAutopilot(World& world) {
+void installAutopilot(World& world, std::function<void(int)> endRun) {
   const Config* config = world.service<Config>();
   auto pilot = std::make_unique<Autopilot>(
       config ? AutopilotSettings::fromConfig(*config) : AutopilotSettings{},
       [](const RaceSummary& s) { std::cout << s.line() << std::endl; },
-      // The desktop shell swaps the platform when its window opens: look it up when quitting.
-      [&world] {
-        if (Platform* platform = world.service<Platform>()) platform->quit();
+      [endRun = std::move(endRun)](int exitCode, const std::string& why) {
+        if (!why.empty()) std::cerr << why << std::endl;
+        endRun(exitCode);
       });
   GameObject& o = world.create("Autopilot");
   o.add<AutopilotHost>(std::move(pilot));

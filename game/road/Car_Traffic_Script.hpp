@@ -73,6 +73,7 @@ class Car_Traffic_Script : public Behaviour {
   void flyOff();
   bool shouldBeRemoved() const;
   void sideContact(const Collider& other, bool blocked);
+  void nameFlanksAcrossTheRoad();
   PlayerMove* playerMove() const;
 
   Ref<TrafficGenrator> countedBy_;  // the spawner whose count holds this car
