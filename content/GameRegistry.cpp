@@ -1,6 +1,7 @@
 #include "app/GameRegistry.hpp"
 
 #include "app/App.hpp"
+#include "content/SaveNoticeOverlay.hpp"
 #include "content/menu/Placeholders.hpp"
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
@@ -18,6 +19,7 @@ void registerGame(App& app) {
   app.world.addScene("GPC", buildGpcScene);
   // Up before any scene, whichever scene a run starts at.
   addPersistentServices(app.world);
+  addSaveNoticeOverlay(app.world);
   app.hooks.autopilot = installAutopilot;
   app.hooks.dumpSections = [&world = app.world](DumpJson& dump) { addRaceDumpSections(world, dump); };
 }
