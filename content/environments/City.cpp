@@ -7,6 +7,8 @@ namespace rf {
 namespace {
 
 using kit::glowing;
+using kit::laneMarkings;
+using kit::litWindows;
 using kit::mesh;
 using kit::paint;
 using kit::part;
@@ -20,7 +22,7 @@ const Vec3 kFacades[] = {{0.3f, 0.3f, 0.34f},  {0.42f, 0.32f, 0.28f}, {0.26f, 0.
 
 RoadStyle cityRoad() {
   RoadStyle s;
-  s.asphalt = patterned({0.17f, 0.17f, 0.19f}, Pattern::LaneMarkings, {0.95f, 0.9f, 0.7f}, {0.2f, 0.125f});
+  s.asphalt = laneMarkings({0.17f, 0.17f, 0.19f}, {0.95f, 0.9f, 0.7f});
   s.shoulder = paint({0.5f, 0.5f, 0.5f});
   s.ground = patterned(kPavement, Pattern::Noise, {0.48f, 0.47f, 0.48f}, {0.3f, 0.3f});
   s.groundWidth = 60.0f;
@@ -46,9 +48,8 @@ void buildings(World& w, GameObject& root, Scatter& r, bool left, float minH, fl
     const float h = r.between(minH, maxH);
     const float x = left ? -16.0f - depth * 0.5f - r.between(0, 3) : 21.0f + depth * 0.5f + r.between(0, 3);
     const Vec3 facade = kFacades[static_cast<int>(r.between(0, 5.99f))];
-    GameObject& b =
-        part(w, root, "Building", Shape::Box, {depth, h, length}, {x, h * 0.5f, z + length * 0.5f},
-             patterned(facade, Pattern::Windows, kWindowGlow, {0.33f, 0.28f}));
+    GameObject& b = part(w, root, "Building", Shape::Box, {depth, h, length},
+                         {x, h * 0.5f, z + length * 0.5f}, litWindows(facade, kWindowGlow, {0.33f, 0.28f}));
     if (r.chance(0.4f))
       mesh(b, Shape::Box, {depth * 0.4f, 2.5f, length * 0.3f}, {0, h * 0.5f + 1.25f, 0}, paint(facade));
     z += length + r.between(2, 6);
@@ -62,9 +63,9 @@ void shops(World& w, GameObject& root, Scatter& r, bool left) {
   for (float z = 4; z < kSegmentLength - 16; z += 26) {
     const float h = r.between(6, 11);
     const float x = left ? -22.0f : 27.0f;
-    GameObject& s = part(w, root, "Shop", Shape::Box, {12, h, 22}, {x, h * 0.5f, z + 11},
-                         patterned(kFacades[static_cast<int>(r.between(0, 5.99f))], Pattern::Windows,
-                                   kWindowGlow, {0.3f, 0.3f}));
+    GameObject& s =
+        part(w, root, "Shop", Shape::Box, {12, h, 22}, {x, h * 0.5f, z + 11},
+             litWindows(kFacades[static_cast<int>(r.between(0, 5.99f))], kWindowGlow, {0.3f, 0.3f}));
     const Vec3 sign = signs[static_cast<int>(r.between(0, 3.99f))];
     mesh(s, Shape::Box, {0.3f, 1.0f, 18}, {left ? 6.1f : -6.1f, -h * 0.5f + 3.6f, 0},
          glowing(sign, sign * 0.8f));
@@ -105,7 +106,7 @@ GameObject& railBridge(World& w) {
   for (float x : {-11.5f, 16.5f})
     mesh(root, Shape::Box, {1.5f, 8.2f, 6}, {x, 4.1f, 64}, paint({0.35f, 0.33f, 0.32f}));
   mesh(root, Shape::Box, {26, 3, 3}, {-6, 11.5f, 62},
-       patterned({0.7f, 0.7f, 0.72f}, Pattern::Windows, kWindowGlow, {0.6f, 0.7f}));
+       litWindows({0.7f, 0.7f, 0.72f}, kWindowGlow, {0.6f, 0.7f}));
   for (int i = 0; i < 2; ++i) streetLight(w, root, i == 0, 30.0f + i * 64.0f);
   return root;
 }

@@ -7,6 +7,8 @@ namespace rf {
 namespace {
 
 using kit::glowing;
+using kit::laneMarkings;
+using kit::litWindows;
 using kit::mesh;
 using kit::paint;
 using kit::part;
@@ -22,7 +24,7 @@ const Vec3 kConcrete{0.6f, 0.58f, 0.55f};
 
 RoadStyle desertRoad() {
   RoadStyle s;
-  s.asphalt = patterned({0.3f, 0.28f, 0.27f}, Pattern::LaneMarkings, {0.9f, 0.86f, 0.7f}, {0.2f, 0.125f});
+  s.asphalt = laneMarkings({0.3f, 0.28f, 0.27f}, {0.9f, 0.86f, 0.7f});
   s.shoulder = paint({0.66f, 0.56f, 0.4f});
   s.ground = patterned(kSand, Pattern::Noise, {0.84f, 0.7f, 0.48f}, {0.06f, 0.06f});
   return s;
@@ -151,7 +153,7 @@ GameObject& gasStation(World& w) {
     mesh(st, Shape::Box, {0.9f, 0.5f, 0.82f}, {-2, 1.3f, z}, glowing({0.1f, 0.1f, 0.1f}, {0.2f, 0.8f, 0.3f}));
   }
   mesh(st, Shape::Box, {10, 4.5f, 14}, {8, 2.25f, 16},
-       patterned({0.85f, 0.8f, 0.7f}, Pattern::Windows, {0.95f, 0.85f, 0.55f}, {0.4f, 0.35f}));
+       litWindows({0.85f, 0.8f, 0.7f}, {0.95f, 0.85f, 0.55f}, {0.4f, 0.35f}));
   mesh(st, Shape::Box, {10.4f, 0.6f, 14.4f}, {8, 4.8f, 16}, paint({0.85f, 0.15f, 0.1f}));
   mesh(st, Shape::Cylinder, {0.6f, 11, 0.6f}, {-14, 5.5f, -26}, paint(kConcrete));
   mesh(st, Shape::Box, {0.6f, 3.5f, 5.5f}, {-14, 11.5f, -26},

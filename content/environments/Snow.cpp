@@ -7,6 +7,8 @@ namespace rf {
 namespace {
 
 using kit::glowing;
+using kit::laneMarkings;
+using kit::litWindows;
 using kit::mesh;
 using kit::paint;
 using kit::part;
@@ -22,7 +24,7 @@ const Vec3 kIce{0.62f, 0.78f, 0.9f};
 
 RoadStyle snowRoad() {
   RoadStyle s;
-  s.asphalt = patterned({0.2f, 0.21f, 0.24f}, Pattern::LaneMarkings, {0.88f, 0.9f, 0.92f}, {0.2f, 0.125f});
+  s.asphalt = laneMarkings({0.2f, 0.21f, 0.24f}, {0.88f, 0.9f, 0.92f});
   s.shoulder = paint({0.86f, 0.88f, 0.93f});
   s.ground = patterned(kSnow, Pattern::Noise, {0.93f, 0.95f, 0.98f}, {0.05f, 0.05f});
   return s;
@@ -131,8 +133,7 @@ GameObject& lodge(World& w) {
   GameObject& root = roadSegment(w, "SnowLodge", snowRoad());
   GameObject& l = w.create("Lodge", &root);
   l.transform().setLocalPosition({-34, 0, 60});
-  mesh(l, Shape::Box, {14, 8, 30}, {0, 4, 0},
-       patterned(kTimber, Pattern::Windows, {1.0f, 0.8f, 0.45f}, {0.35f, 0.3f}));
+  mesh(l, Shape::Box, {14, 8, 30}, {0, 4, 0}, litWindows(kTimber, {1.0f, 0.8f, 0.45f}, {0.35f, 0.3f}));
   part(w, l, "Roof", Shape::Wedge, {15, 4, 16}, {0, 10, 7.5f}, paint(kSnow), {0, 0, 0});
   part(w, l, "Roof", Shape::Wedge, {15, 4, 16}, {0, 10, -7.5f}, paint(kSnow), {0, 180, 0});
   for (int i = 0; i < 4; ++i)

@@ -15,8 +15,7 @@ inline constexpr float kRoadCentreX = 2.5f;
 inline constexpr float kRoadHalfWidth = 10.5f;  // asphalt from x = -8 to 13
 
 struct RoadStyle {
-  Material asphalt =
-      kit::patterned({0.2f, 0.2f, 0.22f}, Pattern::LaneMarkings, {0.92f, 0.92f, 0.86f}, {0.2f, 0.125f});
+  Material asphalt = kit::laneMarkings({0.2f, 0.2f, 0.22f}, {0.92f, 0.92f, 0.86f});
   Material edgeLine = kit::paint({0.92f, 0.92f, 0.86f});
   Material shoulder = kit::paint({0.55f, 0.55f, 0.55f});
   Material ground = kit::patterned({0.6f, 0.5f, 0.35f}, Pattern::Noise, {0.7f, 0.6f, 0.42f}, {0.08f, 0.08f});

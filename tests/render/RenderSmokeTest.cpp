@@ -6,6 +6,7 @@
 
 #include "DemoScene.hpp"
 #include "GlTestContext.hpp"
+#include "engine/render/GlProgram.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace rf {
@@ -40,6 +41,18 @@ struct Smoke : testing::Test {
     return n;
   }
 };
+
+TEST_F(Smoke, UniformLocationsComeFromTheProgramsOwnTable) {
+  GlProgram p;
+  ASSERT_TRUE(p.build("probe",
+                      "#version 330 core\nuniform vec3 u_a; uniform float u_b[3];\n"
+                      "void main() { gl_Position = vec4(u_a * u_b[2], 1.0); }\n",
+                      "#version 330 core\nuniform vec4 u_c; out vec4 o; void main() { o = u_c; }\n"));
+  for (const char* name : {"u_a", "u_b", "u_c"})
+    EXPECT_EQ(p.uniform(name), glGetUniformLocation(p.id(), name)) << name;
+  EXPECT_GE(p.uniform("u_c"), 0);
+  EXPECT_EQ(p.uniform("u_missing"), -1);
+}
 
 TEST_F(Smoke, ARaceLikeSceneDrawsAFullColourfulFrameEveryFrame) {
   auto scene = test::buildDemoScene(world, settings, 8);

@@ -83,7 +83,7 @@ TEST_F(ContentTest, EverySegmentIs128LongWithItsVolumes) {
       }
       bool road = false;
       for (MeshRenderer* r : renderers(root))
-        road |= r->material.pattern == Pattern::LaneMarkings && r->size.z == kSegmentLength &&
+        road |= r->material.pattern == Pattern::DashedLines && r->size.z == kSegmentLength &&
                 r->offset.z == kSegmentLength / 2;
       EXPECT_TRUE(road) << "a road surface with lane markings covering 0..128";
     }
@@ -96,7 +96,7 @@ TEST_F(ContentTest, CitySegmentsHaveLitWindowsAndStreetLights) {
     GameObject& root = build(tpl);
     bool windows = false, lamps = false;
     for (MeshRenderer* r : renderers(root)) {
-      windows |= r->material.pattern == Pattern::Windows;
+      windows |= r->material.pattern == Pattern::LitCells;
       lamps |= r->material.emissive.r > 0.5f;
     }
     EXPECT_TRUE(windows) << root.name();
