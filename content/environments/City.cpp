@@ -137,14 +137,21 @@ EnvironmentContent cityEnvironment() {
   };
   e.plainSets = {{seeded(downtown, 301), seeded(downtown, 302), seeded(downtown, 303),
                   seeded(shopStreet, 304), seeded(shopStreet, 305), railBridge, park}};
-  e.sky.top = {0.12f, 0.14f, 0.32f};
-  e.sky.horizon = {0.92f, 0.55f, 0.38f};
-  e.sky.fog = {0.5f, 0.38f, 0.36f};
+  // Dusk: the sun just down behind the towers ahead, lamps and windows lit.
+  e.sky.top = {0.1f, 0.11f, 0.28f};
+  e.sky.horizon = {0.92f, 0.52f, 0.36f};
+  e.sky.fog = {0.46f, 0.34f, 0.36f};
   e.sky.fogStart = 70.0f;
   e.sky.fogEnd = 330.0f;
-  e.sunColour = {1.0f, 0.66f, 0.42f};
+  e.sky.sunDisc = {1.0f, 0.6f, 0.32f};
+  e.sky.sunGlow = {0.5f, 0.2f, 0.08f};
+  e.sky.sunSize = 6.0f;
+  e.sky.hazeColor = {0.75f, 0.42f, 0.4f};
+  e.sky.haze = 0.35f;
+  e.sky.lightsOn = true;
+  e.sunColour = {1.0f, 0.62f, 0.4f};
   e.sunIntensity = 0.35f;
-  e.sunEuler = {25.0f, 60.0f, 0.0f};
+  e.sunEuler = {6.0f, 190.0f, 0.0f};
   return e;
 }
 

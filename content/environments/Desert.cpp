@@ -201,9 +201,15 @@ EnvironmentContent desertEnvironment() {
   e.sky.fog = {0.93f, 0.84f, 0.68f};
   e.sky.fogStart = 90.0f;
   e.sky.fogEnd = 380.0f;
-  e.sunColour = {1.0f, 0.88f, 0.7f};
+  // A low sun ahead and to the left, in a warm haze over the dunes.
+  e.sky.sunDisc = {1.0f, 0.95f, 0.78f};
+  e.sky.sunGlow = {0.55f, 0.38f, 0.16f};
+  e.sky.sunSize = 4.5f;
+  e.sky.hazeColor = {0.98f, 0.84f, 0.62f};
+  e.sky.haze = 0.55f;
+  e.sunColour = {1.0f, 0.86f, 0.66f};
   e.sunIntensity = 0.45f;
-  e.sunEuler = {48.0f, -35.0f, 0.0f};
+  e.sunEuler = {13.0f, 160.0f, 0.0f};
   return e;
 }
 

@@ -158,14 +158,18 @@ EnvironmentContent snowEnvironment() {
       {seeded(snowfield, 201), seeded(snowfield, 202)},
   };
   e.features = {tunnel, riverBridge, lodge};
-  e.sky.top = {0.5f, 0.6f, 0.75f};
-  e.sky.horizon = {0.86f, 0.89f, 0.94f};
-  e.sky.fog = {0.84f, 0.87f, 0.92f};
-  e.sky.fogStart = 50.0f;
-  e.sky.fogEnd = 280.0f;
-  e.sunColour = {0.75f, 0.85f, 1.0f};
-  e.sunIntensity = 0.55f;
-  e.sunEuler = {40.0f, 30.0f, 0.0f};
+  // Overcast: a low grey lid, no sun to see, a pale brightening where it hides.
+  e.sky.top = {0.52f, 0.56f, 0.63f};
+  e.sky.horizon = {0.84f, 0.86f, 0.9f};
+  e.sky.fog = {0.82f, 0.84f, 0.88f};
+  e.sky.fogStart = 40.0f;
+  e.sky.fogEnd = 260.0f;
+  e.sky.sunGlow = {0.12f, 0.12f, 0.12f};
+  e.sky.hazeColor = {0.86f, 0.88f, 0.92f};
+  e.sky.haze = 0.6f;
+  e.sunColour = {0.8f, 0.86f, 0.95f};
+  e.sunIntensity = 0.4f;
+  e.sunEuler = {55.0f, 170.0f, 0.0f};
   return e;
 }
 

@@ -80,8 +80,8 @@ void main() {
 #elif PATTERN == 6
   // Blob: the unit face's own coordinates, -1..1 across; transparent at its rim.
   v_coord = vec3(a_position.xz * 2.0, 0.0);
+  v_pattern = v_plain;
   v_plain.a = 0.0;
-  v_pattern.a = i_color.a;
 #else
   v_coord = vec3(o.xz * scale + o.y * scale.x, 0.0);
 #endif

@@ -74,6 +74,40 @@ TEST_F(Smoke, ARaceLikeSceneDrawsAFullColourfulFrameEveryFrame) {
   EXPECT_GT(renderer.counters().instances, 20u);
 }
 
+// Looking straight down on a white floor with a soft spot over it: dark in the
+// middle, fading out, untouched at the spot's rim; a night-only spot shows at night.
+TEST_F(Smoke, SoftSpotsDarkenTheMiddleAndFadeToTheirRim) {
+  GameObject& cam = world.create("camera");
+  cam.transform().setPosition({0, 20, 0});
+  cam.transform().setLocalEuler({90, 0, 0});
+  cam.add<Camera>();
+  GameObject& floor = world.create("floor");
+  auto& f = floor.add<MeshRenderer>();
+  f.shape = Shape::Plane;
+  f.size = {80, 1, 80};
+  f.material.unlit = true;
+  GameObject& spot = world.create("spot");
+  spot.transform().setPosition({0, 0.05f, 0});
+  auto& s = spot.add<MeshRenderer>();
+  s.shape = Shape::Plane;
+  s.size = {10, 1, 10};
+  s.material.color = {0, 0, 0, 0.8f};
+  s.material.pattern = Pattern::Blob;
+  s.material.patternShape = {0.3f, 0, 0, 0};
+  s.material.unlit = true;
+  settings.fogStart = settings.fogEnd = 1000;
+  const auto px = frame();
+  const auto grey = [&](int x, int y) { return px[(static_cast<size_t>(y) * kW + x) * 4]; };
+  const int cx = kW / 2, cy = kH / 2;
+  const int rim =
+      static_cast<int>(5.0f / (20.0f * std::tan(glm::radians(30.0f))) * kH / 2);  // 5 units in pixels
+  EXPECT_LT(grey(cx, cy), 70) << "80 % black in the middle";
+  EXPECT_GT(grey(cx + rim * 2 / 3, cy), grey(cx, cy)) << "lighter towards the rim";
+  EXPECT_GT(grey(cx + rim + 4, cy), 250) << "nothing past the rim";
+  s.material.nightOnly = true;
+  EXPECT_GT(frame()[(static_cast<size_t>(cy) * kW + cx) * 4], 250) << "a night-only spot is hidden by day";
+}
+
 TEST_F(Smoke, TextIsDrawnOnItsBackground) {
   GameObject& label = test::buildTextCard(world, "");
   const auto blank = frame();
