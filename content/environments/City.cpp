@@ -26,6 +26,7 @@ RoadStyle cityRoad() {
   s.shoulder = paint({0.5f, 0.5f, 0.5f});
   s.ground = patterned(kPavement, Pattern::Noise, {0.48f, 0.47f, 0.48f}, {0.3f, 0.3f});
   s.groundWidth = 60.0f;
+  s.post = paint({0.25f, 0.25f, 0.27f});  // bollards on the kerb
   return s;
 }
 
@@ -37,6 +38,14 @@ void streetLight(World& w, GameObject& root, bool left, float z) {
   mesh(l, Shape::Cylinder, {0.25f, 7.5f, 0.25f}, {0, 3.75f, 0}, paint({0.2f, 0.2f, 0.22f}));
   mesh(l, Shape::Box, {2.6f, 0.18f, 0.25f}, {reach * 0.5f, 7.4f, 0}, paint({0.2f, 0.2f, 0.22f}));
   mesh(l, Shape::Box, {0.9f, 0.25f, 0.5f}, {reach, 7.25f, 0}, glowing(kLamp, kLamp));
+  // The pool of lamp light on the road below, at dusk.
+  Material pool;
+  pool.color = {1.0f, 0.82f, 0.5f, 0.32f};
+  pool.pattern = Pattern::Blob;
+  pool.patternShape = {0.2f, 0.0f, 0.0f, 0.0f};
+  pool.unlit = true;
+  pool.nightOnly = true;
+  mesh(l, Shape::Plane, {9.0f, 1, 9.0f}, {reach, 0.06f, 0}, pool).detailDistance = 160.0f;
 }
 
 // A block of buildings along one side, lit windows facing the road.

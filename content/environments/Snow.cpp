@@ -26,6 +26,8 @@ RoadStyle snowRoad() {
   RoadStyle s;
   s.asphalt = laneMarkings({0.2f, 0.21f, 0.24f}, {0.88f, 0.9f, 0.92f});
   s.shoulder = paint({0.86f, 0.88f, 0.93f});
+  s.post = paint({0.95f, 0.4f, 0.1f});  // tall orange snow poles
+  s.reflector = glowing({1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f});
   s.ground = patterned(kSnow, Pattern::Noise, {0.93f, 0.95f, 0.98f}, {0.05f, 0.05f});
   return s;
 }

@@ -15,6 +15,15 @@ constexpr Vec2 kCapTaper{0.1f, 0.15f};
 constexpr Vec2 kRoofTaper{0.05f, 0.1f};
 constexpr float kGlassSideTaper = 0.1f;
 
+// Beyond these distances ahead small parts are left out: a far car is a few pixels.
+constexpr float kDetailDistance = 70.0f;
+constexpr float kGroundDetailDistance = 140.0f;  // shadows and light pools
+
+MeshRenderer& detail(MeshRenderer& r, float distance = kDetailDistance) {
+  r.detailDistance = distance;
+  return r;
+}
+
 const Material kTrim = paint({0.09f, 0.09f, 0.1f});
 const Material kArch = paint({0.04f, 0.04f, 0.045f});
 const Material kHeadlamp = glowing({1.0f, 0.97f, 0.86f}, {0.9f, 0.88f, 0.76f});
@@ -37,8 +46,8 @@ void glasshouse(GameObject& body, const BodyPlan& p, const Material& paintwork) 
   tapered(body, {roofW, 0.08f, roofL}, {0, top + p.cabinHeight + 0.02f, p.cabinZ}, paint(p.roof), kRoofTaper);
   // B-pillars: a painted slice through the glass, leaning in like its sides.
   if (p.cabinLength > 1.4f)
-    tapered(body, {gw + 0.03f, p.cabinHeight, 0.14f}, {0, top + p.cabinHeight * 0.5f, p.cabinZ + 0.05f},
-            paintwork, {kGlassSideTaper, 0.0f});
+    detail(tapered(body, {gw + 0.03f, p.cabinHeight, 0.14f},
+                   {0, top + p.cabinHeight * 0.5f, p.cabinZ + 0.05f}, paintwork, {kGlassSideTaper, 0.0f}));
   // Mirrors at the foot of the windscreen.
   const float mirrorZ = p.cabinZ + p.cabinLength * 0.5f - 0.25f;
   for (float side : {-1.0f, 1.0f})
@@ -62,7 +71,8 @@ void headlightPool(GameObject& body, const BodyPlan& p) {
   pool.color = {1.0f, 0.93f, 0.72f, 0.3f};
   pool.unlit = true;
   pool.nightOnly = true;
-  mesh(body, Shape::Plane, {p.width * 1.8f, 1, 9.0f}, {0, 0.05f, p.length * 0.5f + 4.6f}, pool);
+  detail(mesh(body, Shape::Plane, {p.width * 1.8f, 1, 9.0f}, {0, 0.05f, p.length * 0.5f + 4.6f}, pool),
+         kGroundDetailDistance);
 }
 
 }  // namespace
@@ -108,15 +118,19 @@ void buildShell(World& w, GameObject& body, const BodyPlan& p) {
   if (p.lampsOnBody) lamps(body, p);
   headlightPool(body, p);
   // Dark wells behind the wheels: one disc per axle, reaching through both flanks.
-  for (float z : {p.frontAxle, p.rearAxle})
-    part(w, body, "Arch", Shape::Cylinder, {p.wheelRadius * 2.35f, p.width + 0.02f, p.wheelRadius * 2.35f},
-         {0, p.wheelRadius, z}, kArch, {0, 0, 90});
+  for (float z : {p.frontAxle, p.rearAxle}) {
+    GameObject& arch = part(w, body, "Arch", Shape::Cylinder,
+                            {p.wheelRadius * 2.35f, p.width + 0.02f, p.wheelRadius * 2.35f},
+                            {0, p.wheelRadius, z}, kArch, {0, 0, 90});
+    detail(*arch.get<MeshRenderer>());
+  }
 }
 
 GameObject& blobShadow(World& w, GameObject& owner, Vec2 size, float height, float strength) {
   GameObject& s = w.create("Shadow", &owner);
   s.transform().setLocalPosition({0, height, 0});
-  mesh(s, Shape::Plane, {size.x, 1, size.y}, Vec3(0.0f), blobMaterial(strength));
+  detail(mesh(s, Shape::Plane, {size.x, 1, size.y}, Vec3(0.0f), blobMaterial(strength)),
+         kGroundDetailDistance);
   return s;
 }
 
@@ -124,8 +138,8 @@ void buildWheel(GameObject& tyre, float radius, float width, bool spokes) {
   mesh(tyre, Shape::Cylinder, {radius * 2, width, radius * 2}, Vec3(0.0f), paint({0.07f, 0.07f, 0.07f}),
        false)
       .segments = 12;
-  mesh(tyre, Shape::Cylinder, {radius * 1.25f, width + 0.03f, radius * 1.25f}, Vec3(0.0f),
-       paint({0.72f, 0.73f, 0.76f}), false)
+  detail(mesh(tyre, Shape::Cylinder, {radius * 1.25f, width + 0.03f, radius * 1.25f}, Vec3(0.0f),
+              paint({0.72f, 0.73f, 0.76f}), false))
       .segments = 10;
   if (!spokes) return;
   mesh(tyre, Shape::Box, {radius * 1.2f, width + 0.05f, radius * 0.24f}, Vec3(0.0f),

@@ -145,8 +145,9 @@ void bus(World& w, GameObject& body, const Dimensions& d, const Spec& spec) {
   MeshRenderer& roof =
       mesh(body, Shape::TaperedBox, {w2, roofH, l}, {0, d.height - roofH * 0.5f, 0}, paint(spec.roof));
   roof.taper = {0.05f, 0.02f};
-  for (float z = -l * 0.5f + 1.6f; z < l * 0.5f - 1.0f; z += 1.6f)  // window pillars
-    mesh(body, Shape::Box, {w2 + 0.01f, band, 0.12f}, {0, sill + belt + band * 0.5f, z}, paint(spec.roof));
+  for (float z = -l * 0.5f + 1.6f; z < l * 0.5f - 1.0f; z += 1.6f)  // window pillars, left out far away
+    mesh(body, Shape::Box, {w2 + 0.01f, band, 0.12f}, {0, sill + belt + band * 0.5f, z}, paint(spec.roof))
+        .detailDistance = 70.0f;
   mesh(body, Shape::Box, {w2 * 0.6f, 0.28f, 0.05f}, {0, d.height - 0.35f, l * 0.5f + 0.01f},
        kit::glowing({1.0f, 0.7f, 0.15f}, {0.8f, 0.5f, 0.05f}));
   mesh(body, Shape::Box, {w2 + 0.04f, 0.25f, 0.2f}, {0, sill + 0.1f, l * 0.5f}, kTrim);
@@ -228,9 +229,10 @@ GameObject& crashEffect(World& w, GameObject& root, const Dimensions& d) {
   sparks.kind = ParticleEmitter::Kind::Sparks;
   sparks.color = {1.0f, 0.75f, 0.3f, 1.0f};
   sparks.area = {d.width, 0.5f, 1.0f};
-  sparks.rate = 80;
-  sparks.lifetime = 0.6f;
-  sparks.speed = 5;
+  sparks.rate = 240;
+  sparks.lifetime = 0.7f;
+  sparks.speed = 7;
+  sparks.particleSize = 0.3f;
   ParticleEmitter& smoke = fx.add<ParticleEmitter>();
   smoke.kind = ParticleEmitter::Kind::Smoke;
   smoke.color = {0.25f, 0.25f, 0.25f, 0.8f};

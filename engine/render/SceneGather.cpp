@@ -67,13 +67,18 @@ struct Walker {
     const bool bends = mr.bends && bendActive;
     if (bends) centre += bendOffset(settings, out.camera.position, centre);
     const float radius = 0.5f * glm::length(axes);
+    const float depth = glm::dot(centre - out.camera.position, out.camera.forward);
+    if (mr.detailDistance > 0.0f && depth > mr.detailDistance) {
+      ++out.culled;
+      return;
+    }
     if (!sphereVisible(planes, centre, radius)) {
       ++out.culled;
       return;
     }
     DrawItem item;
     item.mesh = normalizedKey(mr.shape, mr.segments, bends ? zDivisionsFor(axes.z) : 1, mr.taper);
-    item.depth = glm::dot(centre - out.camera.position, out.camera.forward);
+    item.depth = depth;
     item.blended = look.color.a < 0.999f;
     item.doubleSided = mr.material.doubleSided;
     DrawInstance& d = item.instance;

@@ -186,10 +186,19 @@ void SceneRenderer::drawSun(const SceneView& view, const RenderSettings& s, cons
 void SceneRenderer::drawBlended(const SceneView& view) {
   if (!view.camera.found) return;
   order_.clear();
-  for (uint32_t i = 0; i < view.items.size(); ++i)
-    if (view.items[i].blended) order_.push_back({0, view.items[i].depth, i});
+  // Back to front by depth slab; inside a slab by mesh, so the many small
+  // shadows and marks on the road still batch (they rarely overlap).
+  for (uint32_t i = 0; i < view.items.size(); ++i) {
+    const DrawItem& it = view.items[i];
+    if (!it.blended) continue;
+    const uint64_t key = (15 - slabOf(it.depth)) << 32 | static_cast<uint64_t>(patternOf(it)) << 24 |
+                         static_cast<uint64_t>(meshIds_[i]) << 1 | (it.doubleSided ? 1 : 0);
+    order_.push_back({key, it.depth, i});
+  }
   if (order_.empty()) return;
-  std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+  std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) {
+    return a.key != b.key ? a.key < b.key : a.depth > b.depth;
+  });
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -60,11 +60,12 @@ class MeshRenderer : public Component {
   Vec3 size{1.0f};
   Vec3 offset{0.0f};
   Material material;
-  int segments = 12;      // round shapes
-  bool bends = true;      // follows the road-bending effect
-  bool isStatic = false;  // never moves relative to its root: may be merged
-  Vec2 taper{0.0f};       // TaperedBox only: top face inset per side, 0..0.45 of x and z
-  double bornAt = 0.0;    // game time it was made, for fading materials
+  int segments = 12;            // round shapes
+  bool bends = true;            // follows the road-bending effect
+  bool isStatic = false;        // never moves relative to its root: may be merged
+  Vec2 taper{0.0f};             // TaperedBox only: top face inset per side, 0..0.45 of x and z
+  float detailDistance = 0.0f;  // > 0: a small detail, left out beyond this far ahead of the camera
+  double bornAt = 0.0;          // game time it was made, for fading materials
 };
 
 class Camera : public Component {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/SceneGather.hpp"
 
 namespace rf {
@@ -193,6 +195,18 @@ TEST_F(Scene, NightOnlyAndFadedOutSurfacesAreLeftOut) {
   gather();
   ASSERT_EQ(view.items.size(), 1u);
   EXPECT_EQ(view.items[0].depth, 10.0f) << "the lamp's pool shows at night, the worn mark is gone";
+}
+
+TEST_F(Scene, SmallDetailsAreLeftOutBeyondTheirDistanceAhead) {
+  camera({0, 0, 0});
+  for (float z : {30.0f, 69.0f, 71.0f}) box({0, 0, z}).get<MeshRenderer>()->detailDistance = 70.0f;
+  box({0, 0, 200});  // no detail distance: drawn as far as the camera sees
+  gather();
+  std::vector<float> depths;
+  for (const DrawItem& it : view.items) depths.push_back(it.depth);
+  std::sort(depths.begin(), depths.end());
+  EXPECT_EQ(depths, (std::vector<float>{30.0f, 69.0f, 200.0f}));
+  EXPECT_EQ(view.culled, 1u);
 }
 
 TEST_F(Scene, PatternShapeAndTaperReachTheInstance) {
