@@ -58,7 +58,7 @@ RaceHarness::RaceHarness(const RaceSetup& s) : frame_(s.frameSeconds) {
   o.race = *race;
   if (std::string error = startScene(*app_, o); !error.empty()) throw std::runtime_error(error);
   autopilot_ = s.autopilot && app_->hooks.autopilot;
-  if (autopilot_) app_->hooks.autopilot(*app_);
+  if (autopilot_) app_->hooks.autopilot(app_->world, [](int) {});
 }
 
 RaceHarness::~RaceHarness() = default;

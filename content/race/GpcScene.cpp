@@ -9,7 +9,7 @@
 #include "engine/config/Config.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/cameras/fCamera.hpp"
 #include "game/player/PlayerMove.hpp"
 #include "game/race/CutSceneCamera.hpp"

@@ -131,6 +131,9 @@ class World {
     int walking = 0;
   };
   void forEachBehaviour(StepList& list, void (Behaviour::*hook)());
+  // The list holds the live behaviours in creation order, once each, less only those
+  // whose step is known to be empty.
+  void validateStepList(const StepList& list) const;
   void physicsSteps();
   void processDelayedDestroys();
   void flushDestroyed();

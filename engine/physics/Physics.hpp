@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics/Slots.hpp"
 
 namespace rf {
 
@@ -44,7 +45,8 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* physics_ = nullptr;  // the world it is registered with, if any
-  uint64_t id_ = 0;                  // registration order; never reused, so stale ids find nothing
+  uint64_t id_ = 0;                  // registration order, never reused: contacts are kept in its order
+  SlotRef ref_;                      // names it while registered
   mutable RigidBody* body_ = nullptr;
   mutable uint64_t bodyStamp_ = ~uint64_t{0};  // the stamp body_ was found at; none yet
 };

@@ -71,6 +71,26 @@ std::vector<Car_Traffic_Script*> Car_Traffic_Script::live(const World& world) {
   return out;
 }
 
+int Car_Traffic_Script::countedBy(const TrafficGenrator& traffic) {
+  return static_cast<int>(
+      std::count_if(registry().begin(), registry().end(),
+                    [&](const Car_Traffic_Script* car) { return car->countedBy_.get() == &traffic; }));
+}
+
+void Car_Traffic_Script::joinTrafficCount() {
+  TrafficGenrator* traffic = TrafficGenrator::_instance.get();
+  if (!traffic) return;
+  traffic->carLimitForTraffic += 1;
+  countedBy_ = traffic;
+}
+
+void Car_Traffic_Script::leaveTrafficCount() {
+  TrafficGenrator* traffic = TrafficGenrator::_instance.get();
+  if (!traffic) return;
+  traffic->carLimitForTraffic -= 1;
+  if (countedBy_.get() == traffic) countedBy_ = nullptr;
+}
+
 PlayerMove* Car_Traffic_Script::playerMove() const {
   GameObject* p = playerPosition.get();
   return p ? p->getInParents<PlayerMove>() : nullptr;
@@ -83,7 +103,7 @@ void Car_Traffic_Script::onStarted() {
   orignalSpeed = speed;
   if (GameManagerGP::instance) playerPosition = ObjRef(GameManagerGP::instance->mainplayer.get());
   moveup = false;
-  if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic += 1;
+  joinTrafficCount();
   // Cars going the player's way have yaw 0, oncoming ones 180.
   const bool oncoming = transform().localEuler().y >= 180.0f;
   if (!oncoming) invokeRepeating("ResetSpeedRepeat", 5.0f, 8.0f);
@@ -130,7 +150,7 @@ void Car_Traffic_Script::onFrameStep() {
     RotateWheels();
   }
   if (!moveup && shouldBeRemoved()) {
-    if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic -= 1;
+    leaveTrafficCount();
     world().destroy(gameObject());
   }
 }
@@ -274,7 +294,7 @@ void Car_Traffic_Script::onCollisionBegin(Collider& other) {
   moveup = true;
   if (GameObject* effect = gameObject().child(0)) effect->setActive(true);
   world().destroy(gameObject(), kCrashLifetime);
-  if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic -= 1;
+  leaveTrafficCount();
   GameManagerGP* gm = GameManagerGP::instance.get();
   if (!gm) return;
   MyPlayerScript* car = gm->Player_car.get() ? gm->Player_car->get<MyPlayerScript>() : nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflect.hpp"
 #include "engine/core/StaticState.hpp"
@@ -69,6 +70,11 @@ void TrafficGenrator::onStarted() {
 }
 
 void TrafficGenrator::onFrameStep() {
+  // The cap below trusts the count: a car counted twice or never would let traffic
+  // thin out or pile up for the rest of the race.
+  if constexpr (kValidate)
+    RF_ASSERT(carLimitForTraffic == Car_Traffic_Script::countedBy(*this),
+              "the traffic count differs from the cars it counts");
   GameObject* p = player.get();
   if (!p || p->transform().position().z <= trafficRate) return;
   // A step blocked by the cap is skipped, not deferred.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/Check.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "tests/game/road/TrafficFixture.hpp"
 
@@ -174,6 +175,21 @@ TEST_F(TrafficGenratorTest, AStandingPlayerGetsNoTraffic) {
   step(300);
   EXPECT_TRUE(liveCars().empty());
 }
+
+#if RF_VALIDATE_ENABLED
+// A car that leaves the road without leaving the count would hold a place under
+// the cap for the rest of the race: the spawner's check stops the run there.
+TEST_F(TrafficGenratorTest, ACarGoneWithoutLeavingTheCountStopsTheRun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Mainmenu::lvlnumber = 1;
+  spawner(10, 10);
+  placePlayer(0.5f);
+  step(2);
+  ASSERT_EQ(t->carLimitForTraffic, 1);
+  world.destroy(liveCars()[0]->gameObject());
+  EXPECT_DEATH(step(2), "the traffic count differs from the cars it counts");
+}
+#endif
 
 }  // namespace
 }  // namespace rf::test
