@@ -210,23 +210,24 @@ void buildShell(World& w, GameObject& body, const CarLook& c) {
 // that goes with them. Children of the nitro effect, so they show while it runs.
 void nitroFlames(World& w, GameObject& nitro, const CarLook& c) {
   Material outer;
-  outer.color = {0.35f, 0.6f, 1.0f, 0.75f};
-  outer.emissive = {0.3f, 0.5f, 1.0f};
+  outer.color = {0.15f, 0.35f, 1.0f, 0.6f};
+  outer.emissive = {0.05f, 0.2f, 0.7f};
   outer.unlit = true;
   Material core = outer;
-  core.color = {0.95f, 0.97f, 1.0f, 0.9f};
+  core.color = {0.85f, 0.92f, 1.0f, 0.9f};
+  core.emissive = {0.3f, 0.35f, 0.4f};
   for (float side : {-1.0f, 1.0f}) {
     GameObject& flame = w.create(side < 0 ? "FlameL" : "FlameR", &nitro);
     flame.transform().setLocalPosition({side * (c.width / 2 - 0.45f), -0.15f, -0.45f});
     flame.transform().setLocalEuler({-90.0f, 0.0f, 0.0f});  // the cone's tip points back along the road
     auto& o = flame.add<MeshRenderer>();
     o.shape = Shape::Cone;
-    o.size = {0.34f, 1.1f, 0.34f};
+    o.size = {0.36f, 1.4f, 0.36f};
     o.material = outer;
     auto& i = flame.add<MeshRenderer>();
     i.shape = Shape::Cone;
-    i.size = {0.18f, 0.6f, 0.18f};
-    i.offset = {0.0f, -0.22f, 0.0f};
+    i.size = {0.2f, 0.7f, 0.2f};
+    i.offset = {0.0f, -0.32f, 0.0f};
     i.material = core;
   }
   nitro.add<FieldOfViewKick>().degrees = 9.0f;

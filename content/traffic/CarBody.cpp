@@ -17,7 +17,8 @@ constexpr float kGlassSideTaper = 0.1f;
 
 // Beyond these distances ahead small parts are left out: a far car is a few pixels.
 constexpr float kDetailDistance = 70.0f;
-constexpr float kGroundDetailDistance = 140.0f;  // shadows and light pools
+constexpr float kGroundDetailDistance = 120.0f;  // shadows and light pools
+constexpr float kTrimDistance = 140.0f;          // caps and roof panels: gone into the shape beyond
 
 MeshRenderer& detail(MeshRenderer& r, float distance = kDetailDistance) {
   r.detailDistance = distance;
@@ -43,7 +44,9 @@ void glasshouse(GameObject& body, const BodyPlan& p, const Material& paintwork) 
   // The roof panel: the glasshouse's top face, a little proud of it.
   const float roofW = gw * (1 - 2 * kGlassSideTaper) + 0.06f;
   const float roofL = p.cabinLength * (1 - 2 * p.rake) + 0.12f;
-  tapered(body, {roofW, 0.08f, roofL}, {0, top + p.cabinHeight + 0.02f, p.cabinZ}, paint(p.roof), kRoofTaper);
+  detail(tapered(body, {roofW, 0.08f, roofL}, {0, top + p.cabinHeight + 0.02f, p.cabinZ}, paint(p.roof),
+                 kRoofTaper),
+         kTrimDistance);
   // B-pillars: a painted slice through the glass, leaning in like its sides.
   if (p.cabinLength > 1.4f)
     detail(tapered(body, {gw + 0.03f, p.cabinHeight, 0.14f},
