@@ -30,7 +30,9 @@ class FieldVisitor {
 
 GameObject* objectOf(GameObject* o);
 template <class C>
-GameObject* objectOf(C* c) { return c ? &c->gameObject() : nullptr; }
+GameObject* objectOf(C* c) {
+  return c ? &c->gameObject() : nullptr;
+}
 
 template <class T>
 void reflectRef(FieldVisitor& v, std::string_view name, const Ref<T>& ref) {

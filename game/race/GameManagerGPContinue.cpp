@@ -37,7 +37,9 @@ void GameManagerGP::openOffer(Offer offer) {
     move->RightButton_Up();
   }
   setActive(Gameplay_panel, false);
-  setActive(offer == Offer::Time ? timerewardedpanel : offer == Offer::Fuel ? fuelrewardedpanel : damagerewardedpanel,
+  setActive(offer == Offer::Time   ? timerewardedpanel
+            : offer == Offer::Fuel ? fuelrewardedpanel
+                                   : damagerewardedpanel,
             true);
   if (mainplayer) {
     temppos = mainplayer->transform().position();
@@ -56,7 +58,9 @@ void GameManagerGP::openOffer(Offer offer) {
 void GameManagerGP::continueFrom(Offer offer) {
   gamestarted = true;
   showonce = false;
-  setActive(offer == Offer::Time ? timerewardedpanel : offer == Offer::Fuel ? fuelrewardedpanel : damagerewardedpanel,
+  setActive(offer == Offer::Time   ? timerewardedpanel
+            : offer == Offer::Fuel ? fuelrewardedpanel
+                                   : damagerewardedpanel,
             false);
   setActive(Gameplay_panel, true);
   if (mainplayer) {
@@ -64,7 +68,9 @@ void GameManagerGP::continueFrom(Offer offer) {
     mainplayer->transform().setRotation(temprot);
   }
   switch (offer) {
-    case Offer::Time: Nib_Timer::Count = kTimeContinueSeconds; break;
+    case Offer::Time:
+      Nib_Timer::Count = kTimeContinueSeconds;
+      break;
     case Offer::Fuel:
       if (fuelslider) fuelslider->setFillAmount(1.0f);
       break;
@@ -104,10 +110,14 @@ void GameManagerGP::usecashtosave() {
   auto shown = [](const ObjRef& panel) { return panel && panel->activeInScene(); };
   // Paying is only for an offer on screen: a stray call must not take the coins.
   Offer offer;
-  if (shown(timerewardedpanel)) offer = Offer::Time;
-  else if (shown(fuelrewardedpanel)) offer = Offer::Fuel;
-  else if (shown(damagerewardedpanel)) offer = Offer::Life;
-  else return;
+  if (shown(timerewardedpanel))
+    offer = Offer::Time;
+  else if (shown(fuelrewardedpanel))
+    offer = Offer::Fuel;
+  else if (shown(damagerewardedpanel))
+    offer = Offer::Life;
+  else
+    return;
   setActive(audiosources, true);
   writePref(world(), keys::coins, coins - kContinuePrice);
   continueFrom(offer);
@@ -131,9 +141,12 @@ void GameManagerGP::canceltimenfuelreward() {
   pay(totalrewardedfail);
   const int mode = readPref(world(), keys::Mode);
   const std::string level = std::to_string(Mainmenu::lvlnumber);
-  if (mode == 0) sendEvent("Failed_Level_" + level + "_time_mode");
-  else if (mode == 1) sendEvent("Failed_Level_" + level + "_fuel_mode");
-  else if (mode == 2) sendEvent("Failed_on_free_mode");
+  if (mode == 0)
+    sendEvent("Failed_Level_" + level + "_time_mode");
+  else if (mode == 1)
+    sendEvent("Failed_Level_" + level + "_fuel_mode");
+  else if (mode == 2)
+    sendEvent("Failed_on_free_mode");
   stopTimeAfter(2.0f);
 }
 

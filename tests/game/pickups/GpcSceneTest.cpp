@@ -108,7 +108,8 @@ TEST_F(GpcSceneTest, TheFinishMarkerEndsTheDrive) {
 TEST_F(GpcSceneTest, AMissedPickupIsRemovedOnceThePlayerIsWellPastIt) {
   const float z = carPosition().z;
   // Off the road's edge, so the car cannot take them.
-  const ObjRef passed = &app->world.instantiate(gm().coin_prefab, {40.0f, 1.5f, z + 5.0f}, identityRotation());
+  const ObjRef passed =
+      &app->world.instantiate(gm().coin_prefab, {40.0f, 1.5f, z + 5.0f}, identityRotation());
   const ObjRef ahead = &app->world.instantiate(gm().fuelgain, {40.0f, 0.0f, z + 2000.0f}, identityRotation());
   seconds(3.0f);
   ASSERT_GT(carPosition().z - (z + 5.0f), 40.0f) << "the car drove on";
