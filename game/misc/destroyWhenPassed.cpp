@@ -14,6 +14,6 @@ void destroyWhenPassed::onFrameStep() {
     world().destroy(gameObject());
 }
 
-void destroyWhenPassed::reflect(FieldVisitor& v) { v.field("behindDistance", behindDistance); }
+void destroyWhenPassed::reflect(FieldVisitor& v) { RF_FIELD(v, behindDistance); }
 
 }  // namespace rf
