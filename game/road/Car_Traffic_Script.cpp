@@ -316,33 +316,33 @@ void Car_Traffic_Script::healthdown() {
 }
 
 void Car_Traffic_Script::reflect(FieldVisitor& v) {
-  v.field("speed", speed);
-  v.field("lane1x", lane1x);
-  v.field("lane2x", lane2x);
-  v.field("lane3x", lane3x);
-  v.field("lane4x", lane4x);
-  v.field("isCar", isCar);
-  v.field("isBus", isBus);
-  v.field("isLeft", isLeft);
-  v.field("isRight", isRight);
-  v.field("lane1", lane1);
-  v.field("lane2", lane2);
-  v.field("lane3", lane3);
-  v.field("lane4", lane4);
+  RF_FIELD(v, speed);
+  RF_FIELD(v, lane1x);
+  RF_FIELD(v, lane2x);
+  RF_FIELD(v, lane3x);
+  RF_FIELD(v, lane4x);
+  RF_FIELD(v, isCar);
+  RF_FIELD(v, isBus);
+  RF_FIELD(v, isLeft);
+  RF_FIELD(v, isRight);
+  RF_FIELD(v, lane1);
+  RF_FIELD(v, lane2);
+  RF_FIELD(v, lane3);
+  RF_FIELD(v, lane4);
   for (int i = 0; i < kMaxWheels; ++i) reflectRef(v, "t" + std::to_string(i + 1), t[i]);
-  v.field("orignalSpeed", orignalSpeed);
-  v.field("wheelNumber", wheelNumber);
-  v.field("wheelRotationSpeed", wheelRotationSpeed);
-  v.field("newMovePosition", newMovePosition);
-  v.field("oldPosition", oldPosition);
-  v.field("changeLaneTime", changeLaneTime);
-  v.field("changeLaneTimer", changeLaneTimer);
-  v.field("isCarStop", isCarStop);
-  v.field("isChangeLane", isChangeLane);
-  reflectRef(v, "rightIndicator", rightIndicator);
-  reflectRef(v, "leftIndicator", leftIndicator);
-  reflectRef(v, "playerPosition", playerPosition);
-  v.field("moveup", moveup);
+  RF_FIELD(v, orignalSpeed);
+  RF_FIELD(v, wheelNumber);
+  RF_FIELD(v, wheelRotationSpeed);
+  RF_FIELD(v, newMovePosition);
+  RF_FIELD(v, oldPosition);
+  RF_FIELD(v, changeLaneTime);
+  RF_FIELD(v, changeLaneTimer);
+  RF_FIELD(v, isCarStop);
+  RF_FIELD(v, isChangeLane);
+  RF_REF(v, rightIndicator);
+  RF_REF(v, leftIndicator);
+  RF_REF(v, playerPosition);
+  RF_FIELD(v, moveup);
 }
 
 }  // namespace rf

@@ -139,17 +139,17 @@ void TrafficGenrator::generateTwoWayTraffic_two() {
 }
 
 void TrafficGenrator::reflect(FieldVisitor& v) {
-  v.field("traffic_Lane", traffic_Lane);
-  reflectRef(v, "player", player);
-  v.field("trafficRate", trafficRate);
-  v.field("trafficRateValue", trafficRateValue);
-  v.field("trafficNumber", trafficNumber);
-  v.field("laneNumber", laneNumber);
-  v.field("isOneWayTraffic", isOneWayTraffic);
-  v.field("isTwoWayTraffic", isTwoWayTraffic);
-  v.field("carLimitForTraffic", carLimitForTraffic);
-  v.field("maxActiveCars", maxActiveCars);
-  reflectRef(v, "trafficCar", trafficCar);
+  RF_FIELD(v, traffic_Lane);
+  RF_REF(v, player);
+  RF_FIELD(v, trafficRate);
+  RF_FIELD(v, trafficRateValue);
+  RF_FIELD(v, trafficNumber);
+  RF_FIELD(v, laneNumber);
+  RF_FIELD(v, isOneWayTraffic);
+  RF_FIELD(v, isTwoWayTraffic);
+  RF_FIELD(v, carLimitForTraffic);
+  RF_FIELD(v, maxActiveCars);
+  RF_REF(v, trafficCar);
 }
 
 }  // namespace rf

@@ -22,7 +22,8 @@ TEST(GameSprites, EveryImageInTheGamesScenesNamesARegisteredSprite) {
     for (const auto& o : app.world.objects())
       for (const Image* img : o->getAll<Image>()) {
         named.insert(img->sprite);
-        EXPECT_GE(app.sprites.idOf(img->sprite), 0) << scene << ": " << o->name() << " names '" << img->sprite << "'";
+        EXPECT_GE(app.sprites.idOf(img->sprite), 0)
+            << scene << ": " << o->name() << " names '" << img->sprite << "'";
       }
   }
   EXPECT_GT(named.size(), 5u) << "the scenes show the game's icons";
