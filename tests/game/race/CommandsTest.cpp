@@ -194,6 +194,7 @@ TEST_F(Commands, PendingStopIsDroppedByResume) {
 TEST_F(Commands, SkipFromTimeLevelTwelveOpensTheNextLevel) {
   makeApp();
   app->prefs->setInt("levelstime", 11);
+  app->prefs->setInt("coins", 150000);  // above the menu's top-up, so the menu leaves it
   drive(kTime, 12);
   ASSERT_TRUE(click(gm().Gameplay_panel, "SkipButton"));
   EXPECT_TRUE(shown(gm().skiplevelpanel));
