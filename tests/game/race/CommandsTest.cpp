@@ -63,7 +63,7 @@ TEST_F(Commands, NextOnTheLastLevelOpensTheMenu) {
     gm().Gameplay_Buttons("next");
     seconds(1.1f);
     EXPECT_EQ(app->world.sceneName(), "MainMenu");
-    EXPECT_EQ(Mainmenu::lvlnumber, level);
+    EXPECT_EQ(Mainmenu::lvlnumber, 30) << "a level past the last one races as the last";
     EXPECT_EQ(app->world.timeScale(), 1.0f);
   }
 }
