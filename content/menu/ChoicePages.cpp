@@ -1,6 +1,7 @@
 // The mode choice (time, fuel, free) and the road choice (desert, snow, city).
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
+#include "content/menu/RoadPictures.hpp"
 
 namespace rf {
 
@@ -71,6 +72,7 @@ void buildEnvironmentPage(World& w, GameObject& canvas, Mainmenu& mm) {
     Image& picture = ui::image(w, b.gameObject(), "Picture", {{0.5f, 1}, {0.5f, 1}, {0, -26}, {290, 210}},
                                roads[i].colour, "", 14);
     picture.gameObject().setName("RoadPicture");
+    addRoadPicture(w, picture.gameObject(), i);
   }
   mm.EnvironmentSelectionPanel = &page;
   page.setActive(false);
