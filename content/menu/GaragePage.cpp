@@ -1,7 +1,11 @@
 // The garage page over the showroom: browsing, locks, prices, buying and the
 // video offers; the cars themselves stand on the showroom's turntable.
+#include <cctype>
+
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
+#include "content/race/PlayerCars.hpp"
+#include "game/frontend/CarNameLabel.hpp"
 
 namespace rf {
 
@@ -25,7 +29,6 @@ void buyButton(World& w, GameObject& page, Mainmenu& mm) {
   auto& price = buy.gameObject().add<Text>();
   price.fontSize = 38.0f;
   price.bold = true;
-  price.text = "0";
   ui::text(w, buy.gameObject(), "Label", {{0, 0.5f}, {0, 0.5f}, {22, 0}, {100, 60}}, "BUY", 32.0f,
            Text::Align::Left)
       .bold = true;
@@ -85,8 +88,17 @@ void buildGaragePage(World& w, GameObject& canvas, Mainmenu& mm) {
               command(mm, "carprevious"));
   arrowButton(w, page, "NextCarButton", "arrowRight", {{1, 0.5f}, {1, 0.5f}, {-60, 0}, {104, 104}},
               command(mm, "carnext"));
-  ui::text(w, page, "DragHint", {{0.5f, 0}, {0.5f, 0}, {0, 290}, {600, 34}}, "drag to turn, scroll to zoom",
-           22.0f, Text::Align::Center, menu::kInk);
+  ui::text(w, page, "DragHint", {{1, 0}, {1, 0}, {-24, 16}, {340, 30}}, "drag to turn, scroll to zoom", 20.0f,
+           Text::Align::Right, menu::kInk);
+  Text& name = ui::text(w, page, "CarName", {{0.5f, 1}, {0.5f, 1}, {0, -112}, {600, 50}}, "", 34.0f);
+  name.bold = true;
+  auto& label = page.add<CarNameLabel>();
+  label.label = name;
+  for (int i = 0; i < Mainmenu::kCarCount; ++i) {
+    std::string car = playerCarName(i);
+    for (char& ch : car) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    label.names.push_back(car);
+  }
 
   mm.UnlockMessage = &lockBanner(w, page);
   buyButton(w, page, mm);

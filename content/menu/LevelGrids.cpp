@@ -65,10 +65,10 @@ GameObject& gridPage(World& w, GameObject& canvas, Mainmenu& mm, const char* nam
   ui::button(w, page, "ScrollDownButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, kGridY - 192}, {58, 58}},
              menu::kPanelLight, "\u25BC", step(1), 26.0f);
 
-  Button& skip = ui::button(w, page, "SkipLevelButton", {{0.5f, 0}, {0.5f, 0}, {0, 22}, {400, 62}}, ui::kBlue,
+  Button& skip = ui::button(w, page, "SkipLevelButton", {{0.5f, 0}, {0.5f, 0}, {0, 22}, {480, 62}}, ui::kBlue,
                             "", command(mm, "wvmorelvls"));
   ui::image(w, skip.gameObject(), "Icon", {{0, 0.5f}, {0, 0.5f}, {16, 0}, {38, 38}}, Vec4(1.0f), "video", 0);
-  ui::text(w, skip.gameObject(), "Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {22, 0}, {330, 56}},
+  ui::text(w, skip.gameObject(), "Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {24, 0}, {410, 56}},
            "WATCH VIDEO: OPEN NEXT LEVEL", 24.0f)
       .bold = true;
   gridField = &grid;

@@ -1,6 +1,8 @@
 // The main menu page and the quit confirmation.
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
+#include "engine/render/RenderModel.hpp"
+#include "game/cameras/cameraFollow.hpp"
 #include "game/misc/autodisable.hpp"
 
 namespace rf {
@@ -35,11 +37,28 @@ GameObject& shareNotice(World& w, GameObject& page) {
   return notice.gameObject();
 }
 
+// While the main page shows, its own camera frames the car on show to the
+// right of the page's buttons: it follows a point beside the turntable.
+void heroCamera(World& w, GameObject& page) {
+  GameObject& anchor = w.create("HeroAnchor");
+  anchor.transform().setPosition({2.9f, 0.9f, -0.6f});
+  GameObject& eye = w.create("HeroCamera", &page);
+  eye.transform().setPosition({5.0f, 2.7f, 8.4f});
+  auto& camera = eye.add<Camera>();
+  camera.fieldOfView = 42.0f;
+  camera.farClip = 120.0f;
+  camera.depth = 5;  // above the showroom's orbit camera
+  auto& follow = eye.add<cameraFollow>();
+  follow.TargetOB = ObjRef(anchor);
+  follow.SmootFactor = 2.0f;
+}
+
 }  // namespace
 
 void buildMainPage(World& w, GameObject& canvas, Mainmenu& mm, const LaterPageObjects& later) {
   GameObject& page = ui::stretched(w, canvas, "MainMenuPanel");
   mm.Mainmenu_panel = &page;
+  heroCamera(w, page);
   // A soft shade behind the left column keeps its buttons readable over the showroom.
   ui::image(w, page, "Shade", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {520, 2000}}, {0.02f, 0.03f, 0.07f, 0.55f}, "",
             0);

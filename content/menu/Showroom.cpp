@@ -51,10 +51,14 @@ void stage(World& w) {
   Material disc = plain({0.2f, 0.22f, 0.3f});
   disc.pattern = Pattern::Stripes;
   disc.patternColor = {0.26f, 0.28f, 0.38f, 1};
-  solid(w, &root, "Turntable", Shape::Cylinder, {8.6f, 0.16f, 8.6f}, {0, 0.08f, 0}, disc);
+  solid(w, &root, "Turntable", Shape::Cylinder, {8.6f, 0.16f, 8.6f}, {0, 0.08f, 0}, disc)
+      .get<MeshRenderer>()
+      ->segments = 40;
   Material rim = plain({0.9f, 0.65f, 0.2f});
-  rim.emissive = {0.5f, 0.32f, 0.08f};
-  solid(w, &root, "TurntableRim", Shape::Cylinder, {9.0f, 0.1f, 9.0f}, {0, 0.05f, 0}, rim);
+  rim.emissive = {0.18f, 0.1f, 0.02f};
+  solid(w, &root, "TurntableRim", Shape::Cylinder, {9.0f, 0.1f, 9.0f}, {0, 0.05f, 0}, rim)
+      .get<MeshRenderer>()
+      ->segments = 40;
   // A ring of wall panels with lit strips: the backdrop the orbit sweeps past.
   for (int i = 0; i < 12; ++i) {
     GameObject& panel = w.create("WallPanel" + std::to_string(i), &root);
@@ -109,20 +113,20 @@ void cars(World& w, Mainmenu& mm) {
 
 void camera(World& w, Mainmenu& mm) {
   GameObject& focus = w.create("CarFocus");
-  focus.transform().setLocalPosition({0, 1.0f, 0});
+  // Below the car's middle, so the car sits above the garage's buttons.
+  focus.transform().setLocalPosition({0, 0.55f, 0});
   GameObject& cam = w.create("MenuCamera");
-  cam.transform().setPosition({4.0f, 2.6f, -6.0f});
-  cam.transform().setEuler({10.0f, -35.0f, 0.0f});
+  cam.transform().setEuler({12.0f, 215.0f, 0.0f});  // the front three-quarter view first
   auto& c = cam.add<Camera>();
-  c.fieldOfView = 45.0f;
+  c.fieldOfView = 40.0f;
   c.farClip = 120.0f;
   auto& orbit = cam.add<DragMouseOrbitAutomated>();
   orbit.target = &focus;
-  orbit.distance = 8.0f;
-  orbit.distanceMin = 6.0f;
-  orbit.distanceMax = 11.0f;
-  orbit.yMinLimit = 4.0f;
-  orbit.yMaxLimit = 24.0f;
+  orbit.distance = 10.0f;
+  orbit.distanceMin = 7.5f;
+  orbit.distanceMax = 13.0f;
+  orbit.yMinLimit = 6.0f;
+  orbit.yMaxLimit = 26.0f;
   orbit.Layermask = 1u << kWallLayer;
   (void)mm;
 }
