@@ -28,11 +28,9 @@ void levelButton(World& w, GameObject& grid, Mainmenu& mm, int level) {
                    if (target) target->LevelsSelection(level);
                  });
   GameObject& o = b.gameObject();
-  Image& lock =
-      ui::image(w, o, "LockMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, {0, 0, 0, 0.45f}, "", 16);
+  Image& lock = ui::image(w, o, "LockMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, Vec4(0.0f), "", 16);
   ui::image(w, lock.gameObject(), "Icon", {{1, 1}, {1, 1}, {-8, -8}, {30, 30}}, menu::kInk, "lock", 0);
-  Image& next =
-      ui::image(w, o, "NextMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, {0, 0, 0, 0.3f}, "", 16);
+  Image& next = ui::image(w, o, "NextMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, Vec4(0.0f), "", 16);
   ui::image(w, next.gameObject(), "Icon", {{1, 1}, {1, 1}, {-8, -8}, {34, 34}}, ui::kGold, "video", 0);
   ui::text(w, o, "Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, std::to_string(level), 40.0f).bold =
       true;
