@@ -39,6 +39,9 @@ void levelButton(World& w, GameObject& grid, Mainmenu& mm, int level) {
 GameObject& gridPage(World& w, GameObject& canvas, Mainmenu& mm, const char* name, const char* title,
                      ObjRef& gridField, Ref<Scrollbar>& scrollbarField) {
   GameObject& page = menu::titledPage(w, canvas, name, title, command(mm, "levelsback"));
+  // One backing panel under the grid: locked buttons are drawn see-through.
+  ui::image(w, page, "GridPanel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {10, kGridY}, {1080, 470}}, menu::kPanel, "",
+            22);
   GameObject& grid = ui::rect(w, page, "Levels", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-20, kGridY}, {960, 440}});
   for (int level = 1; level <= Mainmenu::kLevelCount; ++level) levelButton(w, grid, mm, level);
 
