@@ -7,8 +7,8 @@ namespace {
 using Kind = ConfigRule::Kind;
 
 constexpr int kLevels = 30;
-const char* const kButtons[] = {"LeftButton", "RightButton", "BrakeButton",
-                                "HornButton", "PauseButton", "BackButton"};
+const char* const kButtons[] = {"LeftButton",  "RightButton", "BrakeButton", "HornButton",
+                                "PauseButton", "BackButton",  "QuitButton"};
 
 void raceRules(ConfigRules& r) {
   // Speed units; the car gains speed up to 150 on its own, so a start above it means nothing.
@@ -45,12 +45,23 @@ void shellRules(ConfigRules& r) {
   r.url("links.storePage");
 }
 
+void menuRules(ConfigRules& r) {
+  r.url("links.developerPage");
+  r.url("links.privacyPolicy");
+  // Coins for cars 1..5.
+  r.table("menu.carPrices", Kind::Ints, 5, 0, 100000000);
+  // One store page per promoted game, and one "H:M:S" countdown per daily reward.
+  r.table("links.promotions", Kind::Strings, 6, 0, 0);
+  r.table("dailyReward.countdowns", Kind::Strings, 10, 0, 0);
+}
+
 }  // namespace
 
 ConfigRules gameConfigRules() {
   ConfigRules rules;
   raceRules(rules);
   shellRules(rules);
+  menuRules(rules);
   return rules;
 }
 

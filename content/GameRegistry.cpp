@@ -1,7 +1,9 @@
 #include "engine/automation/GameRegistry.hpp"
 
 #include "content/SaveNoticeOverlay.hpp"
-#include "content/menu/Placeholders.hpp"
+#include "content/Services.hpp"
+#include "content/menu/MenuScene.hpp"
+#include "content/menu/StartScenes.hpp"
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
 #include "content/race/RaceSounds.hpp"
@@ -9,6 +11,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Sprites.hpp"
 #include "game/autopilot/AutopilotHost.hpp"
+#include "game/state/FirstRunVolumes.hpp"
 
 namespace rf {
 
@@ -16,13 +19,16 @@ void registerGame(World& world, GameHooks& hooks) {
   prepareRaceSounds();  // composed in the background while the window opens
   if (SpriteSet* sprites = world.service<SpriteSet>()) addGameSprites(*sprites);
   // Build order: the first scene, the splash, the menu, the race.
-  world.addScene("Start", buildPlaceholderFirstScene);
-  world.addScene("Splash", buildPlaceholderSplash);
-  world.addScene("MainMenu", buildPlaceholderMenu);
+  world.addScene("Start", buildFirstScene);
+  world.addScene("Splash", buildSplashScene);
+  world.addScene("MainMenu", buildMenuScene);
   world.addScene("GPC", buildGpcScene);
   // Up before any scene, whichever scene a run starts at.
   addPersistentServices(world);
   addSaveNoticeOverlay(world);
+  // A fresh install hears its first race even when the run starts in it.
+  runFirstRunVolumes(world);
+  applyStoredVolumes(world);
   hooks.autopilot = installAutopilot;
   hooks.dumpSections = [&world](DumpJson& dump) { addRaceDumpSections(world, dump); };
 }

@@ -334,6 +334,16 @@ GameObject& buildCar(World& w, GameObject& player, int index) {
 
 }  // namespace
 
+GameObject& buildShowroomCar(World& w, GameObject& parent, int index) {
+  const CarLook& c = kLooks[index];
+  GameObject& car = w.create(std::string("ShowCar_") + c.name, &parent);
+  buildBody(w, car, c);
+  buildWheels(w, car, c);
+  return car;
+}
+
+const char* playerCarName(int index) { return kLooks[index].name; }
+
 std::vector<GameObject*> buildPlayerCars(World& w, GameObject& player) {
   std::vector<GameObject*> cars;
   for (int i = 0; i < kPlayerCarCount; ++i) cars.push_back(&buildCar(w, player, i));

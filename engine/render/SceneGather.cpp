@@ -5,6 +5,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/PictureCamera.hpp"
+
 namespace rf {
 
 namespace {
@@ -139,7 +141,7 @@ const Camera* activeCamera(const World& world) {
   for (const auto& o : world.objects()) {
     if (o->isDestroyed() || !o->activeInScene()) continue;
     if (const Camera* c = o->get<Camera>())
-      if (!best || c->depth > best->depth) best = c;
+      if (!o->get<PictureCamera>() && (!best || c->depth > best->depth)) best = c;
   }
   return best;
 }
@@ -180,13 +182,17 @@ int zDivisionsFor(float worldLengthAlongZ) {
 
 void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out,
                  float extraFieldOfView) {
+  gatherSceneFrom(world, activeCamera(world), settings, aspect, out, nullptr, extraFieldOfView);
+}
+
+void gatherSceneFrom(const World& world, const Camera* cam, const RenderSettings& settings, float aspect,
+                     SceneView& out, const GameObject* only, float extraFieldOfView) {
   out.items.clear();
   out.emitters.clear();
   out.culled = 0;
   out.fieldOfViewKick = 0;
   out.fieldOfViewKickRate = 0;
   out.camera = {};
-  const Camera* cam = activeCamera(world);
   if (!cam) return;
   out.camera = cameraView(*cam, aspect, extraFieldOfView);
   findLight(world, out);
@@ -196,6 +202,11 @@ void gatherScene(const World& world, const RenderSettings& settings, float aspec
            settings.bendEnabled,
            world.time().realTime,
            world.time().gameTime};
+  if (only) {
+    const GameObject* parent = only->parent();
+    w.visit(*only, parent ? parent->transform().worldMatrix() : Mat4(1.0f));
+    return;
+  }
   for (const auto& o : world.objects())
     if (!o->parent() && o->activeSelf() && !o->isDestroyed()) w.visit(*o, Mat4(1.0f));
 }

@@ -70,7 +70,7 @@ MaterialLook materialLookAt(const Material& m, double realTime, double age);
 // Moves `current` towards `target` by at most `maxStep`.
 float easeToward(float current, float target, float maxStep);
 
-// The active camera with the highest depth (the first of equals).
+// The active camera with the highest depth (the first of equals); picture cameras never count.
 const Camera* activeCamera(const World& world);
 ViewSetup cameraView(const Camera& camera, float aspect, float extraFieldOfView = 0.0f);
 // The road-bending offset of a world point, the same formula the vertex shader uses.
@@ -83,5 +83,9 @@ int zDivisionsFor(float worldLengthAlongZ);
 // `extraFieldOfView` widens the camera's own (degrees).
 void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out,
                  float extraFieldOfView = 0.0f);
+// The same from a given camera (none: nothing is gathered), and only of the
+// tree under `only` when it is given.
+void gatherSceneFrom(const World& world, const Camera* camera, const RenderSettings& settings, float aspect,
+                     SceneView& out, const GameObject* only = nullptr, float extraFieldOfView = 0.0f);
 
 }  // namespace rf

@@ -51,6 +51,9 @@ inline constexpr IntKey drcounter{"drcounter"};
 inline constexpr StringKey timer{"_timer", ""};
 inline constexpr IntKey date{"_date"};
 
+// The car index last confirmed in the garage, so a restart shows and races it again.
+inline constexpr IntKey selectedcar{"selectedcar"};
+
 // "unlock1" .. "unlock5": 1 when car k is unlocked. Car 0 has no key.
 inline std::string unlockName(int car) { return "unlock" + std::to_string(car); }
 

@@ -80,7 +80,10 @@ TEST_F(SavedState, KeysReadTheirDefaultsOnAFreshInstall) {
   EXPECT_EQ(readPref(app->world, keys::Env), 0);
   EXPECT_EQ(readPref(app->world, keys::playername), "Player");
   EXPECT_EQ(readPref(app->world, keys::playernameInRace), "");
-  EXPECT_EQ(readPref(app->world, keys::MusicVolpp), 0.0f);
+  // The volumes' first-run values are in place before any scene, so a fresh
+  // install is heard from its first race on.
+  EXPECT_EQ(readPref(app->world, keys::MusicVolpp), 1.0f);
+  EXPECT_EQ(readPref(app->world, keys::musicvalue), 1.0f);
   EXPECT_EQ(keys::unlockName(3), "unlock3");
 }
 
