@@ -138,7 +138,11 @@ int runApplication(const Options& o, DesktopRunner desktop) {
           std::make_unique<HeadlessPlatform>(), std::move(config));
   if (o.autopilot && !app.hooks.autopilot) return fail("the autopilot is not available yet");
   if (std::string error = startScene(app, o); !error.empty()) return fail(error);
-  if (o.autopilot) app.hooks.autopilot(app);
+  if (o.autopilot)
+    app.hooks.autopilot(app.world, [&app](int exitCode) {
+      app.exitCode = exitCode;
+      app.platform->quit();
+    });
 
   DesktopOptions windowed = o.desktop;
   if (!o.headless && !o.script.empty()) windowed.runScript = scriptInWindow(app, script, frame);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/automation/Fields.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/road/Track_Genrator.hpp"
 #include "tests/game/road/RoadFixture.hpp"
 
