@@ -5,9 +5,17 @@
 
 #include <ctime>
 
+#include "engine/core/WebAddress.hpp"
+
 namespace rf {
 
 void SdlPlatform::openUrl(const std::string& url) {
+  // Only web pages: a file: or custom-scheme address from a setting would make
+  // the desktop's opener run whatever handles it.
+  if (!isWebAddress(url)) {
+    spdlog::warn("not opening '{}': only http and https addresses are opened", url);
+    return;
+  }
   // SDL hands the URL to the desktop's opener as one argument, never to a shell.
   if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("could not open {}: {}", url, SDL_GetError());
 }

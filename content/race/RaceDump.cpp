@@ -48,6 +48,10 @@ void addRaceDumpSections(const World& world, DumpJson& dump) {
   // Every live segment carries exactly one "trackreset" volume.
   counts["roadSegments"] = world.findAllWithTag("trackreset").size();
   for (const char* tag : {"Coin", "Fuel", "Magnet", "nos"}) counts[tag] = world.findAllWithTag(tag).size();
+  // What a long run must keep bounded.
+  counts["liveObjects"] = world.liveObjectCount();
+  counts["timedCalls"] = world.scheduler().callCount();
+  counts["sequences"] = world.scheduler().sequenceCount();
   dump["counts"] = counts;
 }
 

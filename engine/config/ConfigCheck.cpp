@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/config/TomlTree.hpp"
+#include "engine/core/WebAddress.hpp"
 
 namespace rf::config_check {
 
@@ -17,14 +18,6 @@ std::optional<double> numberOf(const toml::node& n, bool wholeOnly) {
   if (const auto i = n.value_exact<int64_t>()) return static_cast<double>(*i);
   if (wholeOnly) return std::nullopt;
   return n.value_exact<double>();
-}
-
-bool isHttpUrl(const std::string& s) {
-  const bool scheme = s.rfind("https://", 0) == 0 || s.rfind("http://", 0) == 0;
-  if (!scheme || s.size() <= 8) return false;
-  for (unsigned char c : s)
-    if (c <= ' ' || c == 0x7f) return false;
-  return true;
 }
 
 // Why one scalar does not fit, or "".
@@ -57,7 +50,7 @@ std::string checkScalar(const ConfigRule& rule, Kind kind, const toml::node& n) 
     case Kind::Url: {
       const auto s = n.value_exact<std::string>();
       if (!s) return "is not a string";
-      return isHttpUrl(*s) ? "" : "is not an http or https address";
+      return isWebAddress(*s) ? "" : "is not an http or https address";
     }
   }
   return "";

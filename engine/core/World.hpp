@@ -92,6 +92,7 @@ class World {
   float deltaTime() const { return time_.deltaTime(); }
   Random& random() { return random_; }
   Scheduler& scheduler() { return scheduler_; }
+  const Scheduler& scheduler() const { return scheduler_; }
 
   // --- the frame
   void frame(float unscaledSeconds);

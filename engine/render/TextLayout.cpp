@@ -20,9 +20,32 @@ float measure(FontAtlas& atlas, FontAtlas::Font font, const std::vector<uint32_t
   return w * scale;
 }
 
+// A word too wide for the rect (a 10,000-letter name) is cut to fit and ends
+// in "...", so it never runs over the page it sits on.
+void clipToWidth(FontAtlas& atlas, const TextStyle& st, float scale, float maxWidth, Line& line) {
+  if (line.width <= maxWidth || maxWidth <= 0) return;
+  const std::vector<uint32_t> dots = {'.', '.', '.'};
+  const float room = maxWidth - measure(atlas, st.font, dots, scale);
+  float w = 0;
+  size_t keep = 0;
+  while (keep < line.cps.size()) {
+    const float next = w + atlas.glyph(st.font, line.cps[keep]).advance * scale;
+    if (next > room) break;
+    w = next;
+    ++keep;
+  }
+  line.cps.resize(keep);
+  line.cps.insert(line.cps.end(), dots.begin(), dots.end());
+  line.width = measure(atlas, st.font, line.cps, scale);
+}
+
 // Splits one paragraph into lines no wider than `maxWidth` where spaces allow.
 void wrapParagraph(FontAtlas& atlas, const TextStyle& st, float scale, const std::vector<uint32_t>& para,
                    float maxWidth, std::vector<Line>& out) {
+  auto push = [&](Line& l) {
+    if (st.wrap) clipToWidth(atlas, st, scale, maxWidth, l);
+    out.push_back(l);
+  };
   Line line;
   size_t i = 0;
   while (i < para.size()) {
@@ -33,7 +56,7 @@ void wrapParagraph(FontAtlas& atlas, const TextStyle& st, float scale, const std
     candidate.insert(candidate.end(), para.begin() + i, para.begin() + end);
     const float w = measure(atlas, st.font, candidate, scale);
     if (st.wrap && !line.cps.empty() && w > maxWidth) {
-      out.push_back(line);
+      push(line);
       line.cps.assign(para.begin() + i, para.begin() + end);
       line.width = measure(atlas, st.font, line.cps, scale);
     } else {
@@ -42,7 +65,7 @@ void wrapParagraph(FontAtlas& atlas, const TextStyle& st, float scale, const std
     }
     i = end < para.size() ? end + 1 : end;
   }
-  out.push_back(line);
+  push(line);
 }
 
 float alignedX(Text::Align a, const ScreenRect& r, float width) {

@@ -33,10 +33,10 @@ inline const std::vector<const char*>& savedStringKeys() {
 
 // -1, 0, the largest valid value, one past it, and both ends of int32.
 inline std::vector<int32_t> edgeValues(int32_t largest) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   std::vector<int32_t> v = {-1, 0, largest};
-  if (largest < std::numeric_limits<int32_t>::max()) v.push_back(largest + 1);
-  v.push_back(std::numeric_limits<int32_t>::max());
-  v.push_back(-std::numeric_limits<int32_t>::max());
+  if (largest < kMax) v.insert(v.end(), {largest + 1, kMax});
+  v.push_back(-kMax);
   return v;
 }
 

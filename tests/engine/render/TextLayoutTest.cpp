@@ -95,6 +95,21 @@ TEST_F(Layout, LongLinesWrapAtSpacesAndNewlinesBreak) {
   EXPECT_GT(layoutText(atlas, "watch a video for more fuel now", st, narrow).width, narrow.w);
 }
 
+// A name of 10,000 letters has no space to wrap at: it is cut to the rect and
+// ends in dots, on one line, and a short word is left as it is.
+TEST_F(Layout, AWordWiderThanTheRectIsCutWithDots) {
+  TextStyle st;
+  st.align = Text::Align::TopLeft;
+  const ScreenRect r{0, 0, 300, 400};
+  const TextBlock one = layoutText(atlas, "W", st, r);
+  const TextBlock name = layoutText(atlas, "Hi\n" + std::string(10000, 'W') + " ok", st, r);
+  EXPECT_LE(name.width, r.w);
+  EXPECT_NEAR(name.height, 3 * one.height, 0.01f);
+  EXPECT_LT(name.glyphs.size(), 60u);
+  const TextBlock shortWord = layoutText(atlas, "Fuel", st, r);
+  EXPECT_EQ(shortWord.glyphs.size(), 4u);
+}
+
 TEST_F(Layout, SpacesTakeRoomButDrawNothing) {
   TextStyle st;
   const ScreenRect r{0, 0, 1000, 100};
