@@ -4,7 +4,10 @@
 //     two-way, and the share of traffic samples that sit between lane centres;
 //   - spawns whose body overlaps a live car going the same way, and frames with
 //     any such overlap;
-//   - the largest frame-to-frame step of the chase camera's roll.
+//   - the largest frame-to-frame step of the chase camera's roll: over the whole
+//     race, where steering reversals and the road's edges change the car's
+//     sideways speed at once, and while the car's true sideways speed is steady,
+//     where any step comes from the velocity the camera reads.
 //   rf_race_stats [--lane-seeds 20] [--spawn-seeds 50] [--seconds 150] [--fps 60]
 #include <algorithm>
 #include <cmath>
@@ -35,6 +38,7 @@ struct Totals {
   long spawns = 0, overlappingSpawns = 0, overlapFrames = 0;
   int racesWithOverlap = 0;
   float largestRollStep = 0.0f;
+  float largestSteadyRollStep = 0.0f;
 };
 
 struct CarWatch {
@@ -112,15 +116,29 @@ class Watcher {
     watched_ = std::move(seen);
   }
 
-  void camera(const GameManagerGP& gm) {
+  void camera(const GameManagerGP& gm, float frameSeconds) {
     const GameObject* rig = gm.cam_one.get();
-    if (!rig || !GameManagerGP::gamestarted) {
+    const GameObject* car = gm.mainplayer.get();
+    if (!rig || !car || !GameManagerGP::gamestarted) {
       hasRoll_ = false;
       return;
     }
     const float roll = rollOf(*rig);
-    if (hasRoll_) t_.largestRollStep = std::max(t_.largestRollStep, std::abs(roll - lastRoll_));
+    const float x = car->transform().position().x;
+    const float side = (x - lastX_) / frameSeconds;  // the car's true sideways speed
+    if (hasRoll_) {
+      const float step = std::abs(roll - lastRoll_);
+      t_.largestRollStep = std::max(t_.largestRollStep, step);
+      // Steady for three frames running: what the camera shows must not change.
+      const bool steady =
+          hasSide_ && std::abs(side - lastSide_) < 0.01f && std::abs(lastSide_ - sideBefore_) < 0.01f;
+      if (steady) t_.largestSteadyRollStep = std::max(t_.largestSteadyRollStep, step);
+      sideBefore_ = lastSide_;
+      lastSide_ = side;
+      hasSide_ = true;
+    }
     lastRoll_ = roll;
+    lastX_ = x;
     hasRoll_ = true;
   }
 
@@ -129,8 +147,8 @@ class Watcher {
  private:
   Totals& t_;
   std::unordered_map<const Car_Traffic_Script*, CarWatch> watched_;
-  float lastRoll_ = 0.0f;
-  bool hasRoll_ = false;
+  float lastRoll_ = 0.0f, lastX_ = 0.0f, lastSide_ = 0.0f, sideBefore_ = 0.0f;
+  bool hasRoll_ = false, hasSide_ = false;
   bool raceHadOverlap_ = false;
 };
 
@@ -148,7 +166,7 @@ void race(const std::string& choice, uint64_t seed, double seconds, float fps, T
     h.step();
     if (!h.driving()) continue;
     watch.frame(h.app().world, h.simulatedSeconds());
-    if (GameManagerGP* gm = GameManagerGP::instance.get()) watch.camera(*gm);
+    if (GameManagerGP* gm = GameManagerGP::instance.get()) watch.camera(*gm, setup.frameSeconds);
   }
   if (watch.raceHadOverlap()) ++t.racesWithOverlap;
 }
@@ -198,7 +216,7 @@ int run(int argc, char** argv) {
       return usage();
   }
   if (laneSeeds < 0 || spawnSeeds < 0 || !(seconds > 0) || !(fps >= 10)) return usage();
-  float largestRollStep = 0.0f;
+  float largestRollStep = 0.0f, largestSteadyRollStep = 0.0f;
   for (bool twoWay : {false, true}) {
     // The lane seeds are the first of the spawn seeds: one run serves both figures.
     Totals lanes, spawns;
@@ -215,12 +233,15 @@ int run(int argc, char** argv) {
         spawns.overlapFrames += one.overlapFrames, spawns.racesWithOverlap += one.racesWithOverlap;
       }
       largestRollStep = std::max(largestRollStep, one.largestRollStep);
+      largestSteadyRollStep = std::max(largestSteadyRollStep, one.largestSteadyRollStep);
     }
     report(twoWay ? "two-way" : "one-way", laneSeeds, seconds, lanes, spawns);
     std::fflush(stdout);
   }
-  std::printf("chase camera: largest frame-to-frame roll step %.3f degrees at %.0f frames a second\n",
-              largestRollStep, fps);
+  std::printf(
+      "chase camera at %.0f frames a second: largest frame-to-frame roll step %.3f degrees while "
+      "the car's sideways speed is steady, %.3f overall (steering reversals, road edges)\n",
+      fps, largestSteadyRollStep, largestRollStep);
   return 0;
 }
 
