@@ -24,6 +24,7 @@ App::App(uint64_t seed, std::unique_ptr<PrefStore> prefStore, std::unique_ptr<Pl
   world.provide<RenderSettings>(&render);
   world.provide<PhysicsWorld>(&physics);
   world.provide<UiSystem>(&ui);
+  world.provide<SpriteSet>(&sprites);
   world.provide<AudioSystem>(&audio);
   world.provide<AdSimulation>(&ads);
   world.provide<EventLog>(&events);

@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PrefStore.hpp"
 #include "engine/scene/RenderModel.hpp"
+#include "engine/ui/Sprites.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf {
@@ -35,6 +36,7 @@ class App {
   World world;
   PhysicsWorld physics;
   UiSystem ui;
+  SpriteSet sprites;
   AudioSystem audio;
   RenderSettings render;
   Config config;

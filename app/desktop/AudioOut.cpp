@@ -1,9 +1,8 @@
 #include "app/desktop/AudioOut.hpp"
 
 #include <SDL2/SDL.h>
-#include <spdlog/spdlog.h>
-
 #include <fcntl.h>
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <algorithm>

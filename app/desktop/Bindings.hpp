@@ -18,9 +18,9 @@ struct Binding {
 };
 
 struct InputBindings {
-  std::vector<Binding> bindings;      // tried in order: the first whose button is shown takes the control
+  std::vector<Binding> bindings;  // tried in order: the first whose button is shown takes the control
   std::string pauseButton = "PauseButton";  // pressed when the window loses focus
-  float axisThreshold = 0.5f;         // of full deflection
+  float axisThreshold = 0.5f;               // of full deflection
 };
 
 // The built-in bindings, with every entry of [input.keys] and [input.gamepad]

@@ -94,8 +94,8 @@ GameObject& completePage(World& w, GameObject& root, GameManagerGP& gm) {
                              command(gm, "wvdoublereward"));
   ui::image(w, twice.gameObject(), "VideoIcon", {{0, 0.5f}, {0, 0.5f}, {22, 0}, {44, 44}}, Vec4(1.0f),
             "video", 0.0f);
-  ui::text(w, twice.gameObject(), "Label", {{0, 0.5f}, {0, 0.5f}, {84, 0}, {380, 70}},
-           "DOUBLE YOUR REWARD", 30.0f, Text::Align::Left)
+  ui::text(w, twice.gameObject(), "Label", {{0, 0.5f}, {0, 0.5f}, {84, 0}, {380, 70}}, "DOUBLE YOUR REWARD",
+           30.0f, Text::Align::Left)
       .bold = true;
   gm.doublereward_btn = &twice.gameObject();
 

@@ -18,8 +18,9 @@ Text& counter(World& w, GameObject& parent, const char* name, Place at, const ch
   Image& box = ui::image(w, parent, name, at, ui::kDark);
   ui::image(w, box.gameObject(), "Icon", {{0, 0.5f}, {0, 0.5f}, {10, 0}, {at.size.y - 14, at.size.y - 14}},
             iconColour, sprite, 0.0f);
-  return ui::text(w, box.gameObject(), "Value", {{1, 0.5f}, {1, 0.5f}, {-12, 0}, {at.size.x - at.size.y - 10, at.size.y}},
-                  value, at.size.y * 0.55f, Text::Align::Right);
+  return ui::text(w, box.gameObject(), "Value",
+                  {{1, 0.5f}, {1, 0.5f}, {-12, 0}, {at.size.x - at.size.y - 10, at.size.y}}, value,
+                  at.size.y * 0.55f, Text::Align::Right);
 }
 
 // A bar: dark track with a horizontally filled image.
@@ -28,8 +29,11 @@ Image& bar(World& w, GameObject& parent, const char* name, Place at, Vec4 fillCo
   if (label)
     ui::text(w, track.gameObject(), "Label", {{0, 0.5f}, {0, 0.5f}, {14, 0}, {110, at.size.y}}, label,
              at.size.y * 0.5f, Text::Align::Left);
-  Image& fill = ui::image(w, track.gameObject(), "Fill", {{0.5f, 0.5f}, {0.5f, 0.5f}, {label ? 55.0f : 0.0f, 0},
-                                                          {at.size.x - (label ? 130.0f : 12.0f), at.size.y - 12}},
+  Image& fill = ui::image(w, track.gameObject(), "Fill",
+                          {{0.5f, 0.5f},
+                           {0.5f, 0.5f},
+                           {label ? 55.0f : 0.0f, 0},
+                           {at.size.x - (label ? 130.0f : 12.0f), at.size.y - 12}},
                           fillColour, "", (at.size.y - 12) / 2);
   fill.fill = Image::Fill::Horizontal;
   return fill;
@@ -40,8 +44,12 @@ void holdButton(World& w, GameObject& parent, const char* name, Place at, Vec4 c
                 void (PlayerMove::*down)(), void (PlayerMove::*up)(), PlayerMove& move) {
   Button& b = ui::button(w, parent, name, at, colour, label, nullptr, 40.0f);
   Ref<PlayerMove> target(move);
-  b.onPress.push_back([target, down] { if (target) (target.get()->*down)(); });
-  b.onRelease.push_back([target, up] { if (target) (target.get()->*up)(); });
+  b.onPress.push_back([target, down] {
+    if (target) (target.get()->*down)();
+  });
+  b.onRelease.push_back([target, up] {
+    if (target) (target.get()->*up)();
+  });
 }
 
 void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove& move) {
@@ -51,21 +59,32 @@ void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove&
   const struct {
     const char* tag;
     Vec2 shift;
-  } containers[] = {{"coinscontainer", {160, 425}}, {"cashcontainer", {960, 405}}, {"healthcontainer", {-865, 405}}};
+  } containers[] = {
+      {"coinscontainer", {160, 425}}, {"cashcontainer", {960, 405}}, {"healthcontainer", {-865, 405}}};
   for (const auto& c : containers) {
     GameObject& container = ui::stretched(w, panel, std::string(c.tag) + "FlyIns");
     container.setTag(c.tag);
     container.get<RectTransform>()->anchoredPosition = c.shift;
   }
   gm.coinshow = counter(w, panel, "Coins", {{0, 1}, {0, 1}, {20, -20}, {230, 56}}, "coin", ui::kGold, "0");
-  gm.reviveText = counter(w, panel, "Lives", {{0, 1}, {0, 1}, {20, -86}, {230, 56}}, "heart", ui::kRed, "4 of 4");
-  gm.healthbar = bar(w, panel, "HealthBar", {{0, 1}, {0, 1}, {20, -152}, {230, 30}}, {0.3f, 0.85f, 0.35f, 1}, nullptr);
+  gm.reviveText =
+      counter(w, panel, "Lives", {{0, 1}, {0, 1}, {20, -86}, {230, 56}}, "heart", ui::kRed, "4 of 4");
+  gm.healthbar =
+      bar(w, panel, "HealthBar", {{0, 1}, {0, 1}, {20, -152}, {230, 30}}, {0.3f, 0.85f, 0.35f, 1}, nullptr);
 
   Ref<GameManagerGP> manager(gm);
-  ui::button(w, panel, "PauseButton", {{1, 1}, {1, 1}, {-20, -20}, {84, 84}}, ui::kDark, "II",
-             [manager] { if (manager) manager->Gameplay_Buttons("pause"); }, 38.0f);
-  ui::button(w, panel, "SkipButton", {{1, 1}, {1, 1}, {-20, -112}, {84, 84}}, ui::kDark, "SKIP",
-             [manager] { if (manager) manager->skiplevelgameplaybutton(); }, 22.0f)
+  ui::button(
+      w, panel, "PauseButton", {{1, 1}, {1, 1}, {-20, -20}, {84, 84}}, ui::kDark, "II",
+      [manager] {
+        if (manager) manager->Gameplay_Buttons("pause");
+      },
+      38.0f);
+  ui::button(
+      w, panel, "SkipButton", {{1, 1}, {1, 1}, {-20, -112}, {84, 84}}, ui::kDark, "SKIP",
+      [manager] {
+        if (manager) manager->skiplevelgameplaybutton();
+      },
+      22.0f)
       .gameObject()
       .add<levelModesOnly>();
   Image& distance = ui::image(w, panel, "Distance", {{1, 1}, {1, 1}, {-120, -20}, {240, 56}}, ui::kDark);
@@ -73,30 +92,32 @@ void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove&
   Image& near = ui::image(w, panel, "NearMiss", {{1, 1}, {1, 1}, {-120, -86}, {240, 56}}, ui::kDark);
   ui::text(w, near.gameObject(), "Label", {{0, 0.5f}, {0, 0.5f}, {12, 0}, {110, 50}}, "NEAR MISS", 18.0f,
            Text::Align::Left, ui::kGold);
-  move.closeCallsText = ui::text(w, near.gameObject(), "Value", {{1, 0.5f}, {1, 0.5f}, {-12, 0}, {110, 50}}, "0",
-                                 30.0f, Text::Align::Right);
+  move.closeCallsText = ui::text(w, near.gameObject(), "Value", {{1, 0.5f}, {1, 0.5f}, {-12, 0}, {110, 50}},
+                                 "0", 30.0f, Text::Align::Right);
 
   move.speedText = ui::text(w, panel, "Speed", {{0.5f, 0}, {0.5f, 0}, {0, 24}, {320, 80}}, "00 Km/h", 56.0f);
   move.speedText->bold = true;
 
   holdButton(w, panel, "LeftButton", {{0, 0}, {0, 0}, {30, 30}, {170, 170}}, {0.15f, 0.15f, 0.2f, 0.7f}, "◀",
              &PlayerMove::LeftButton_Down, &PlayerMove::LeftButton_Up, move);
-  holdButton(w, panel, "RightButton", {{0, 0}, {0, 0}, {220, 30}, {170, 170}}, {0.15f, 0.15f, 0.2f, 0.7f}, "▶",
-             &PlayerMove::RightButton_Down, &PlayerMove::RightButton_Up, move);
-  holdButton(w, panel, "BrakeButton", {{1, 0}, {1, 0}, {-30, 30}, {170, 170}}, {0.75f, 0.15f, 0.12f, 0.8f}, "BRAKE",
-             &PlayerMove::BrakeDown, &PlayerMove::BrakeUp, move);
-  holdButton(w, panel, "HornButton", {{1, 0}, {1, 0}, {-220, 40}, {140, 140}}, {0.9f, 0.65f, 0.1f, 0.8f}, "HORN",
-             &PlayerMove::HornPressed, &PlayerMove::HornReleased, move);
+  holdButton(w, panel, "RightButton", {{0, 0}, {0, 0}, {220, 30}, {170, 170}}, {0.15f, 0.15f, 0.2f, 0.7f},
+             "▶", &PlayerMove::RightButton_Down, &PlayerMove::RightButton_Up, move);
+  holdButton(w, panel, "BrakeButton", {{1, 0}, {1, 0}, {-30, 30}, {170, 170}}, {0.75f, 0.15f, 0.12f, 0.8f},
+             "BRAKE", &PlayerMove::BrakeDown, &PlayerMove::BrakeUp, move);
+  holdButton(w, panel, "HornButton", {{1, 0}, {1, 0}, {-220, 40}, {140, 140}}, {0.9f, 0.65f, 0.1f, 0.8f},
+             "HORN", &PlayerMove::HornPressed, &PlayerMove::HornReleased, move);
 
   Image& magnet = ui::image(w, panel, "MagnetBar", {{0, 0.5f}, {0, 0.5f}, {20, 60}, {250, 40}}, Vec4(0.0f));
   gm.MagnetBar = &magnet.gameObject();
-  gm.magnetbarstatus = bar(w, magnet.gameObject(), "Bar", ui::Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {250, 40}},
-                           {0.9f, 0.25f, 0.25f, 1}, "MAGNET");
+  gm.magnetbarstatus =
+      bar(w, magnet.gameObject(), "Bar", ui::Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {250, 40}},
+          {0.9f, 0.25f, 0.25f, 1}, "MAGNET");
   magnet.gameObject().setActive(false);
   Image& nitro = ui::image(w, panel, "NosBar", {{0, 0.5f}, {0, 0.5f}, {20, 10}, {250, 40}}, Vec4(0.0f));
   gm.NosBar = &nitro.gameObject();
-  gm.Nosbarstatus = bar(w, nitro.gameObject(), "Bar", ui::Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {250, 40}},
-                        {0.3f, 0.6f, 1.0f, 1}, "NITRO");
+  gm.Nosbarstatus =
+      bar(w, nitro.gameObject(), "Bar", ui::Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {250, 40}},
+          {0.3f, 0.6f, 1.0f, 1}, "NITRO");
   move.boostImage = gm.Nosbarstatus;  // one image: the bar empties as the boost is spent
   nitro.gameObject().setActive(false);
 }
@@ -112,8 +133,8 @@ void buildGoalDisplays(World& w, GameObject& root, GameManagerGP& gm) {
   gm.freeModeBestDistance = &best.gameObject();
   ui::text(w, best.gameObject(), "Label", {{0, 0.5f}, {0, 0.5f}, {14, 0}, {100, 50}}, "BEST", 22.0f,
            Text::Align::Left, ui::kGold);
-  gm.bestDistance = ui::text(w, best.gameObject(), "Value", {{1, 0.5f}, {1, 0.5f}, {-14, 0}, {170, 50}}, "0", 34.0f,
-                             Text::Align::Right);
+  gm.bestDistance = ui::text(w, best.gameObject(), "Value", {{1, 0.5f}, {1, 0.5f}, {-14, 0}, {170, 50}}, "0",
+                             34.0f, Text::Align::Right);
   gm.fuelobject->setActive(false);
   gm.freeModeBestDistance->setActive(false);
 }

@@ -5,6 +5,7 @@
 #include "content/race/PageButtons.hpp"
 #include "content/race/RaceHud.hpp"
 #include "content/race/UiKit.hpp"
+#include "game/misc/levelModesOnly.hpp"
 #include "game/race/GameManagerGP.hpp"
 
 namespace rf {
@@ -55,13 +56,15 @@ GameObject& offer(World& w, GameObject& root, GameManagerGP& gm, const char* nam
   ui::text(w, card, "Reason", row(130, {580, 60}), reason, 30.0f);
   ui::button(w, card, "VideoButton", row(45, {440, 80}), ui::kGreen, "WATCH VIDEO TO CONTINUE",
              command(gm, videoWord), 28.0f);
-  Button& pay = ui::button(w, card, "CoinButton", row(-50, {440, 80}), ui::kGold, "", handler(gm, "usecashtosave"));
+  Button& pay =
+      ui::button(w, card, "CoinButton", row(-50, {440, 80}), ui::kGold, "", handler(gm, "usecashtosave"));
   ui::text(w, pay.gameObject(), "Price", {{0, 0.5f}, {0, 0.5f}, {20, 0}, {240, 70}}, "CONTINUE: 1000", 26.0f,
            Text::Align::Left);
   ui::image(w, pay.gameObject(), "CoinIcon", {{1, 0.5f}, {1, 0.5f}, {-150, 0}, {40, 40}}, {1, 0.85f, 0.2f, 1},
             "coin", 0.0f);
-  gm.totalcashavailable.push_back(ui::text(w, pay.gameObject(), "Balance", {{1, 0.5f}, {1, 0.5f}, {-16, 0}, {124, 70}},
-                                           "0", 26.0f, Text::Align::Right));
+  gm.totalcashavailable.push_back(ui::text(w, pay.gameObject(), "Balance",
+                                           {{1, 0.5f}, {1, 0.5f}, {-16, 0}, {124, 70}}, "0", 26.0f,
+                                           Text::Align::Right));
   ui::button(w, card, "GiveUpButton", row(-150, {300, 70}), {0.35f, 0.35f, 0.4f, 1}, "GIVE UP",
              handler(gm, "canceltimenfuelreward"), 28.0f);
   page->setActive(false);
@@ -73,17 +76,19 @@ GameObject& failedPage(World& w, GameObject& root, GameManagerGP& gm) {
   GameObject& card = ui::page(w, root, "LevelFailPanel", &page, {620, 520}, "LEVEL FAILED", ui::kRed);
   auto line = [&](const char* label, float y) -> Text& {
     ui::text(w, card, label, {{0.5f, 0.5f}, {1, 0.5f}, {20, y}, {260, 56}}, label, 30.0f, Text::Align::Right);
-    return ui::text(w, card, std::string(label) + "Value", {{0.5f, 0.5f}, {0, 0.5f}, {40, y}, {200, 56}}, "0", 34.0f,
-                    Text::Align::Left, ui::kGold);
+    return ui::text(w, card, std::string(label) + "Value", {{0.5f, 0.5f}, {0, 0.5f}, {40, y}, {200, 56}}, "0",
+                    34.0f, Text::Align::Left, ui::kGold);
   };
   gm.nearmissrewardonfail = line("NEAR MISS", 120);
   gm.coinrewardonfail = line("COINS", 60);
   gm.totalrewardfail = line("TOTAL", 0);
   gm.totalrewardfail->bold = true;
   ui::button(w, card, "SkipButton", row(-85, {340, 64}), ui::kGold, "SKIP LEVEL",
-             handler(gm, "skiplevelgameplaybutton"), 28.0f);
-  ui::button(w, card, "RestartButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-130, -185}, {230, 80}}, ui::kBlue, "RESTART",
-             command(gm, "restart"));
+             handler(gm, "skiplevelgameplaybutton"), 28.0f)
+      .gameObject()
+      .add<levelModesOnly>();
+  ui::button(w, card, "RestartButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-130, -185}, {230, 80}}, ui::kBlue,
+             "RESTART", command(gm, "restart"));
   ui::button(w, card, "HomeButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {130, -185}, {230, 80}}, ui::kGreen, "HOME",
              command(gm, "home"));
   page->setActive(false);
@@ -96,7 +101,8 @@ void buildRacePages(World& w, GameObject& root, GameManagerGP& gm) {
   gm.objectivepanel = &startPanel(w, root, gm);
   gm.Pause_panel = &pausePanel(w, root, gm);
   gm.timerewardedpanel = &offer(w, root, gm, "TimeRewardedPanel", "TIME'S UP", "Out of time!", "wvgivetime");
-  gm.fuelrewardedpanel = &offer(w, root, gm, "FuelRewardedPanel", "OUT OF FUEL", "The tank is empty!", "wvgivefuel");
+  gm.fuelrewardedpanel =
+      &offer(w, root, gm, "FuelRewardedPanel", "OUT OF FUEL", "The tank is empty!", "wvgivefuel");
   gm.damagerewardedpanel =
       &offer(w, root, gm, "DamageRewardedPanel", "WRECKED", "No lives left!", "wvgivelife");
   gm.Levelfail_panel = &failedPage(w, root, gm);

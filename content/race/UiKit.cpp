@@ -21,8 +21,8 @@ GameObject& stretched(World& w, GameObject& parent, std::string name) {
   return o;
 }
 
-Image& image(World& w, GameObject& parent, std::string name, const Place& place, Vec4 colour, std::string sprite,
-             float corner) {
+Image& image(World& w, GameObject& parent, std::string name, const Place& place, Vec4 colour,
+             std::string sprite, float corner) {
   auto& img = rect(w, parent, std::move(name), place).add<Image>();
   img.color = colour;
   img.sprite = std::move(sprite);
@@ -72,9 +72,10 @@ GameObject& page(World& w, GameObject& parent, std::string name, GameObject** pa
   dim.color = {0.0f, 0.0f, 0.0f, 0.55f};
   dim.raycastTarget = true;  // the race behind a page takes no pointer
   Image& card = image(w, p, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, cardSize}, kDark, "", 24.0f);
-  Image& band = image(w, card.gameObject(), "TitleBand", {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, 0}, {cardSize.x, 84}},
-                      accent, "", 24.0f);
-  text(w, band.gameObject(), "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {cardSize.x - 40, 70}}, title, 40.0f)
+  Image& band = image(w, card.gameObject(), "TitleBand",
+                      {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, 0}, {cardSize.x, 84}}, accent, "", 24.0f);
+  text(w, band.gameObject(), "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {cardSize.x - 40, 70}}, title,
+       40.0f)
       .bold = true;
   if (pageOut) *pageOut = &p;
   return card.gameObject();

@@ -18,7 +18,8 @@ using kit::paint;
 
 enum class Body { Hatchback, Sedan, Suv, Pickup, Van, BoxTruck, Bus };
 
-struct Spec {
+// One vehicle of the fleet: its body type, paint and size.
+struct VehicleDesign {
   Body body;
   Vec3 colour;
   float scale;        // length and width factor around the body type's size
@@ -59,15 +60,15 @@ float frontAxleOf(const Dimensions& d) { return d.length * 0.5f - wheelRadiusOf(
 float rearAxleOf(const Dimensions& d) { return -d.length * 0.5f + wheelRadiusOf(d) + 0.45f; }
 
 // The plan of a car-like body from the vehicle's outer size.
-carbody::BodyPlan carPlan(Body type, const Dimensions& d, const Spec& spec) {
+carbody::BodyPlan carPlan(Body type, const Dimensions& d, const VehicleDesign& design) {
   carbody::BodyPlan p;
   p.width = d.width;
   p.length = d.length;
   p.wheelRadius = wheelRadiusOf(d);
   p.frontAxle = frontAxleOf(d);
   p.rearAxle = rearAxleOf(d);
-  p.paint = spec.colour;
-  p.roof = spec.roof;
+  p.paint = design.colour;
+  p.roof = design.roof;
   const float l = d.length;
   switch (type) {
     case Body::Hatchback:
@@ -102,21 +103,21 @@ carbody::BodyPlan carPlan(Body type, const Dimensions& d, const Spec& spec) {
   return p;
 }
 
-void pickupBed(GameObject& body, const Dimensions& d, const Spec& spec) {
+void pickupBed(GameObject& body, const Dimensions& d, const VehicleDesign& design) {
   const float top = 0.4f + 0.72f, bedL = d.length * 0.4f, z = -d.length * 0.5f + bedL * 0.5f + 0.05f;
   for (float side : {-1.0f, 1.0f})
     mesh(body, Shape::Box, {0.1f, 0.36f, bedL}, {side * (d.width * 0.5f - 0.05f), top + 0.18f, z},
-         paint(spec.colour));
+         paint(design.colour));
   mesh(body, Shape::Box, {d.width - 0.1f, 0.36f, 0.1f}, {0, top + 0.18f, -d.length * 0.5f + 0.1f},
-       paint(spec.colour));
+       paint(design.colour));
   mesh(body, Shape::Box, {d.width - 0.3f, 0.05f, bedL}, {0, top + 0.01f, z}, kTrim);
 }
 
 // A box truck: the cab ahead, the load box behind, a coloured band along it.
-void boxTruck(World& w, GameObject& body, const Dimensions& d, const Spec& spec) {
+void boxTruck(World& w, GameObject& body, const Dimensions& d, const VehicleDesign& design) {
   GameObject& cab = w.create("Cab", &body);
   cab.transform().setLocalPosition({0, 0, d.length * 0.5f - 1.2f});
-  carbody::BodyPlan p = carPlan(Body::BoxTruck, d, spec);
+  carbody::BodyPlan p = carPlan(Body::BoxTruck, d, design);
   p.width = d.width * 0.96f;
   p.cabinHeight = 0.9f;
   carbody::buildShell(w, cab, p);
@@ -126,7 +127,7 @@ void boxTruck(World& w, GameObject& body, const Dimensions& d, const Spec& spec)
   box.taper = {0.0f, 0.0f};
   for (float side : {-1.0f, 1.0f})
     mesh(body, Shape::Box, {0.02f, 0.5f, boxL * 0.9f},
-         {side * (d.width * 0.5f + 0.01f), 1.0f + boxH * 0.6f, boxZ}, paint(spec.roof));
+         {side * (d.width * 0.5f + 0.01f), 1.0f + boxH * 0.6f, boxZ}, paint(design.roof));
   mesh(body, Shape::Box, {d.width * 0.9f, 0.3f, boxL}, {0, 0.85f, boxZ}, kTrim);
   for (float side : {-1.0f, 1.0f})
     mesh(body, Shape::Box, {0.3f, 0.2f, 0.05f},
@@ -135,18 +136,18 @@ void boxTruck(World& w, GameObject& body, const Dimensions& d, const Spec& spec)
 }
 
 // A bus: a long body with a band of windows, a light roof, a lit route sign.
-void bus(World& w, GameObject& body, const Dimensions& d, const Spec& spec) {
+void bus(World& w, GameObject& body, const Dimensions& d, const VehicleDesign& design) {
   const float w2 = d.width, l = d.length, sill = 0.45f, belt = 1.05f, band = 1.05f;
   MeshRenderer& lower =
-      mesh(body, Shape::TaperedBox, {w2, belt, l}, {0, sill + belt * 0.5f, 0}, paint(spec.colour));
+      mesh(body, Shape::TaperedBox, {w2, belt, l}, {0, sill + belt * 0.5f, 0}, paint(design.colour));
   lower.taper = {0.0f, 0.0f};
   mesh(body, Shape::Box, {w2 * 0.98f, band, l * 0.98f}, {0, sill + belt + band * 0.5f, 0}, carbody::glass());
   const float roofH = d.height - sill - belt - band;
   MeshRenderer& roof =
-      mesh(body, Shape::TaperedBox, {w2, roofH, l}, {0, d.height - roofH * 0.5f, 0}, paint(spec.roof));
+      mesh(body, Shape::TaperedBox, {w2, roofH, l}, {0, d.height - roofH * 0.5f, 0}, paint(design.roof));
   roof.taper = {0.05f, 0.02f};
   for (float z = -l * 0.5f + 1.6f; z < l * 0.5f - 1.0f; z += 1.6f)  // window pillars, left out far away
-    mesh(body, Shape::Box, {w2 + 0.01f, band, 0.12f}, {0, sill + belt + band * 0.5f, z}, paint(spec.roof))
+    mesh(body, Shape::Box, {w2 + 0.01f, band, 0.12f}, {0, sill + belt + band * 0.5f, z}, paint(design.roof))
         .detailDistance = 70.0f;
   mesh(body, Shape::Box, {w2 * 0.6f, 0.28f, 0.05f}, {0, d.height - 0.35f, l * 0.5f + 0.01f},
        kit::glowing({1.0f, 0.7f, 0.15f}, {0.8f, 0.5f, 0.05f}));
@@ -165,21 +166,21 @@ void bus(World& w, GameObject& body, const Dimensions& d, const Spec& spec) {
 }
 
 // The shell of one body type, with its scheme's colours.
-void shell(World& w, GameObject& body, Body type, const Dimensions& d, const Spec& spec) {
+void shell(World& w, GameObject& body, Body type, const Dimensions& d, const VehicleDesign& design) {
   switch (type) {
     case Body::BoxTruck:
-      boxTruck(w, body, d, spec);
+      boxTruck(w, body, d, design);
       return;
     case Body::Bus:
-      bus(w, body, d, spec);
+      bus(w, body, d, design);
       return;
     default:
       break;
   }
-  carbody::buildShell(w, body, carPlan(type, d, spec));
-  if (type == Body::Pickup) pickupBed(body, d, spec);
-  if (spec.sign) {  // a taxi's roof sign
-    const carbody::BodyPlan p = carPlan(type, d, spec);
+  carbody::buildShell(w, body, carPlan(type, d, design));
+  if (type == Body::Pickup) pickupBed(body, d, design);
+  if (design.sign) {  // a taxi's roof sign
+    const carbody::BodyPlan p = carPlan(type, d, design);
     mesh(body, Shape::Box, {0.7f, 0.22f, 0.3f}, {0, d.height + 0.05f, p.cabinZ},
          kit::glowing({1.0f, 0.9f, 0.5f}, {0.7f, 0.6f, 0.2f}));
   }
@@ -265,20 +266,20 @@ void volumes(World& w, GameObject& root, const Dimensions& d) {
                 {side * (d.width * 0.5f + 1.55f), h * 0.5f, 0});
 }
 
-GameObject& buildVehicle(World& w, const Spec& spec, int index) {
-  Dimensions d = dimensionsOf(spec.body);
-  d.width *= 0.96f + 0.04f * spec.scale;
-  d.length *= spec.scale;
+GameObject& buildVehicle(World& w, const VehicleDesign& design, int index) {
+  Dimensions d = dimensionsOf(design.body);
+  d.width *= 0.96f + 0.04f * design.scale;
+  d.length *= design.scale;
   GameObject& root = w.create("TrafficCar" + std::to_string(index));
   root.setTag("trafficCar");
   crashEffect(w, root, d);  // child 0: shown when the player hits the car
   auto& script = root.add<Car_Traffic_Script>();
   root.add<RigidBody>();
-  script.isBus = spec.body == Body::Bus;
+  script.isBus = design.body == Body::Bus;
   script.isCar = !script.isBus;
   script.speed = 60.0f;
   GameObject& body = w.create("Body", &root);
-  shell(w, body, spec.body, d, spec);
+  shell(w, body, design.body, d, design);
   carbody::blobShadow(w, root, {d.width * 1.6f, d.length * 1.3f}, 0.04f, 0.65f);
   wheels(w, root, script, d);
   script.leftIndicator = ObjRef(indicator(w, root, "LeftIndicator", -1.0f, d));
@@ -295,7 +296,7 @@ const Vec3 kRed{0.75f, 0.1f, 0.1f}, kBlue{0.12f, 0.25f, 0.7f}, kWhite{0.85f, 0.8
 
 // Mixed so that every body type turns up early in the draw range. Each type
 // comes in a few schemes: plain or two-tone paint, taxis, banded trucks, buses.
-const Spec kFleet[] = {
+const VehicleDesign kFleet[] = {
     {Body::Hatchback, kRed, 1.0f, kRed},      {Body::Sedan, kSilver, 1.0f, kSilver},
     {Body::Suv, kBlack, 1.0f, kBlack},        {Body::Pickup, kBlue, 1.0f, kBlue},
     {Body::Van, kWhite, 1.0f, kWhite},        {Body::BoxTruck, kOrange, 1.0f, kOrange},
@@ -317,8 +318,8 @@ const Spec kFleet[] = {
 std::vector<Template> trafficVehicles() {
   std::vector<Template> out;
   int index = 0;
-  for (const Spec& spec : kFleet) {
-    out.push_back([spec, index](World& w) -> GameObject& { return buildVehicle(w, spec, index); });
+  for (const VehicleDesign& design : kFleet) {
+    out.push_back([design, index](World& w) -> GameObject& { return buildVehicle(w, design, index); });
     ++index;
   }
   return out;

@@ -59,7 +59,7 @@ float wrapDegrees(float degrees) {
   float w = std::fmod(degrees, 360.0f);
   if (w < 0.0f) w += 360.0f;
   if (w >= 360.0f) w -= 360.0f;  // fmod of a tiny negative can round up to 360
-  return w + 0.0f;                 // never -0: read-backs print as 0
+  return w + 0.0f;               // never -0: read-backs print as 0
 }
 
 float deltaAngle(float a, float b) {

@@ -30,7 +30,9 @@ class FieldVisitor {
 
 GameObject* objectOf(GameObject* o);
 template <class C>
-GameObject* objectOf(C* c) { return c ? &c->gameObject() : nullptr; }
+GameObject* objectOf(C* c) {
+  return c ? &c->gameObject() : nullptr;
+}
 
 template <class T>
 void reflectRef(FieldVisitor& v, std::string_view name, const Ref<T>& ref) {
@@ -46,3 +48,10 @@ void reflectRefs(FieldVisitor& v, std::string_view name, const std::vector<Ref<T
 }
 
 }  // namespace rf
+
+// Reflects a field, or a reference field, under its name in the code: the state
+// dump and the automation scripts use that name, so it cannot drift from the
+// identifier. Fields whose outside name differs call the visitor themselves.
+#define RF_FIELD(visitor, member) (visitor).field(#member, member)
+#define RF_REF(visitor, member) ::rf::reflectRef(visitor, #member, member)
+#define RF_REFS(visitor, member) ::rf::reflectRefs(visitor, #member, member)

@@ -10,7 +10,8 @@
 namespace rf {
 
 void Scheduler::addCall(Behaviour& owner, std::string_view handler, double due, float period, bool realTime) {
-  calls_.push_back({&owner, ObjRef(owner.gameObject()), std::string(handler), due, period, realTime, nextOrder_++});
+  calls_.push_back(
+      {&owner, ObjRef(owner.gameObject()), std::string(handler), due, period, realTime, nextOrder_++});
 }
 
 void Scheduler::cancelCalls(const Behaviour& owner, std::string_view handler) {

@@ -51,8 +51,8 @@ class Scheduler {
     double wakeAt;
     bool realTime;
     uint64_t resumeAfterFrame;  // for next-frame waits
-    bool stopped = false;        // stopped while it was running: destroyed once it yields
-    bool fresh = false;          // started during a resume pass: waits for the next one
+    bool stopped = false;       // stopped while it was running: destroyed once it yields
+    bool fresh = false;         // started during a resume pass: waits for the next one
   };
   void runCalls(const Time& time);
   std::vector<Call>::iterator nextDue(const Time& time, uint64_t orderLimit);

@@ -12,6 +12,7 @@
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/UiPainter.hpp"
 #include "engine/render/UiRenderer.hpp"
+#include "engine/ui/Sprites.hpp"
 
 namespace rf {
 
@@ -111,7 +112,7 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   }
   m.painter.paint(world, drawable, o.focused, o.realTime, m.batch);
   m.ui.syncAtlas(m.atlas, o.textureQuality);
-  m.ui.draw(m.batch, drawable);
+  m.ui.draw(m.batch, drawable, world.service<SpriteSet>());
   m.profile.mark(5);
   m.profile.endFrame();
   counters_.drawCalls = m.scene.drawCalls() + m.ui.takeDrawCount();

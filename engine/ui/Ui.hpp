@@ -61,7 +61,7 @@ class Image : public Graphic {
  public:
   std::string_view typeName() const override { return "Image"; }
   enum class Fill { None, Horizontal, Vertical, Radial };
-  std::string sprite;  // a procedural sprite id the renderer knows ("", "round", "star", "coin", ...)
+  std::string sprite;  // a name in the world's SpriteSet ("" and "round" are built in)
   Fill fill = Fill::None;
   int fillOrigin = 0;      // 0 left/bottom/top-clockwise, 1 right/top
   float cornerRadius = 0;  // reference units

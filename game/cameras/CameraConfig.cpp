@@ -71,9 +71,9 @@ void CameraConfig::SetCameraSettings() {
 }
 
 void CameraConfig::reflect(FieldVisitor& v) {
-  v.field("automatic", automatic);
-  v.field("distance", distance);
-  v.field("height", height);
+  RF_FIELD(v, automatic);
+  RF_FIELD(v, distance);
+  RF_FIELD(v, height);
 }
 
 }  // namespace rf

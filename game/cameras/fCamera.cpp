@@ -88,24 +88,24 @@ void fCamera::easePivot(float dt) {
 }
 
 void fCamera::reflect(FieldVisitor& v) {
-  reflectRef(v, "playerCar", playerCar);
-  reflectRef(v, "playerRigid", playerRigid);
-  v.field("playerVelocity", playerVelocity);
-  reflectRef(v, "thisCam", thisCam);
-  reflectRef(v, "pivot", pivot);
-  v.field("targetPosition", targetPosition);
-  v.field("TPSDistance", TPSDistance);
-  v.field("TPSHeight", TPSHeight);
-  v.field("TPSRotationDamping", TPSRotationDamping);
-  v.field("TPSTiltMaximum", TPSTiltMaximum);
-  v.field("TPSTiltMultiplier", TPSTiltMultiplier);
-  v.field("TPSTiltAngle", TPSTiltAngle);
-  v.field("TPSYawAngle", TPSYawAngle);
-  v.field("TPSPitchAngle", TPSPitchAngle);
-  v.field("collisionPos", collisionPos);
-  v.field("collisionRot", collisionRot);
-  v.field("currentRotation", currentRotation);
-  v.field("wantedRotation", wantedRotation);
+  RF_REF(v, playerCar);
+  RF_REF(v, playerRigid);
+  RF_FIELD(v, playerVelocity);
+  RF_REF(v, thisCam);
+  RF_REF(v, pivot);
+  RF_FIELD(v, targetPosition);
+  RF_FIELD(v, TPSDistance);
+  RF_FIELD(v, TPSHeight);
+  RF_FIELD(v, TPSRotationDamping);
+  RF_FIELD(v, TPSTiltMaximum);
+  RF_FIELD(v, TPSTiltMultiplier);
+  RF_FIELD(v, TPSTiltAngle);
+  RF_FIELD(v, TPSYawAngle);
+  RF_FIELD(v, TPSPitchAngle);
+  RF_FIELD(v, collisionPos);
+  RF_FIELD(v, collisionRot);
+  RF_FIELD(v, currentRotation);
+  RF_FIELD(v, wantedRotation);
 }
 
 }  // namespace rf

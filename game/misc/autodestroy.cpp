@@ -18,6 +18,6 @@ void autodestroy::onEnabled() {
 
 void autodestroy::destroyit() { world().destroy(gameObject()); }
 
-void autodestroy::reflect(FieldVisitor& v) { v.field("disabletime", disabletime); }
+void autodestroy::reflect(FieldVisitor& v) { RF_FIELD(v, disabletime); }
 
 }  // namespace rf

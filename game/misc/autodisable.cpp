@@ -17,6 +17,6 @@ void autodisable::onEnabled() {
 
 void autodisable::disableit() { gameObject().setActive(false); }
 
-void autodisable::reflect(FieldVisitor& v) { v.field("disabletime", disabletime); }
+void autodisable::reflect(FieldVisitor& v) { RF_FIELD(v, disabletime); }
 
 }  // namespace rf

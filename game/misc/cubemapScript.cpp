@@ -11,6 +11,6 @@ void cubemapScript::onFrameStep() {
   transform().setPosition(Vec3(own.x, own.y, Player->transform().position().z - kBehind));
 }
 
-void cubemapScript::reflect(FieldVisitor& v) { reflectRef(v, "Player", Player); }
+void cubemapScript::reflect(FieldVisitor& v) { RF_REF(v, Player); }
 
 }  // namespace rf

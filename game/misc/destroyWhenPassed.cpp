@@ -10,9 +10,10 @@ namespace rf {
 void destroyWhenPassed::onFrameStep() {
   const PlayerMove* player = PlayerMove::_instance.get();
   if (!player) return;
-  if (player->transform().position().z - transform().position().z > behindDistance) world().destroy(gameObject());
+  if (player->transform().position().z - transform().position().z > behindDistance)
+    world().destroy(gameObject());
 }
 
-void destroyWhenPassed::reflect(FieldVisitor& v) { v.field("behindDistance", behindDistance); }
+void destroyWhenPassed::reflect(FieldVisitor& v) { RF_FIELD(v, behindDistance); }
 
 }  // namespace rf

@@ -12,8 +12,8 @@ void scrollbarmoving::onEnabled() {
 }
 
 void scrollbarmoving::reflect(FieldVisitor& v) {
-  reflectRef(v, "ChangingSB", ChangingSB);
-  v.field("levelstype", levelstype);
+  RF_REF(v, ChangingSB);
+  RF_FIELD(v, levelstype);
 }
 
 }  // namespace rf

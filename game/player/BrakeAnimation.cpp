@@ -39,9 +39,9 @@ void BrakeAnimation::resetPose() {
 }
 
 void BrakeAnimation::reflect(FieldVisitor& v) {
-  reflectRef(v, "target", target);
-  v.field("length", length);
-  v.field("dip", dip);
+  RF_REF(v, target);
+  RF_FIELD(v, length);
+  RF_FIELD(v, dip);
 }
 
 }  // namespace rf

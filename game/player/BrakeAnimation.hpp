@@ -12,8 +12,8 @@ class BrakeAnimation : public Behaviour {
  public:
   RF_TYPE_NAME(BrakeAnimation)
 
-  ObjRef target;          // the part that dips (the car body)
-  float length = 0.6f;    // seconds, scaled time
+  ObjRef target;                  // the part that dips (the car body)
+  float length = 0.6f;            // seconds, scaled time
   Vec3 dip{0.0f, -0.08f, 0.12f};  // offset at the deepest point, local units
 
   void onCreated() override;

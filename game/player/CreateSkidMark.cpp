@@ -48,11 +48,11 @@ void CreateSkidMark::GenrateSkidMarks() {
 }
 
 void CreateSkidMark::reflect(FieldVisitor& v) {
-  reflectRef(v, "itsPosition", itsPosition);
-  reflectRef(v, "player", player);
-  reflectRef(v, "tempskid", tempskid);
-  v.field("rate", rate);
-  v.field("rateDifference", rateDifference);
+  RF_REF(v, itsPosition);
+  RF_REF(v, player);
+  RF_REF(v, tempskid);
+  RF_FIELD(v, rate);
+  RF_FIELD(v, rateDifference);
 }
 
 }  // namespace rf

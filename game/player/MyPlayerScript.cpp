@@ -68,17 +68,17 @@ void MyPlayerScript::callcompletefunc() {
 void MyPlayerScript::stopanimfunc() { stopanimation = true; }
 
 void MyPlayerScript::reflect(FieldVisitor& v) {
-  reflectRef(v, "hornSource", hornSource);
-  reflectRef(v, "Nos_source", Nos_source);
-  reflectRef(v, "magnet_source", magnet_source);
-  reflectRef(v, "fuel_source", fuel_source);
-  reflectRef(v, "coin_source", coin_source);
-  reflectRef(v, "car_hit_source", car_hit_source);
-  reflectRef(v, "nearmiss_source", nearmiss_source);
-  reflectRef(v, "gear_source", gear_source);
-  v.field("magnetcollected", magnetcollected);
-  v.field("Nos_activated", Nos_activated);
-  v.field("stopanimation", stopanimation);
+  RF_REF(v, hornSource);
+  RF_REF(v, Nos_source);
+  RF_REF(v, magnet_source);
+  RF_REF(v, fuel_source);
+  RF_REF(v, coin_source);
+  RF_REF(v, car_hit_source);
+  RF_REF(v, nearmiss_source);
+  RF_REF(v, gear_source);
+  RF_FIELD(v, magnetcollected);
+  RF_FIELD(v, Nos_activated);
+  RF_FIELD(v, stopanimation);
 }
 
 }  // namespace rf

@@ -13,11 +13,11 @@ namespace rf {
 
 namespace {
 
-constexpr float kSteerRate = 5.0f;      // playerInput change per second
-constexpr float kTiltRate = 5.0f;       // slerp factor per second
-constexpr float kSpeedPull = 0.05f;     // per frame, not scaled by frame time
-constexpr float kBrakeDecay = 0.25f;    // per second
-constexpr float kCruiseGrowth = 2.0f;   // per second
+constexpr float kSteerRate = 5.0f;     // playerInput change per second
+constexpr float kTiltRate = 5.0f;      // slerp factor per second
+constexpr float kSpeedPull = 0.05f;    // per frame, not scaled by frame time
+constexpr float kBrakeDecay = 0.25f;   // per second
+constexpr float kCruiseGrowth = 2.0f;  // per second
 constexpr float kCruiseLimit = 150.0f;
 constexpr float kBoostBonus = 20.0f;
 
@@ -48,12 +48,16 @@ void PlayerMove::showBoost() {
 
 void PlayerMove::PlayerControl() {
   const float dt = world().deltaTime();
-  if (rightPressed != leftPressed) playerInput += (rightPressed ? kSteerRate : -kSteerRate) * dt;
-  else playerInput = 0.0f;
+  if (rightPressed != leftPressed)
+    playerInput += (rightPressed ? kSteerRate : -kSteerRate) * dt;
+  else
+    playerInput = 0.0f;
   steer();
   showBoost();
-  if (isBrake) brake();
-  else drive();
+  if (isBrake)
+    brake();
+  else
+    drive();
   if (maxSpeed < kCruiseLimit) maxSpeed += kCruiseGrowth * dt;
   if (player) {
     Transform& t = player->transform();
@@ -62,9 +66,12 @@ void PlayerMove::PlayerControl() {
 }
 
 void PlayerMove::steer() {
-  if (playerInput > 0.0f) steerToward(kRightEdge, 11.7f, reference1);
-  else if (playerInput < 0.0f) steerToward(kLeftEdge, -6.7f, reference2);
-  else levelOut();
+  if (playerInput > 0.0f)
+    steerToward(kRightEdge, 11.7f, reference1);
+  else if (playerInput < 0.0f)
+    steerToward(kLeftEdge, -6.7f, reference2);
+  else
+    levelOut();
 }
 
 // Eases the car toward a road edge, faster the longer the button is held, and
@@ -95,7 +102,8 @@ void PlayerMove::tiltCar(const Quat& target, float factor) {
   GameObject* car = carModel();
   if (!car) return;
   for (size_t i = 0; i < 2; ++i)
-    if (GameObject* part = car->child(i)) part->transform().setRotation(slerp(part->transform().rotation(), target, factor));
+    if (GameObject* part = car->child(i))
+      part->transform().setRotation(slerp(part->transform().rotation(), target, factor));
 }
 
 void PlayerMove::brake() {
@@ -134,8 +142,10 @@ void PlayerMove::drive() {
 }
 
 void PlayerMove::shiftDown() {
-  static constexpr struct { float below; int from; } kRows[] = {
-      {20.0f, 1}, {35.0f, 2}, {50.0f, 3}, {65.0f, 4}, {80.0f, 5}, {95.0f, 6}};
+  static constexpr struct {
+    float below;
+    int from;
+  } kRows[] = {{20.0f, 1}, {35.0f, 2}, {50.0f, 3}, {65.0f, 4}, {80.0f, 5}, {95.0f, 6}};
   for (const auto& row : kRows)
     if (currentSpeed < row.below && gearvalue == row.from) {
       gearvalue = row.from - 1;
@@ -149,8 +159,10 @@ void PlayerMove::shiftUp() {
     gearvalue = 6;
     gearChangeCue();
   }
-  static constexpr struct { float above; int from; } kRows[] = {
-      {80.0f, 4}, {65.0f, 3}, {50.0f, 2}, {35.0f, 1}, {20.0f, 0}};
+  static constexpr struct {
+    float above;
+    int from;
+  } kRows[] = {{80.0f, 4}, {65.0f, 3}, {50.0f, 2}, {35.0f, 1}, {20.0f, 0}};
   for (const auto& row : kRows)
     if (currentSpeed > row.above && gearvalue == row.from) {
       gearvalue = row.from + 1;

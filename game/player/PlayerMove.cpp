@@ -157,32 +157,32 @@ void PlayerMove::onTriggerEnd(Collider& other) {
 }
 
 void PlayerMove::reflect(FieldVisitor& v) {
-  reflectRef(v, "player", player);
-  v.field("isBrake", isBrake);
-  v.field("currentSpeed", currentSpeed);
-  v.field("changeLaneTimer", changeLaneTimer);
-  v.field("changeLaneTime", changeLaneTime);
-  v.field("maxSpeed", maxSpeed);
-  v.field("oldPosition", oldPosition);
-  v.field("newPosition", newPosition);
-  v.field("distance", distance);
-  reflectRef(v, "closeCallsText", closeCallsText);
-  reflectRef(v, "distanceText", distanceText);
-  reflectRef(v, "speedText", speedText);
-  v.field("km", km);
-  v.field("mtr", mtr);
-  v.field("turnValue", turnValue);
-  v.field("boostTimer", boostTimer);
-  v.field("maxBoostTime", maxBoostTime);
-  reflectRef(v, "boostImage", boostImage);
-  reflectRef(v, "boostEffectImage", boostEffectImage);
-  v.field("playerInput", playerInput);
-  v.field("rightPressed", rightPressed);
-  v.field("leftPressed", leftPressed);
-  reflectRef(v, "reference1", reference1);
-  reflectRef(v, "reference2", reference2);
-  v.field("getzValue", getzValue);
-  v.field("gearvalue", gearvalue);
+  RF_REF(v, player);
+  RF_FIELD(v, isBrake);
+  RF_FIELD(v, currentSpeed);
+  RF_FIELD(v, changeLaneTimer);
+  RF_FIELD(v, changeLaneTime);
+  RF_FIELD(v, maxSpeed);
+  RF_FIELD(v, oldPosition);
+  RF_FIELD(v, newPosition);
+  RF_FIELD(v, distance);
+  RF_REF(v, closeCallsText);
+  RF_REF(v, distanceText);
+  RF_REF(v, speedText);
+  RF_FIELD(v, km);
+  RF_FIELD(v, mtr);
+  RF_FIELD(v, turnValue);
+  RF_FIELD(v, boostTimer);
+  RF_FIELD(v, maxBoostTime);
+  RF_REF(v, boostImage);
+  RF_REF(v, boostEffectImage);
+  RF_FIELD(v, playerInput);
+  RF_FIELD(v, rightPressed);
+  RF_FIELD(v, leftPressed);
+  RF_REF(v, reference1);
+  RF_REF(v, reference2);
+  RF_FIELD(v, getzValue);
+  RF_FIELD(v, gearvalue);
 }
 
 }  // namespace rf

@@ -102,19 +102,19 @@ void PlayerWheelRotation::CarHitBoolFalse() {
 }
 
 void PlayerWheelRotation::reflect(FieldVisitor& v) {
-  v.field("wheelRotationSpeed", wheelRotationSpeed);
-  v.field("wheelSpeed", wheelSpeed);
-  v.field("wheelNumber", wheelNumber);
-  v.field("closeCalls", closeCalls);
-  v.field("isCar", isCar);
-  v.field("isBus", isBus);
+  RF_FIELD(v, wheelRotationSpeed);
+  RF_FIELD(v, wheelSpeed);
+  RF_FIELD(v, wheelNumber);
+  RF_FIELD(v, closeCalls);
+  RF_FIELD(v, isCar);
+  RF_FIELD(v, isBus);
   static constexpr const char* kNames[] = {"t1", "t2", "t3", "t4",  "t5",  "t6",
                                            "t7", "t8", "t9", "t10", "t11", "t12"};
   const auto all = wheels();
   for (size_t i = 0; i < all.size(); ++i) reflectRef(v, kNames[i], *all[i]);
-  reflectRefs(v, "brakeLight", brakeLight);
-  reflectRefs(v, "headLights", headLights);
-  reflectRef(v, "tempTrafficCar", tempTrafficCar);
+  RF_REFS(v, brakeLight);
+  RF_REFS(v, headLights);
+  RF_REF(v, tempTrafficCar);
 }
 
 }  // namespace rf

@@ -36,9 +36,9 @@ void CutSceneCamera::place() {
 }
 
 void CutSceneCamera::reflect(FieldVisitor& v) {
-  reflectRef(v, "target", target);
-  v.field("duration", duration);
-  v.field("radius", radius);
+  RF_REF(v, target);
+  RF_FIELD(v, duration);
+  RF_FIELD(v, radius);
 }
 
 }  // namespace rf

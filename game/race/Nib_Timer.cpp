@@ -52,9 +52,9 @@ void Nib_Timer::show() {
 }
 
 void Nib_Timer::reflect(FieldVisitor& v) {
-  reflectRef(v, "timer", timer);
-  v.field("abc", abc);
-  v.field("LevelTime", LevelTime);
+  RF_REF(v, timer);
+  RF_FIELD(v, abc);
+  RF_FIELD(v, LevelTime);
 }
 
 }  // namespace rf

@@ -14,8 +14,8 @@ class Nib_Timer : public Behaviour {
  public:
   RF_TYPE_NAME(Nib_Timer)
 
-  static float Count;           // seconds left; may dip just below 0 as time runs out
-  static bool startcountdown;   // the clock runs (time mode only)
+  static float Count;          // seconds left; may dip just below 0 as time runs out
+  static bool startcountdown;  // the clock runs (time mode only)
   static Ref<Nib_Timer> instance;
 
   Ref<Text> timer;

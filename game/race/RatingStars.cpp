@@ -15,8 +15,8 @@ void RatingStars::onAfterUpdate() {
 }
 
 void RatingStars::reflect(FieldVisitor& v) {
-  reflectRef(v, "fill", fill);
-  reflectRefs(v, "stars", stars);
+  RF_REF(v, fill);
+  RF_REFS(v, stars);
 }
 
 }  // namespace rf

@@ -23,9 +23,9 @@ void RoadBendEffect::onDisabled() {
 }
 
 void RoadBendEffect::reflect(FieldVisitor& v) {
-  reflectRef(v, "horizontal", horizontal);
-  reflectRef(v, "vertical", vertical);
-  v.field("strength", strength);
+  RF_REF(v, horizontal);
+  RF_REF(v, vertical);
+  RF_FIELD(v, strength);
 }
 
 }  // namespace rf

@@ -71,6 +71,26 @@ std::vector<Car_Traffic_Script*> Car_Traffic_Script::live(const World& world) {
   return out;
 }
 
+int Car_Traffic_Script::countedBy(const TrafficGenrator& traffic) {
+  return static_cast<int>(
+      std::count_if(registry().begin(), registry().end(),
+                    [&](const Car_Traffic_Script* car) { return car->countedBy_.get() == &traffic; }));
+}
+
+void Car_Traffic_Script::joinTrafficCount() {
+  TrafficGenrator* traffic = TrafficGenrator::_instance.get();
+  if (!traffic) return;
+  traffic->carLimitForTraffic += 1;
+  countedBy_ = traffic;
+}
+
+void Car_Traffic_Script::leaveTrafficCount() {
+  TrafficGenrator* traffic = TrafficGenrator::_instance.get();
+  if (!traffic) return;
+  traffic->carLimitForTraffic -= 1;
+  if (countedBy_.get() == traffic) countedBy_ = nullptr;
+}
+
 PlayerMove* Car_Traffic_Script::playerMove() const {
   GameObject* p = playerPosition.get();
   return p ? p->getInParents<PlayerMove>() : nullptr;
@@ -83,7 +103,7 @@ void Car_Traffic_Script::onStarted() {
   orignalSpeed = speed;
   if (GameManagerGP::instance) playerPosition = ObjRef(GameManagerGP::instance->mainplayer.get());
   moveup = false;
-  if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic += 1;
+  joinTrafficCount();
   // Cars going the player's way have yaw 0, oncoming ones 180.
   const bool oncoming = transform().localEuler().y >= 180.0f;
   if (!oncoming) invokeRepeating("ResetSpeedRepeat", 5.0f, 8.0f);
@@ -130,7 +150,7 @@ void Car_Traffic_Script::onFrameStep() {
     RotateWheels();
   }
   if (!moveup && shouldBeRemoved()) {
-    if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic -= 1;
+    leaveTrafficCount();
     world().destroy(gameObject());
   }
 }
@@ -274,7 +294,7 @@ void Car_Traffic_Script::onCollisionBegin(Collider& other) {
   moveup = true;
   if (GameObject* effect = gameObject().child(0)) effect->setActive(true);
   world().destroy(gameObject(), kCrashLifetime);
-  if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic -= 1;
+  leaveTrafficCount();
   GameManagerGP* gm = GameManagerGP::instance.get();
   if (!gm) return;
   MyPlayerScript* car = gm->Player_car.get() ? gm->Player_car->get<MyPlayerScript>() : nullptr;
@@ -296,33 +316,33 @@ void Car_Traffic_Script::healthdown() {
 }
 
 void Car_Traffic_Script::reflect(FieldVisitor& v) {
-  v.field("speed", speed);
-  v.field("lane1x", lane1x);
-  v.field("lane2x", lane2x);
-  v.field("lane3x", lane3x);
-  v.field("lane4x", lane4x);
-  v.field("isCar", isCar);
-  v.field("isBus", isBus);
-  v.field("isLeft", isLeft);
-  v.field("isRight", isRight);
-  v.field("lane1", lane1);
-  v.field("lane2", lane2);
-  v.field("lane3", lane3);
-  v.field("lane4", lane4);
+  RF_FIELD(v, speed);
+  RF_FIELD(v, lane1x);
+  RF_FIELD(v, lane2x);
+  RF_FIELD(v, lane3x);
+  RF_FIELD(v, lane4x);
+  RF_FIELD(v, isCar);
+  RF_FIELD(v, isBus);
+  RF_FIELD(v, isLeft);
+  RF_FIELD(v, isRight);
+  RF_FIELD(v, lane1);
+  RF_FIELD(v, lane2);
+  RF_FIELD(v, lane3);
+  RF_FIELD(v, lane4);
   for (int i = 0; i < kMaxWheels; ++i) reflectRef(v, "t" + std::to_string(i + 1), t[i]);
-  v.field("orignalSpeed", orignalSpeed);
-  v.field("wheelNumber", wheelNumber);
-  v.field("wheelRotationSpeed", wheelRotationSpeed);
-  v.field("newMovePosition", newMovePosition);
-  v.field("oldPosition", oldPosition);
-  v.field("changeLaneTime", changeLaneTime);
-  v.field("changeLaneTimer", changeLaneTimer);
-  v.field("isCarStop", isCarStop);
-  v.field("isChangeLane", isChangeLane);
-  reflectRef(v, "rightIndicator", rightIndicator);
-  reflectRef(v, "leftIndicator", leftIndicator);
-  reflectRef(v, "playerPosition", playerPosition);
-  v.field("moveup", moveup);
+  RF_FIELD(v, orignalSpeed);
+  RF_FIELD(v, wheelNumber);
+  RF_FIELD(v, wheelRotationSpeed);
+  RF_FIELD(v, newMovePosition);
+  RF_FIELD(v, oldPosition);
+  RF_FIELD(v, changeLaneTime);
+  RF_FIELD(v, changeLaneTimer);
+  RF_FIELD(v, isCarStop);
+  RF_FIELD(v, isChangeLane);
+  RF_REF(v, rightIndicator);
+  RF_REF(v, leftIndicator);
+  RF_REF(v, playerPosition);
+  RF_FIELD(v, moveup);
 }
 
 }  // namespace rf

@@ -134,20 +134,20 @@ void Track_Genrator::place(const Template& segment) {
 }
 
 void Track_Genrator::reflect(FieldVisitor& v) {
-  v.field("isCity", isCity);
-  v.field("isSnow", isSnow);
-  v.field("isDessert", isDessert);
-  reflectRefs(v, "startcityenv", startcityenv);
-  reflectRefs(v, "startsnowenv", startsnowenv);
-  reflectRefs(v, "startdesertenv", startdesertenv);
-  reflectRef(v, "snowParicales", snowParicales);
-  reflectRef(v, "CityDirectionalLight", CityDirectionalLight);
-  reflectRef(v, "DesertDirectionalLight", DesertDirectionalLight);
-  reflectRef(v, "SnowDirectionalLight", SnowDirectionalLight);
-  v.field("distance", distance);
-  v.field("emptyGenerated", emptyGenerated);
-  v.field("RandomFromTwoEmpty", RandomFromTwoEmpty);
-  v.field("oncegenratedNum", oncegenratedNum);
+  RF_FIELD(v, isCity);
+  RF_FIELD(v, isSnow);
+  RF_FIELD(v, isDessert);
+  RF_REFS(v, startcityenv);
+  RF_REFS(v, startsnowenv);
+  RF_REFS(v, startdesertenv);
+  RF_REF(v, snowParicales);
+  RF_REF(v, CityDirectionalLight);
+  RF_REF(v, DesertDirectionalLight);
+  RF_REF(v, SnowDirectionalLight);
+  RF_FIELD(v, distance);
+  RF_FIELD(v, emptyGenerated);
+  RF_FIELD(v, RandomFromTwoEmpty);
+  RF_FIELD(v, oncegenratedNum);
 }
 
 }  // namespace rf

@@ -17,8 +17,8 @@ struct ProgramRun {
 
 // Runs argv[0] with an argument vector and an environment (never a shell), in
 // `workingDir` when one is given; its stdout and stderr go through files in `scratch`.
-inline ProgramRun runProgram(std::vector<std::string> argv, std::vector<std::string> env, const TempDir& scratch,
-                             const std::string& workingDir = "") {
+inline ProgramRun runProgram(std::vector<std::string> argv, std::vector<std::string> env,
+                             const TempDir& scratch, const std::string& workingDir = "") {
   std::vector<char*> cargv, cenv;
   for (auto& a : argv) cargv.push_back(a.data());
   for (auto& e : env) cenv.push_back(e.data());

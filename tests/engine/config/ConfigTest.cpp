@@ -68,7 +68,9 @@ TEST(Config, ALaterLoadOverridesKeyByKeyAndTablesMerge) {
     [ui]
     colour = 5
     panel = "flat"
-  )", "user.toml", &error)) << error;
+  )",
+                         "user.toml", &error))
+      << error;
   EXPECT_EQ(c.getInt("race.a", 0), 1);
   EXPECT_EQ(c.getInt("race.b", 0), 3);
   EXPECT_EQ(c.getInt("race.c", 0), 4);
@@ -108,7 +110,8 @@ TEST(Config, AMistypedValueGivesTheFallbackAndOneWarning) {
     table = { x = 1 }
     mixed = [1, "two"]
     scalar = 5
-  )", "scene.toml");
+  )",
+                            "scene.toml");
   struct Case {
     const char* key;
     std::function<bool()> readsFallback;

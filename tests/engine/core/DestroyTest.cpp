@@ -55,11 +55,13 @@ TEST_P(DestroyBoth, ParentAndChildDestroyedInOneFrameGetTheirHooksOnce) {
   world.destroy(p.gameObject());
   if (!GetParam().childFirst) world.destroy(c.gameObject());
   world.frame(kFrame);
-  for (const char* e : {"p.disabled", "p.destroyed", "c.disabled", "c.destroyed"}) EXPECT_EQ(count(log, e), 1) << e;
+  for (const char* e : {"p.disabled", "p.destroyed", "c.disabled", "c.destroyed"})
+    EXPECT_EQ(count(log, e), 1) << e;
   EXPECT_EQ(world.liveObjectCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, DestroyBoth, ::testing::Values(PairCase{"ChildFirst", true}, PairCase{"ParentFirst", false}),
+INSTANTIATE_TEST_SUITE_P(Core, DestroyBoth,
+                         ::testing::Values(PairCase{"ChildFirst", true}, PairCase{"ParentFirst", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Destroy, AfterADelayInScaledTime) {

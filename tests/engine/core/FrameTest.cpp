@@ -46,10 +46,10 @@ TEST_F(FrameOrder, OneFrameRunsItsPhasesInOrder) {
   };
   log.clear();
   world.frame(Time::kPhysicsStep);
-  EXPECT_EQ(log, (Log{"a.started", "doomed.started", "sub.input", "a.physics", "doomed.physics", "sub.physics",
-                      "a.frame", "doomed.frame", "a.call", "a.sequence", "a.after", "doomed.after",
-                      "doomed.disabled", "doomed.destroyed", "sub.afterDestruction", "a.disabled", "a.destroyed",
-                      "sub.afterDestruction", "scene.build"}));
+  EXPECT_EQ(log, (Log{"a.started", "doomed.started", "sub.input", "a.physics", "doomed.physics",
+                      "sub.physics", "a.frame", "doomed.frame", "a.call", "a.sequence", "a.after",
+                      "doomed.after", "doomed.disabled", "doomed.destroyed", "sub.afterDestruction",
+                      "a.disabled", "a.destroyed", "sub.afterDestruction", "scene.build"}));
   world.removeSubsystem(sub);
 }
 

@@ -21,7 +21,8 @@ TEST_F(Lifecycle, BehaviourCreatedInAFrameStepStartsInTheNextFrame) {
     if (!world.find("b")) probe("b");
   };
   world.frame(kFrame);
-  EXPECT_EQ(log, (Log{"a.created", "a.enabled", "a.started", "a.frame", "b.created", "b.enabled", "a.after"}));
+  EXPECT_EQ(log,
+            (Log{"a.created", "a.enabled", "a.started", "a.frame", "b.created", "b.enabled", "a.after"}));
   log.clear();
   world.frame(Time::kPhysicsStep);
   EXPECT_EQ(only(log, "b.started").size(), 1u);
@@ -34,8 +35,8 @@ TEST_F(Lifecycle, BehaviourCreatedInAPhysicsStepStartsBeforeTheFrameStep) {
     if (!world.find("b")) probe("b");
   };
   world.frame(Time::kPhysicsStep);
-  EXPECT_EQ(log, (Log{"a.created", "a.enabled", "a.started", "a.physics", "b.created", "b.enabled", "b.started",
-                      "a.frame", "b.frame", "a.after", "b.after"}));
+  EXPECT_EQ(log, (Log{"a.created", "a.enabled", "a.started", "a.physics", "b.created", "b.enabled",
+                      "b.started", "a.frame", "b.frame", "a.after", "b.after"}));
 }
 
 TEST_F(Lifecycle, BuildHoldsHooksBackUntilTheBuilderReturns) {
@@ -123,8 +124,8 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem)
 
   p.gameObject().setActive(true);
   world.frame(kFrame);
-  EXPECT_EQ(without(log, ".physics"), (Log{"p.disabled", "c.disabled", "p.enabled", "c.enabled", "p.frame", "c.frame", "p.after",
-                      "c.after"}));
+  EXPECT_EQ(without(log, ".physics"), (Log{"p.disabled", "c.disabled", "p.enabled", "c.enabled", "p.frame",
+                                           "c.frame", "p.after", "c.after"}));
 }
 
 struct ReparentCase {

@@ -1,9 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
@@ -19,7 +19,7 @@ class Probe : public Behaviour {
  public:
   Probe(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
 
-  int value = 0;        // set by builders; onCreated records what it saw
+  int value = 0;  // set by builders; onCreated records what it saw
   int seenInCreated = -1;
   std::function<void(Probe&)> onCreatedDo, onEnabledDo, onStartedDo, onFrameDo, onPhysicsDo, onAfterDo,
       onDisabledDo, onDestroyedDo;
@@ -49,7 +49,8 @@ class Probe : public Behaviour {
 inline Log only(const Log& log, const std::string& hook) {
   Log out;
   for (const auto& e : log)
-    if (e.size() >= hook.size() && e.compare(e.size() - hook.size(), hook.size(), hook) == 0) out.push_back(e);
+    if (e.size() >= hook.size() && e.compare(e.size() - hook.size(), hook.size(), hook) == 0)
+      out.push_back(e);
   return out;
 }
 

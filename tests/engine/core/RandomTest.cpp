@@ -49,8 +49,9 @@ TEST_P(RangeInt, CoversBothEndsAndNothingOutside) {
   EXPECT_EQ(seen.size(), static_cast<size_t>(hi - lo + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, RangeInt, ::testing::Values(IntRange{0, 1}, IntRange{-3, 2}, IntRange{1, 6},
-                                                           IntRange{0, 12}, IntRange{-10, -7}));
+INSTANTIATE_TEST_SUITE_P(Core, RangeInt,
+                         ::testing::Values(IntRange{0, 1}, IntRange{-3, 2}, IntRange{1, 6}, IntRange{0, 12},
+                                           IntRange{-10, -7}));
 
 TEST(RandomSource, DegenerateIntRangesGiveTheLowEnd) {
   Random r(3);
@@ -83,8 +84,9 @@ TEST_P(RangeFloat, StaysWithinBoundsAndSpreads) {
   EXPECT_GT(max, hi - (hi - lo) * 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, RangeFloat, ::testing::Values(FloatRange{0.0f, 1.0f}, FloatRange{-3.5f, 3.5f},
-                                                             FloatRange{0.1f, 0.3f}, FloatRange{100.0f, 896.0f}));
+INSTANTIATE_TEST_SUITE_P(Core, RangeFloat,
+                         ::testing::Values(FloatRange{0.0f, 1.0f}, FloatRange{-3.5f, 3.5f},
+                                           FloatRange{0.1f, 0.3f}, FloatRange{100.0f, 896.0f}));
 
 TEST(RandomSource, TopDrawStaysAtTheHighEnd) {
   constexpr uint64_t kTopFirst = 19333426;  // a seed whose first unit() is exactly 1

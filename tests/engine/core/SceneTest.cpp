@@ -32,14 +32,16 @@ TEST_P(SceneLoad, HappensAtTheEndOfTheFrameAndStartsTheNewSceneNextFrame) {
   Probe& menu = *world.find("MenuRoot")->get<Probe>();
   bool stillMenuInAfter = false;
   menu.onFrameDo = [&](Probe&) { GetParam().load(world); };
-  menu.onAfterDo = [&](Probe&) { stillMenuInAfter = world.sceneName() == "Menu" && world.sceneChangePending(); };
+  menu.onAfterDo = [&](Probe&) {
+    stillMenuInAfter = world.sceneName() == "Menu" && world.sceneChangePending();
+  };
   world.frame(kFrame);
   EXPECT_TRUE(stillMenuInAfter);
   EXPECT_EQ(world.sceneName(), "Race");
   EXPECT_EQ(world.sceneIndex(), 1);
   EXPECT_FALSE(world.sceneChangePending());
-  EXPECT_EQ(without(log, ".physics"), (Log{"Menu.frame", "Menu.after", "Menu.disabled", "Menu.destroyed", "Race.created",
-                      "Race.enabled"}));
+  EXPECT_EQ(without(log, ".physics"), (Log{"Menu.frame", "Menu.after", "Menu.disabled", "Menu.destroyed",
+                                           "Race.created", "Race.enabled"}));
   EXPECT_EQ(world.find("MenuRoot"), nullptr);
   ASSERT_NE(world.find("RaceRoot"), nullptr);
   EXPECT_EQ(world.find("RaceRoot")->get<Probe>()->seenInCreated, 3);
@@ -143,10 +145,13 @@ TEST_P(ImmediateLoad, FromInsideAHookIsSafe) {
 INSTANTIATE_TEST_SUITE_P(
     Core, ImmediateLoad,
     ::testing::Values(
-        ImmediateCase{"Started", [](Probe& p, std::function<void()> l) { p.onStartedDo = [l](Probe&) { l(); }; }},
-        ImmediateCase{"Physics", [](Probe& p, std::function<void()> l) { p.onPhysicsDo = [l](Probe&) { l(); }; }},
+        ImmediateCase{"Started",
+                      [](Probe& p, std::function<void()> l) { p.onStartedDo = [l](Probe&) { l(); }; }},
+        ImmediateCase{"Physics",
+                      [](Probe& p, std::function<void()> l) { p.onPhysicsDo = [l](Probe&) { l(); }; }},
         ImmediateCase{"Frame", [](Probe& p, std::function<void()> l) { p.onFrameDo = [l](Probe&) { l(); }; }},
-        ImmediateCase{"After", [](Probe& p, std::function<void()> l) { p.onAfterDo = [l](Probe&) { l(); }; }}),
+        ImmediateCase{"After",
+                      [](Probe& p, std::function<void()> l) { p.onAfterDo = [l](Probe&) { l(); }; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -101,11 +101,12 @@ TEST_P(SequenceStop, StopsAndDestroysItsFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Core, SequenceStop,
     ::testing::Values(StopCase{"Deactivated", [](World&, GameObject& o, GameObject&) { o.setActive(false); }},
-                      StopCase{"ParentDeactivated", [](World&, GameObject&, GameObject& p) { p.setActive(false); }},
+                      StopCase{"ParentDeactivated",
+                               [](World&, GameObject&, GameObject& p) { p.setActive(false); }},
                       StopCase{"Destroyed", [](World& w, GameObject& o, GameObject&) { w.destroy(o); }},
                       StopCase{"ParentDestroyed", [](World& w, GameObject&, GameObject& p) { w.destroy(p); }},
-                      StopCase{"StoppedByHand",
-                               [](World&, GameObject& o, GameObject&) { o.get<Probe>()->stopAllSequences(); }}),
+                      StopCase{"StoppedByHand", [](World&, GameObject& o,
+                                                   GameObject&) { o.get<Probe>()->stopAllSequences(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Sequences, DisablingTheBehaviourDoesNotStopIt) {

@@ -17,7 +17,8 @@ void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 
 // Same rotation within `degrees` (q and -q are the same turn).
 void expectSameRotation(const Quat& a, const Quat& b, double degrees = 0.01) {
-  const double dot = std::min(1.0, std::abs(glm::dot(glm::normalize(glm::dquat(a)), glm::normalize(glm::dquat(b)))));
+  const double dot =
+      std::min(1.0, std::abs(glm::dot(glm::normalize(glm::dquat(a)), glm::normalize(glm::dquat(b)))));
   EXPECT_LT(glm::degrees(2.0 * std::acos(dot)), degrees);
 }
 
@@ -39,15 +40,14 @@ TEST_P(EulerDirection, TurnsForwardTheConventionalWay) {
 
 const float kS10 = std::sin(glm::radians(10.0f)), kC10 = std::cos(glm::radians(10.0f));
 
-INSTANTIATE_TEST_SUITE_P(
-    Core, EulerDirection,
-    ::testing::Values(DirectionCase{"Identity", {0, 0, 0}, {0, 0, 1}},
-                      DirectionCase{"YawRightTurnsToPlusX", {0, 90, 0}, {1, 0, 0}},
-                      DirectionCase{"FacingBack", {0, 180, 0}, {0, 0, -1}},
-                      DirectionCase{"PitchUpTipsNoseDown", {10, 0, 0}, {0, -kS10, kC10}},
-                      DirectionCase{"RollKeepsForward", {0, 0, 35}, {0, 0, 1}},
-                      DirectionCase{"PitchThenYaw", {10, 90, 0}, {kC10, -kS10, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, EulerDirection,
+                         ::testing::Values(DirectionCase{"Identity", {0, 0, 0}, {0, 0, 1}},
+                                           DirectionCase{"YawRightTurnsToPlusX", {0, 90, 0}, {1, 0, 0}},
+                                           DirectionCase{"FacingBack", {0, 180, 0}, {0, 0, -1}},
+                                           DirectionCase{"PitchUpTipsNoseDown", {10, 0, 0}, {0, -kS10, kC10}},
+                                           DirectionCase{"RollKeepsForward", {0, 0, 35}, {0, 0, 1}},
+                                           DirectionCase{"PitchThenYaw", {10, 90, 0}, {kC10, -kS10, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ReadBackCase {
   Vec3 in;
@@ -67,15 +67,12 @@ TEST_P(EulerReadBack, LiesInZeroTo360) {
   expectSameRotation(quatFromEuler(e), quatFromEuler(c.in));
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, EulerReadBack,
-                         ::testing::Values(ReadBackCase{{0, 180, 0}, {0, 180, 0}},
-                                           ReadBackCase{{0, -180, 0}, {0, 180, 0}},
-                                           ReadBackCase{{0, -90, 0}, {0, 270, 0}},
-                                           ReadBackCase{{-10, 0, 0}, {350, 0, 0}},
-                                           ReadBackCase{{0, 0, -30}, {0, 0, 330}},
-                                           ReadBackCase{{20, 30, 40}, {20, 30, 40}},
-                                           ReadBackCase{{0, 720, 0}, {0, 0, 0}},
-                                           ReadBackCase{{0, 359.9f, 0}, {0, 359.9f, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Core, EulerReadBack,
+    ::testing::Values(ReadBackCase{{0, 180, 0}, {0, 180, 0}}, ReadBackCase{{0, -180, 0}, {0, 180, 0}},
+                      ReadBackCase{{0, -90, 0}, {0, 270, 0}}, ReadBackCase{{-10, 0, 0}, {350, 0, 0}},
+                      ReadBackCase{{0, 0, -30}, {0, 0, 330}}, ReadBackCase{{20, 30, 40}, {20, 30, 40}},
+                      ReadBackCase{{0, 720, 0}, {0, 0, 0}}, ReadBackCase{{0, 359.9f, 0}, {0, 359.9f, 0}}));
 
 TEST(EulerReadBack, FacingBackReadsExactly180) {
   // Game code compares a car's yaw with 180 to tell oncoming traffic apart.
@@ -92,11 +89,12 @@ TEST_P(EulerRoundTrip, GivesTheSameRotation) {
 
 // Gimbal cases (pitch at or near ±90) read back other angles for the same turn.
 INSTANTIATE_TEST_SUITE_P(Core, EulerRoundTrip,
-                         ::testing::Values(Vec3(0, 0, 0), Vec3(45, 45, 45), Vec3(-60, 200, 10), Vec3(89, 30, 20),
-                                           Vec3(90, 30, 0), Vec3(90, 30, 20), Vec3(-90, 30, 20),
-                                           Vec3(89.8f, 30, 20), Vec3(89.9f, 30, 20), Vec3(89.98f, 30, 20),
-                                           Vec3(-89.95f, 120, -40), Vec3(89.999f, 60, 60), Vec3(270, 10, 5),
-                                           Vec3(180, 0, 0), Vec3(0, 0, 180), Vec3(179, 181, 359)));
+                         ::testing::Values(Vec3(0, 0, 0), Vec3(45, 45, 45), Vec3(-60, 200, 10),
+                                           Vec3(89, 30, 20), Vec3(90, 30, 0), Vec3(90, 30, 20),
+                                           Vec3(-90, 30, 20), Vec3(89.8f, 30, 20), Vec3(89.9f, 30, 20),
+                                           Vec3(89.98f, 30, 20), Vec3(-89.95f, 120, -40),
+                                           Vec3(89.999f, 60, 60), Vec3(270, 10, 5), Vec3(180, 0, 0),
+                                           Vec3(0, 0, 180), Vec3(179, 181, 359)));
 
 class Transforms : public ::testing::Test {
  protected:

@@ -11,7 +11,8 @@ inline bool operator==(const LocalDateTime& a, const LocalDateTime& b) {
 }
 
 inline std::ostream& operator<<(std::ostream& os, const LocalDateTime& t) {
-  return os << t.year << '-' << t.month << '-' << t.day << ' ' << t.hour << ':' << t.minute << ':' << t.second;
+  return os << t.year << '-' << t.month << '-' << t.day << ' ' << t.hour << ':' << t.minute << ':'
+            << t.second;
 }
 
 }  // namespace rf

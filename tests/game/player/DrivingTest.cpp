@@ -42,10 +42,15 @@ TEST_F(Driving, SteeringNeverLeavesTheRoad) {
 }
 
 TEST_F(Driving, ReleasingAButtonPutsTheCarBackOnTheRoad) {
-  const struct { float x; void (PlayerMove::*up)(); float after; } cases[] = {
-      {12.3f, &PlayerMove::RightButton_Up, 11.75f}, {11.0f, &PlayerMove::RightButton_Up, 11.0f},
-      {-7.5f, &PlayerMove::LeftButton_Up, -6.75f},  {-6.0f, &PlayerMove::LeftButton_Up, -6.0f},
-      {-7.5f, &PlayerMove::RightButton_Up, -7.5f}};
+  const struct {
+    float x;
+    void (PlayerMove::*up)();
+    float after;
+  } cases[] = {{12.3f, &PlayerMove::RightButton_Up, 11.75f},
+               {11.0f, &PlayerMove::RightButton_Up, 11.0f},
+               {-7.5f, &PlayerMove::LeftButton_Up, -6.75f},
+               {-6.0f, &PlayerMove::LeftButton_Up, -6.0f},
+               {-7.5f, &PlayerMove::RightButton_Up, -7.5f}};
   for (const auto& c : cases) {
     move().playerInput = 2.0f;
     player().setPosition({c.x, 0, 100});
@@ -88,9 +93,10 @@ TEST_F(Driving, SteeringTiltsTheBodyAndStraighteningLevelsIt) {
 }
 
 TEST_F(Driving, TurnRateFollowsTheSpeedTable) {
-  const struct { float speed, turn; } cases[] = {{150, 5},  {100.01f, 5}, {100, 4.5f}, {50.01f, 4.5f}, {50, 4},
-                                                 {40, 3.5f}, {32, 3},      {24, 2},     {16, 2},        {15.99f, 2.5f},
-                                                 {0, 2.5f}};
+  const struct {
+    float speed, turn;
+  } cases[] = {{150, 5}, {100.01f, 5}, {100, 4.5f}, {50.01f, 4.5f}, {50, 4},  {40, 3.5f},
+               {32, 3},  {24, 2},      {16, 2},     {15.99f, 2.5f}, {0, 2.5f}};
   for (const auto& c : cases) EXPECT_EQ(turnValueFor(c.speed), c.turn) << c.speed;
 }
 
@@ -132,8 +138,11 @@ TEST_F(Driving, NitroRunsOutOnItsOwn) {
 }
 
 TEST_F(Driving, BrakeReleaseSetsTheGearFromTheSpeed) {
-  const struct { float speed; int gearBefore, gearAfter; } cases[] = {
-      {19.9f, 4, 0}, {20.0f, 0, 1}, {49.9f, 6, 2}, {94.9f, 2, 5}, {199.9f, 1, 6}, {200.0f, 3, 3}, {250.0f, 5, 5}};
+  const struct {
+    float speed;
+    int gearBefore, gearAfter;
+  } cases[] = {{19.9f, 4, 0},  {20.0f, 0, 1},  {49.9f, 6, 2}, {94.9f, 2, 5},
+               {199.9f, 1, 6}, {200.0f, 3, 3}, {250.0f, 5, 5}};
   for (const auto& c : cases) {
     move().gearvalue = c.gearBefore;
     move().currentSpeed = c.speed;
@@ -161,15 +170,21 @@ TEST_F(Driving, GearChangeCueShowsForAQuarterSecond) {
 }
 
 TEST_F(Driving, ReadOuts) {
-  const struct { float speed; const char* text; } speeds[] = {{4.4f, "09 Km/h"}, {0.0f, "00 Km/h"}, {52.1f, "104 Km/h"}};
+  const struct {
+    float speed;
+    const char* text;
+  } speeds[] = {{4.4f, "09 Km/h"}, {0.0f, "00 Km/h"}, {52.1f, "104 Km/h"}};
   app->world.setTimeScale(0.0f);  // the read-outs are written even with nothing moving
   for (const auto& c : speeds) {
     move().currentSpeed = c.speed;
     frames(1);
     EXPECT_EQ(move().speedText->text, c.text) << c.speed;
   }
-  const struct { float z; const char* text; int km, mtr; } distances[] = {
-      {12345.6f, "12.34Km", 12, 345}, {905.0f, "00.90Km", 0, 905}, {0.0f, "00.00Km", 0, 0}};
+  const struct {
+    float z;
+    const char* text;
+    int km, mtr;
+  } distances[] = {{12345.6f, "12.34Km", 12, 345}, {905.0f, "00.90Km", 0, 905}, {0.0f, "00.00Km", 0, 0}};
   for (const auto& c : distances) {
     player().setPosition({0, 0, c.z});
     frames(1);
@@ -191,7 +206,9 @@ TEST_F(Driving, CruisingSpeedGrowsToOneFifty) {
 }
 
 TEST_F(Driving, HornFlashesTheHeadlightsWhileHeld) {
-  auto lightsOn = [&] { return wheels().headLights[0]->activeSelf() && wheels().headLights[1]->activeSelf(); };
+  auto lightsOn = [&] {
+    return wheels().headLights[0]->activeSelf() && wheels().headLights[1]->activeSelf();
+  };
   EXPECT_FALSE(lightsOn());
   move().HornPressed();
   frames(1);

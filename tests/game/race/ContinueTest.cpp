@@ -16,8 +16,11 @@ class Continue : public RaceFixture {
 };
 
 TEST_F(Continue, CoinContinueNeedsMoreThanAThousandCoins) {
-  const struct { int coins; bool continues; int left; } cases[] = {{1000, false, 1000}, {1001, true, 1}, {999, false, 999},
-                                                                  {5000, true, 4000}};
+  const struct {
+    int coins;
+    bool continues;
+    int left;
+  } cases[] = {{1000, false, 1000}, {1001, true, 1}, {999, false, 999}, {5000, true, 4000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.coins);
     app.reset();
@@ -114,8 +117,12 @@ TEST_F(Continue, GivingUpOutsideAnOfferDoesNothing) {
 }
 
 TEST_F(Continue, FailureEventNamesFollowTheMode) {
-  const struct { int mode, level; const char* event; } cases[] = {
-      {kFuel, 7, "Failed_Level_7_fuel_mode"}, {kFree, 0, "Failed_on_free_mode"}, {kTime, 12, "Failed_Level_12_time_mode"}};
+  const struct {
+    int mode, level;
+    const char* event;
+  } cases[] = {{kFuel, 7, "Failed_Level_7_fuel_mode"},
+               {kFree, 0, "Failed_on_free_mode"},
+               {kTime, 12, "Failed_Level_12_time_mode"}};
   for (const auto& c : cases) {
     app.reset();
     startRace(c.mode, c.level);
@@ -128,8 +135,14 @@ TEST_F(Continue, FailureEventNamesFollowTheMode) {
 
 // A pending time stop must never freeze what a later command resumes.
 TEST_F(Continue, LaterResumeDropsThePendingTimeStop) {
-  const struct { const char* first; const char* then; bool changesScene; } cases[] = {
-      {"pause", "resume", false}, {"giveup", "restart", true}, {"giveup", "home", true}, {"pause", "home", true}};
+  const struct {
+    const char* first;
+    const char* then;
+    bool changesScene;
+  } cases[] = {{"pause", "resume", false},
+               {"giveup", "restart", true},
+               {"giveup", "home", true},
+               {"pause", "home", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " then " + c.then);
     app.reset();

@@ -29,7 +29,8 @@ inline Config shippedConfig() {
 class RaceFixture : public ::testing::Test {
  protected:
   void makeApp() {
-    app = std::make_unique<App>(7, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), shippedConfig());
+    app = std::make_unique<App>(7, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(),
+                                shippedConfig());
     app->prefs->setInt("RAMValue", 3);
   }
 

@@ -52,7 +52,10 @@ TEST_F(RaceLoop, ClockNeverRunsOutsideTimeMode) {
 TEST_F(RaceLoop, ClockShowsMinutesAndSeconds) {
   startRace(kTime, 1);
   startDriving();
-  const struct { float count; const char* shows; } cases[] = {{75.4f, "1:15"}, {9.9f, "0:09"}, {0.5f, "0:00"}};
+  const struct {
+    float count;
+    const char* shows;
+  } cases[] = {{75.4f, "1:15"}, {9.9f, "0:09"}, {0.5f, "0:00"}};
   auto* clock = gm().timerobject->get<Nib_Timer>();
   for (const auto& c : cases) {
     Nib_Timer::Count = c.count + kFrame;
@@ -62,8 +65,11 @@ TEST_F(RaceLoop, ClockShowsMinutesAndSeconds) {
 }
 
 TEST_F(RaceLoop, LevelOutsideOneToThirtyUsesTheNearestLevelsLimits) {
-  const struct { int level; float time; float fuel; } cases[] = {
-      {0, 105, 0.00021f}, {-4, 105, 0.00021f}, {31, 245, 0.000182f}, {5000, 245, 0.000182f}};
+  const struct {
+    int level;
+    float time;
+    float fuel;
+  } cases[] = {{0, 105, 0.00021f}, {-4, 105, 0.00021f}, {31, 245, 0.000182f}, {5000, 245, 0.000182f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     app.reset();

@@ -54,7 +54,8 @@ RightButton = ["dpright"]
 
 TEST(Bindings, BuiltInsCoverTheRaceButtonsAndTheBackButton) {
   const InputBindings in = loadBindings(Config());
-  for (const char* button : {"LeftButton", "RightButton", "BrakeButton", "HornButton", "PauseButton", "BackButton"}) {
+  for (const char* button :
+       {"LeftButton", "RightButton", "BrakeButton", "HornButton", "PauseButton", "BackButton"}) {
     const Binding* b = find(in, button);
     ASSERT_TRUE(b) << button;
     EXPECT_FALSE(b->keys.empty()) << button;

@@ -1,5 +1,7 @@
 #include "DemoScene.hpp"
 
+#include "content/sprites/Sprites.hpp"
+#include "engine/ui/Sprites.hpp"
 #include "engine/ui/Ui.hpp"
 
 namespace rf::test {
@@ -158,6 +160,13 @@ void buildHud(World& w, DemoScene& d) {
 
 DemoScene buildDemoScene(World& w, RenderSettings& s, int cars, bool snow) {
   DemoScene d;
+  // The game's icons, as a running game has them.
+  static SpriteSet sprites = [] {
+    SpriteSet set;
+    addGameSprites(set);
+    return set;
+  }();
+  w.provide<SpriteSet>(&sprites);
   buildRoad(w, s);
   GameObject& sun = w.create("sun");
   sun.transform().setEuler({50, 30, 0});
