@@ -18,7 +18,7 @@ void markerPosts(GameObject& root, const RoadStyle& style) {
   if (!(style.postSpacing > 0.0f)) return;
   for (float z = style.postSpacing * 0.5f; z < kSegmentLength; z += style.postSpacing)
     for (float x : {kLeftEdgeX - 0.9f, kRightEdgeX + 0.9f}) {
-      kit::mesh(root, Shape::Box, {0.16f, 1.1f, 0.16f}, {x, 0.85f, z}, style.post).detailDistance = 160.0f;
+      kit::mesh(root, Shape::Box, {0.16f, 1.1f, 0.16f}, {x, 0.85f, z}, style.post).detailDistance = 120.0f;
       kit::mesh(root, Shape::Box, {0.18f, 0.22f, 0.18f}, {x, 1.28f, z}, style.reflector).detailDistance =
           160.0f;
     }

@@ -23,7 +23,7 @@ struct RoadStyle {
   // Marker posts along both road sides: they stream past and give the speed away.
   Material post = kit::paint({0.92f, 0.92f, 0.9f});
   Material reflector = kit::glowing({1.0f, 0.55f, 0.1f}, {0.9f, 0.45f, 0.05f});
-  float postSpacing = 16.0f;  // 0: none
+  float postSpacing = 24.0f;  // 0: none
   bool groundLeft = true, groundRight = true;
 };
 

@@ -16,9 +16,9 @@ constexpr Vec2 kRoofTaper{0.05f, 0.1f};
 constexpr float kGlassSideTaper = 0.1f;
 
 // Beyond these distances ahead small parts are left out: a far car is a few pixels.
-constexpr float kDetailDistance = 70.0f;
-constexpr float kGroundDetailDistance = 120.0f;  // shadows and light pools
-constexpr float kTrimDistance = 140.0f;          // caps and roof panels: gone into the shape beyond
+constexpr float kDetailDistance = 55.0f;
+constexpr float kGroundDetailDistance = 90.0f;  // shadows and light pools
+constexpr float kTrimDistance = 140.0f;         // caps and roof panels: gone into the shape beyond
 
 MeshRenderer& detail(MeshRenderer& r, float distance = kDetailDistance) {
   r.detailDistance = distance;
