@@ -1,5 +1,6 @@
 #include "engine/automation/GameRegistry.hpp"
 
+#include "content/SaveNoticeOverlay.hpp"
 #include "content/menu/Placeholders.hpp"
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
@@ -21,6 +22,7 @@ void registerGame(World& world, GameHooks& hooks) {
   world.addScene("GPC", buildGpcScene);
   // Up before any scene, whichever scene a run starts at.
   addPersistentServices(world);
+  addSaveNoticeOverlay(world);
   hooks.autopilot = installAutopilot;
   hooks.dumpSections = [&world](DumpJson& dump) { addRaceDumpSections(world, dump); };
 }

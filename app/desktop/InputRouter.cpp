@@ -88,6 +88,7 @@ InputRouter::Nav InputRouter::navOf(const Control& c) {
 }
 
 void InputRouter::controlDown(const Control& c, bool repeat) {
+  onKeys_ = true;
   for (const Hold& h : holds_)
     if (same(h.control, c)) return;  // already holding something (key repeat)
   if (!repeat) {
@@ -99,6 +100,10 @@ void InputRouter::controlDown(const Control& c, bool repeat) {
   }
   const Nav nav = navOf(c);
   if (nav == Nav::Activate) {
+    if (!focus_) {
+      const auto page = ui_.pageButtons();
+      if (!page.empty()) focus_ = page.front();
+    }
     if (Button* b = focus_.get(); b && !repeat) {
       UiSystem::press(*b);
       holds_.push_back({c, Ref<Button>(b)});
@@ -148,10 +153,13 @@ void InputRouter::focusLost() {
 }
 
 void InputRouter::frame() {
+  const auto page = ui_.pageButtons();
   if (Button* f = focus_.get()) {
-    const auto shown = ui_.visibleButtons();
+    // A focus that went out of sight, or lies under a page that opened over it, goes.
+    const auto shown = page.empty() ? ui_.visibleButtons() : page;
     if (std::find(shown.begin(), shown.end(), f) == shown.end()) focus_ = nullptr;
   }
+  if (!focus_ && onKeys_ && !page.empty()) focus_ = page.front();
   std::erase_if(holds_, [](const Hold& h) { return !h.button; });
 }
 
@@ -168,7 +176,9 @@ void InputRouter::padRemoved(int pad) {
 }
 
 void InputRouter::navigate(Nav nav) {
-  const auto shown = ui_.visibleButtons();
+  // On a page only its own buttons take the focus, not those under it.
+  auto shown = ui_.pageButtons();
+  if (shown.empty()) shown = ui_.visibleButtons();
   if (shown.empty()) return;
   Button* current = focus_.get();
   if (!current || std::find(shown.begin(), shown.end(), current) == shown.end()) {

@@ -11,7 +11,9 @@ namespace rf {
 // Keys and gamepads press the on-screen buttons a player would touch, and only
 // while that button is shown and interactable. A control that no shown button
 // is bound to moves a visible focus between the page's buttons (arrows, d-pad,
-// stick), and Enter or the gamepad's A presses the focused one.
+// stick), and Enter or the gamepad's A presses the focused one, or the page's
+// first button while none has the focus. To a player on keys or a gamepad the
+// focus shows on a page's first button from the moment the page opens.
 class InputRouter {
  public:
   enum class Source : uint8_t { Key, PadButton, PadAxis };
@@ -31,7 +33,10 @@ class InputRouter {
   // The window lost focus: press the pause button if it is shown.
   void focusLost();
   // A pointer was used: the keyboard focus goes away until a key moves it again.
-  void pointerUsed() { focus_ = nullptr; }
+  void pointerUsed() {
+    focus_ = nullptr;
+    onKeys_ = false;
+  }
   // Forgets a focus that is no longer shown and holds of an unplugged pad.
   void frame();
   void padRemoved(int pad);
@@ -58,6 +63,7 @@ class InputRouter {
   std::vector<Hold> holds_;
   std::vector<std::pair<int, int>> axisState_;  // (pad * 64 + axis, -1/0/+1)
   Ref<Button> focus_;
+  bool onKeys_ = false;  // the player's last input came from keys or a gamepad
 };
 
 }  // namespace rf

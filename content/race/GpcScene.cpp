@@ -57,8 +57,11 @@ void buildCameras(World& w, GameManagerGP& gm, GameObject& player, const RaceVal
   chase.TPSDistance = values.TPSDistance;
   chase.TPSHeight = values.TPSHeight;
   chase.TPSPitchAngle = values.TPSPitchAngle;
+  // The pivot eases back to rest and the camera slides sideways inside it: two
+  // objects, so neither motion undoes the other.
   GameObject& pivot = w.create("Pivot", &rig);
-  auto& cam = pivot.add<Camera>();
+  GameObject& eye = w.create("Camera", &pivot);
+  auto& cam = eye.add<Camera>();
   cam.fieldOfView = values.fieldOfView;
   chase.pivot = &pivot;
   chase.thisCam = cam;

@@ -5,6 +5,7 @@
 #include "content/race/PageButtons.hpp"
 #include "content/race/RaceHud.hpp"
 #include "content/race/UiKit.hpp"
+#include "game/misc/levelModesOnly.hpp"
 #include "game/race/GameManagerGP.hpp"
 
 namespace rf {
@@ -83,7 +84,9 @@ GameObject& failedPage(World& w, GameObject& root, GameManagerGP& gm) {
   gm.totalrewardfail = line("TOTAL", 0);
   gm.totalrewardfail->bold = true;
   ui::button(w, card, "SkipButton", row(-85, {340, 64}), ui::kGold, "SKIP LEVEL",
-             handler(gm, "skiplevelgameplaybutton"), 28.0f);
+             handler(gm, "skiplevelgameplaybutton"), 28.0f)
+      .gameObject()
+      .add<levelModesOnly>();
   ui::button(w, card, "RestartButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-130, -185}, {230, 80}}, ui::kBlue,
              "RESTART", command(gm, "restart"));
   ui::button(w, card, "HomeButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {130, -185}, {230, 80}}, ui::kGreen, "HOME",

@@ -12,7 +12,8 @@ void merge(toml::table& base, toml::table&& overlay) {
       merge(*existing->as_table(), std::move(*node.as_table()));
       continue;
     }
-    node.visit([&](auto&& n) { base.insert_or_assign(key, std::move(n)); });
+    const toml::key& name = key;  // clang 14 cannot capture a structured binding
+    node.visit([&](auto&& n) { base.insert_or_assign(name, std::move(n)); });
   }
 }
 

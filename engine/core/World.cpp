@@ -357,6 +357,7 @@ void World::frame(float unscaledSeconds) {
   physicsSteps();
   runPendingStarts();
   forEachBehaviour(frameSteps_, &Behaviour::onFrameStep);
+  for (Subsystem* s : subsystems_) s->afterFrameSteps(*this);
   ++dispatchDepth_;
   scheduler_.runDue(time_);
   --dispatchDepth_;

@@ -7,14 +7,24 @@
 
 namespace rf {
 
+// Bodies are moved by code, in physics steps, in frame steps or both. The motion
+// since the last look is timed by what made it: a physics step's fixed time, or
+// the frame's scaled time for the frame steps. Motion with no time behind it
+// (placed while the game stands still) is a jump, not a speed.
+void RigidBody::measure(Vec3& rate, float seconds) {
+  const Vec3 now = transform().position();
+  if (hasLastPosition_ && seconds > 0.0f) rate = (now - lastPosition_) / seconds;
+  lastPosition_ = now;
+  hasLastPosition_ = true;
+  velocity_ = stepVelocity_ + frameVelocity_;
+}
+
+void PhysicsWorld::afterFrameSteps(World& world) {
+  for (RigidBody* b : impl_->bodies) b->measure(b->frameVelocity_, world.time().frameTime);
+}
+
 void PhysicsWorld::physicsStep(World&) {
-  // Bodies are moved by code: their velocity is what they travelled since the last step.
-  for (RigidBody* b : impl_->bodies) {
-    const Vec3 now = b->transform().position();
-    b->velocity_ = b->hasLastPosition_ ? (now - b->lastPosition_) / Time::kPhysicsStep : Vec3(0.0f);
-    b->lastPosition_ = now;
-    b->hasLastPosition_ = true;
-  }
+  for (RigidBody* b : impl_->bodies) b->measure(b->stepVelocity_, Time::kPhysicsStep);
   impl_->gatherProxies();
   findOverlaps(impl_->proxies, impl_->overlaps);
   impl_->keepSweepOrder();

@@ -55,6 +55,28 @@ std::vector<Button*> UiSystem::visibleButtons() const {
   return out;
 }
 
+std::vector<Button*> UiSystem::pageButtons() const {
+  auto coversScreen = [this](const GameObject& o) {
+    const auto graphics = o.getAll<Graphic>();
+    if (std::none_of(graphics.begin(), graphics.end(), [](const Graphic* g) { return g->raycastTarget; }))
+      return false;
+    const ScreenRect r = rectOf(o);
+    return r.x <= 0.5f && r.y <= 0.5f && r.x + r.w >= screen_.x - 0.5f && r.y + r.h >= screen_.y - 0.5f;
+  };
+  std::vector<Button*> out;
+  bool onPage = false;
+  for (const UiElement& e : uiDrawOrder(world_)) {
+    if (coversScreen(*e.object)) {
+      out.clear();  // a page above hides what was gathered below it
+      onPage = true;
+    }
+    for (Button* b : e.object->getAll<Button>())
+      if (b->interactable) out.push_back(b);
+  }
+  if (!onPage) out.clear();
+  return out;
+}
+
 InputField* UiSystem::focusedField() const { return impl_->focused.get(); }
 
 // ---------------------------------------------------------------- pressing

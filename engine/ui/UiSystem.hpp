@@ -46,6 +46,10 @@ class UiSystem : public Subsystem {
   ScreenRect rectOf(const GameObject& o) const;
   // All active interactable buttons, in drawing order.
   std::vector<Button*> visibleButtons() const;
+  // The buttons of the page on top, in drawing order. A page is a panel that covers
+  // the whole screen and catches pointers, so only what is drawn above the topmost
+  // such panel can be pressed. Empty while no page is shown (a HUD is no page).
+  std::vector<Button*> pageButtons() const;
   // The input field receiving text, if any.
   InputField* focusedField() const;
 

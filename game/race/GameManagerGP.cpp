@@ -127,7 +127,8 @@ void GameManagerGP::setupMode(int mode, int level) {
     placeFinish(km * 1000.0f);
   } else if (mode == 1) {
     if (ObjectiveText)
-      ObjectiveText->text = "Hi " + name + "\n\ncover " + std::to_string(level * 3) + "KM with given fuel";
+      ObjectiveText->text =
+          "Hi " + name + "\n\ncover " + std::to_string(int64_t{level} * 3) + "KM with given fuel";
     setActive(timerobject, false);
     setActive(fuelobject, true);
     setActive(freeModeBestDistance, false);

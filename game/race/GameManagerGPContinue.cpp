@@ -29,6 +29,11 @@ void GameManagerGP::openOffer(Offer offer) {
   // A life offer scheduled just before the finish must not open over the end of
   // the level: a finished race has nothing left to continue.
   if (isGameComplete) return;
+  // Held back, the life offer is asked for again by the frame check once it may open.
+  if (offerHeldBack()) {
+    showonce = false;
+    return;
+  }
   setActive(audiosources, false);
   showonce = true;
   gamestarted = false;
@@ -54,8 +59,19 @@ void GameManagerGP::openOffer(Offer offer) {
   world().setTimeScale(0.0f);
 }
 
-// What both kinds of continue share: the race is live again where it stopped.
+void GameManagerGP::dropContinueRequests() {
+  iswvforfinishedtime = iswvforfinishedfuel = iswvforfinishedlife = false;
+}
+
+void GameManagerGP::dropAllRequests() {
+  dropContinueRequests();
+  iswvfordoublereward = iswvforskiplvlreward = false;
+}
+
+// What both kinds of continue share: the race is live again where it stopped,
+// and the offer's page, with any request made on it, is gone.
 void GameManagerGP::continueFrom(Offer offer) {
+  dropContinueRequests();
   gamestarted = true;
   showonce = false;
   setActive(offer == Offer::Time   ? timerewardedpanel
@@ -126,6 +142,7 @@ void GameManagerGP::usecashtosave() {
 
 void GameManagerGP::canceltimenfuelreward() {
   if (!showonce) return;
+  dropContinueRequests();
   isGameover = true;
   resumeTimeScale();
   setActive(timerewardedpanel, false);

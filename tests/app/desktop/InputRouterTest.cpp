@@ -26,8 +26,18 @@ struct Router : testing::Test {
     canvas->add<RectTransform>();
     router = std::make_unique<InputRouter>(ui, loadBindings(Config()));
   }
-  Button& button(const std::string& name, Vec2 at) {
+  // A page: a full-screen panel that catches pointers, above what was made before it.
+  GameObject& page(const std::string& name) {
     GameObject& o = world.create(name, canvas);
+    auto& rt = o.add<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    o.add<Image>().color = {0, 0, 0, 0.5f};
+    return o;
+  }
+  Button& button(const std::string& name, Vec2 at, GameObject* parent = nullptr) {
+    GameObject& o = world.create(name, parent ? parent : canvas);
     auto& rt = o.add<RectTransform>();
     rt.anchoredPosition = at;
     rt.sizeDelta = {100, 60};
@@ -96,6 +106,48 @@ TEST_F(Router, WithoutABoundButtonArrowsMoveTheFocusAndEnterClicks) {
   key(SDLK_RETURN);
   EXPECT_EQ(counts["Settings"].clicks, 1);
   settings.gameObject().setActive(false);
+  router->frame();
+  EXPECT_EQ(router->focused(), nullptr);
+}
+
+TEST_F(Router, EnterWithNothingFocusedPressesThePagesFirstButton) {
+  button("Steer", {-400, -250});  // the HUD under the page
+  key(SDLK_RETURN);
+  EXPECT_EQ(counts["Steer"].clicks, 0) << "no page: Enter presses nothing";
+  GameObject& pause = page("PausePage");
+  button("Resume", {0, 60}, &pause);
+  button("Home", {0, -60}, &pause);
+  router->pointerUsed();  // even a mouse player pressing Enter gets the first button
+  key(SDLK_RETURN);
+  EXPECT_EQ(counts["Resume"].clicks, 1);
+  EXPECT_EQ(counts["Home"].clicks, 0);
+  EXPECT_EQ(counts["Steer"].clicks, 0);
+  router->controlDown({Source::PadButton, SDL_CONTROLLER_BUTTON_A, 0});
+  router->controlUp({Source::PadButton, SDL_CONTROLLER_BUTTON_A, 0});
+  EXPECT_EQ(counts["Resume"].clicks, 2) << "the gamepad's A does the same";
+}
+
+TEST_F(Router, KeyboardPlayersSeeTheFocusFromTheMomentAPageOpens) {
+  button("Steer", {-400, -250});
+  GameObject& pause = page("PausePage");
+  Button& resume = button("Resume", {0, 60}, &pause);
+  Button& home = button("Home", {0, -60}, &pause);
+  pause.setActive(false);
+  key(SDLK_a);  // driving on keys
+  router->frame();
+  EXPECT_EQ(router->focused(), nullptr) << "no frame on the HUD while driving";
+  pause.setActive(true);
+  router->frame();
+  EXPECT_EQ(router->focused(), &resume);
+  key(SDLK_DOWN);
+  EXPECT_EQ(router->focused(), &home);
+  key(SDLK_LEFT);
+  EXPECT_EQ(router->focused(), &home) << "the HUD under the page takes no focus";
+  pause.setActive(false);
+  router->frame();
+  EXPECT_EQ(router->focused(), nullptr);
+  router->pointerUsed();  // a mouse player gets no frame
+  pause.setActive(true);
   router->frame();
   EXPECT_EQ(router->focused(), nullptr);
 }

@@ -105,6 +105,7 @@ TEST_F(PrefPersistence, AFailedCommitIsRetriedNextFrame) {
     store->commit();
     store->commit();
     EXPECT_EQ(store->getInt("coins"), 500);
+    EXPECT_TRUE(store->savingFails());
     ASSERT_EQ(log.lines().size(), 1u) << log.text();
     EXPECT_NE(log.text().find(path), std::string::npos);
     EXPECT_EQ(log.text().find("500"), std::string::npos);
@@ -112,6 +113,7 @@ TEST_F(PrefPersistence, AFailedCommitIsRetriedNextFrame) {
   ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
   store->commit();
+  EXPECT_FALSE(store->savingFails());
   store.reset();
   EXPECT_EQ(openPrefStore(path)->getInt("coins"), 500);
 }

@@ -9,6 +9,45 @@ namespace {
 
 using LevelEnd = EndFixture;
 
+// Enter, or a gamepad's A, with nothing focused presses the first button of the
+// page on top; while driving there is no page, and the HUD's buttons are not one.
+TEST_F(LevelEnd, EachPagesFirstButtonIsWhatEnterPresses) {
+  auto first = [&]() -> std::string {
+    const auto page = app->ui.pageButtons();
+    return page.empty() ? "" : page.front()->gameObject().name();
+  };
+  startRace(kTime, 1);
+  seconds(1.05f);
+  EXPECT_EQ(first(), "StartButton");
+  gm().Gameplay_Buttons("start");
+  seconds(10.1f);
+  EXPECT_EQ(first(), "");
+  gm().Gameplay_Buttons("pause");
+  frames(1);
+  EXPECT_EQ(first(), "ResumeButton");
+}
+
+// Giving up shows the failed page; its level skip means nothing in free mode.
+TEST_F(LevelEnd, TheFailedPageOffersTheSkipOnlyInTheLevelModes) {
+  const struct {
+    int mode, level;
+    bool skip;
+  } cases[] = {{kTime, 2, true}, {kFuel, 3, true}, {kFree, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    app.reset();
+    makeApp();
+    drive(c.mode, c.level);
+    gm().reviveChances = 0;
+    seconds(1.6f);
+    ASSERT_TRUE(click(gm().damagerewardedpanel, "GiveUpButton"));
+    ASSERT_TRUE(shown(gm().Levelfail_panel));
+    Button* skip = findButton(gm().Levelfail_panel.get(), "SkipButton");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->gameObject().activeInScene(), c.skip);
+  }
+}
+
 TEST_F(LevelEnd, FinishShowsTheBannerThenTheCompletePage) {
   drive(kTime, 7);
   gm().LevelClearedfn();
