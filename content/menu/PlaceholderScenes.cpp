@@ -8,6 +8,7 @@
 #include "game/frontend/Mainmenu.hpp"
 #include "game/services/AdController.hpp"
 #include "game/services/AnalyticsBootstrap.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -47,7 +48,7 @@ GameObject& titleCanvas(World& w, const std::string& title, const std::string& s
 void startRace(World& w, int mode, int env) {
   writePref(w, keys::Mode, mode);
   writePref(w, keys::Env, env);
-  if (mode != 2 && Mainmenu::lvlnumber < 1) Mainmenu::lvlnumber = 1;
+  if (mode != keys::FreeMode && Mainmenu::lvlnumber < 1) Mainmenu::lvlnumber = 1;
   w.loadScene("GPC");
 }
 
