@@ -138,15 +138,15 @@ void Mainmenu::restoreCarChoice() {
 
 // Straight back to where the player picks the next level (or road, in free mode).
 void Mainmenu::openLevelGrid(int mode) {
-  if (mode == 0) {
+  if (mode == keys::TimeMode) {
     setActive(LevelSelection_panel_fuel, false);
     setActive(LevelSelection_panel_time, true);
     setLevelScrollbars();
-  } else if (mode == 1) {
+  } else if (mode == keys::FuelMode) {
     setActive(LevelSelection_panel_time, false);
     setActive(LevelSelection_panel_fuel, true);
     setLevelScrollbars();
-  } else if (mode == 2) {
+  } else if (mode == keys::FreeMode) {
     setActive(LevelSelection_panel_time, false);
     setActive(LevelSelection_panel_fuel, false);
     setActive(EnvironmentSelectionPanel, true);

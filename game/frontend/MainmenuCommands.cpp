@@ -63,13 +63,13 @@ void Mainmenu::chooseEnvironment(int env) {
   writePref(world(), keys::Env, env);
   setActive(EnvironmentSelectionPanel, false);
   const int mode = readPref(world(), keys::Mode);
-  if (mode == 0) {
+  if (mode == keys::TimeMode) {
     setActive(LevelSelection_panel_fuel, false);
     levelPanelOpen(LevelSelection_panel_time);
-  } else if (mode == 1) {
+  } else if (mode == keys::FuelMode) {
     setActive(LevelSelection_panel_time, false);
     levelPanelOpen(LevelSelection_panel_fuel);
-  } else if (mode == 2) {
+  } else if (mode == keys::FreeMode) {
     freeModeStart();
   }
 }

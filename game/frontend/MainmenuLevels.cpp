@@ -72,7 +72,7 @@ void Mainmenu::loadlevels() {
   // The level modes race only levels 1..30: a level outside them has no
   // distance or limit to race against.
   const int mode = readPref(world(), keys::Mode);
-  if ((mode == 0 || mode == 1) && (lvlnumber < 1 || lvlnumber > kLevelCount)) return;
+  if ((mode == keys::TimeMode || mode == keys::FuelMode) && (lvlnumber < 1 || lvlnumber > kLevelCount)) return;
   world().loadScene("GPC");
 }
 
@@ -82,8 +82,8 @@ void Mainmenu::giveNextLevel() {
   auto raise = [this](keys::IntKey key) {
     writePref(world(), key, std::min(readPref(world(), key) + 1, kLastProgress));
   };
-  if (mode == 0) raise(keys::levelstime);
-  if (mode == 1) raise(keys::levelsfuel);
+  if (mode == keys::TimeMode) raise(keys::levelstime);
+  if (mode == keys::FuelMode) raise(keys::levelsfuel);
   levelsCheckMode1();
   levelsCheckMode2();
   setLevelScrollbars();

@@ -11,6 +11,7 @@
 #include "game/race/BendSlider.hpp"
 #include "game/race/Format.hpp"
 #include "game/services/AnalyticsBootstrap.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -71,7 +72,7 @@ void GameManagerGP::onStarted() {
   const int mode = readPref(world(), keys::Mode);
   // The level modes have levels 1..30 only: at level 0 the finish would lie
   // under the start, and past 30 the per-level tables have no entry.
-  if (mode == 0 || mode == 1) Mainmenu::lvlnumber = std::clamp(Mainmenu::lvlnumber, 1, Mainmenu::kLevelCount);
+  if (mode == keys::TimeMode || mode == keys::FuelMode) Mainmenu::lvlnumber = std::clamp(Mainmenu::lvlnumber, 1, Mainmenu::kLevelCount);
   setupMode(mode, Mainmenu::lvlnumber);
   setActive(Gameplay_panel, false);
   SpawnCar();
@@ -120,7 +121,7 @@ void GameManagerGP::setupMode(int mode, int level) {
     if (finishpoint)
       instantiateFinalpoint = &world().instantiate(finishpoint, Vec3(0, 0, z), identityRotation());
   };
-  if (mode == 0) {
+  if (mode == keys::TimeMode) {
     const float km = level <= 15 ? level * 0.5f + 2.5f : level * 0.5f - 1.0f;
     if (ObjectiveText)
       ObjectiveText->text = "Hi " + name + "\n\ncover " + shortestDecimal(km) + "KM in given time";
@@ -128,7 +129,7 @@ void GameManagerGP::setupMode(int mode, int level) {
     setActive(fuelobject, false);
     setActive(freeModeBestDistance, false);
     placeFinish(km * 1000.0f);
-  } else if (mode == 1) {
+  } else if (mode == keys::FuelMode) {
     if (ObjectiveText)
       ObjectiveText->text =
           "Hi " + name + "\n\ncover " + std::to_string(int64_t{level} * 3) + "KM with given fuel";
@@ -138,7 +139,7 @@ void GameManagerGP::setupMode(int mode, int level) {
     placeFinish(static_cast<float>(level) * 3000.0f);
     if (fuelslider) fuelslider->setFillAmount(1.0f);
     invokeRepeating("startPlacingFuel", 15.0f, 15.0f);
-  } else if (mode == 2) {
+  } else if (mode == keys::FreeMode) {
     if (ObjectiveText) ObjectiveText->text = "free mode";
     setActive(timerobject, false);
     setActive(fuelobject, false);
@@ -160,8 +161,8 @@ void GameManagerGP::startMusic() {
 void GameManagerGP::sendSelectionEvent(int mode) {
   static const char* const kEnvNames[] = {"desert", "snow", "city"};
   const int env = readPref(world(), keys::Env);
-  if (mode > 1 || env < 0 || env > 2) return;
-  sendEvent(std::string(mode == 0 ? "time_" : "fuel_") + kEnvNames[env] + "_selected");
+  if (mode > keys::FuelMode || env < keys::Desert || env > keys::City) return;
+  sendEvent(std::string(mode == keys::TimeMode ? "time_" : "fuel_") + kEnvNames[env] + "_selected");
 }
 
 void GameManagerGP::SpawnCar() {
@@ -173,7 +174,7 @@ void GameManagerGP::SpawnCar() {
 void GameManagerGP::mystartfunction() {
   setActive(RemoveLoadingPanel, false);
   const int mode = readPref(world(), keys::Mode);
-  if (mode == 0 || mode == 1) {
+  if (mode == keys::TimeMode || mode == keys::FuelMode) {
     world().setTimeScale(0.0f);
     setActive(objectivepanel, true);
     return;

@@ -9,6 +9,7 @@
 #include "game/player/PlayerWheelRotation.hpp"
 #include "game/race/GameManagerGP.hpp"
 #include "game/race/Nib_Timer.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -158,11 +159,11 @@ void GameManagerGP::canceltimenfuelreward() {
   pay(totalrewardedfail);
   const int mode = readPref(world(), keys::Mode);
   const std::string level = std::to_string(Mainmenu::lvlnumber);
-  if (mode == 0)
+  if (mode == keys::TimeMode)
     sendEvent("Failed_Level_" + level + "_time_mode");
-  else if (mode == 1)
+  else if (mode == keys::FuelMode)
     sendEvent("Failed_Level_" + level + "_fuel_mode");
-  else if (mode == 2)
+  else if (mode == keys::FreeMode)
     sendEvent("Failed_on_free_mode");
   stopTimeAfter(2.0f);
 }

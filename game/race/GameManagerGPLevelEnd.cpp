@@ -10,6 +10,7 @@
 #include "game/player/MyPlayerScript.hpp"
 #include "game/player/PlayerWheelRotation.hpp"
 #include "game/race/GameManagerGP.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -103,9 +104,9 @@ void GameManagerGP::LevelCompletedFun() {
   recordProgress(level);
   const int mode = readPref(world(), keys::Mode);
   const std::string name = std::to_string(level);
-  if (mode == 0)
+  if (mode == keys::TimeMode)
     sendEvent("Completed_Level_" + name + "_time_mode");
-  else if (mode == 1)
+  else if (mode == keys::FuelMode)
     sendEvent("Completed_Level_" + name + "_fuel_mode");
 }
 
@@ -114,8 +115,8 @@ void GameManagerGP::LevelCompletedFun() {
 void GameManagerGP::recordProgress(int level) {
   if (level < 1 || level >= kLastLevel) return;
   const int mode = readPref(world(), keys::Mode);
-  if (mode != 0 && mode != 1) return;
-  const keys::IntKey key = mode == 0 ? keys::levelstime : keys::levelsfuel;
+  if (mode != keys::TimeMode && mode != keys::FuelMode) return;
+  const keys::IntKey key = mode == keys::TimeMode ? keys::levelstime : keys::levelsfuel;
   if (readPref(world(), key) <= level) writePref(world(), key, level);
 }
 

@@ -10,6 +10,7 @@
 #include "game/race/GameManagerGP.hpp"
 #include "game/race/LevelTables.hpp"
 #include "game/race/Nib_Timer.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -41,9 +42,10 @@ void GameManagerGP::onFrameStep() {
   // countdown has started: only a started countdown can run out.
   const bool clockRunning = Nib_Timer::instance && Nib_Timer::startcountdown;
   const bool mayOffer = !showonce && !offerHeldBack();
-  if (mode == 0 && clockRunning && Nib_Timer::Count <= 0.0f && mayOffer) timefinishedfunc();
-  if (mode == 1 && fuelslider && fuelslider->fillAmount() <= 0.0f && mayOffer) fuelfinishedfunc();
-  if (mode == 2) keepBestDistance();
+  if (mode == keys::TimeMode && clockRunning && Nib_Timer::Count <= 0.0f && mayOffer) timefinishedfunc();
+  if (mode == keys::FuelMode && fuelslider && fuelslider->fillAmount() <= 0.0f && mayOffer)
+    fuelfinishedfunc();
+  if (mode == keys::FreeMode) keepBestDistance();
   if (reviveChances <= 0 && mayOffer) {
     showonce = true;
     invoke("lifefinishedfunc", 1.5f);

@@ -200,8 +200,8 @@ void Car_Traffic_Script::ChangeLane() {
   oldPosition = Vec3(from, p.y, p.z);
   newMovePosition = Vec3(to, p.y, p.z);
   changeLaneTimer += world().deltaTime();
-  const float t = clamp01(changeLaneTimer / changeLaneTime);
-  const Vec3 now = oldPosition + (newMovePosition - oldPosition) * t;
+  const float progress = clamp01(changeLaneTimer / changeLaneTime);
+  const Vec3 now = oldPosition + (newMovePosition - oldPosition) * progress;
   transform().setPosition(now);
   if (nearlyEqual(now.x, to)) {
     isChangeLane = false;

@@ -5,6 +5,7 @@
 #include "engine/core/StaticState.hpp"
 #include "game/player/PlayerMove.hpp"
 #include "game/race/GameManagerGP.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -47,18 +48,18 @@ void Track_Genrator::setUpEnvironment(int env) {
   RenderSettings* look = world().service<RenderSettings>();
   const SkyMaterial* sky = nullptr;
   Vec3 ambient(1.0f);
-  if (env == 0) {
+  if (env == keys::Desert) {
     isDessert = true;
     switchLights(true, false, false);
     sky = &SkyboxDesert;
     ambient = colour255(255, 255, 255);
-  } else if (env == 1) {
+  } else if (env == keys::Snow) {
     isSnow = true;
     switchLights(false, true, false);
     sky = &SkyboxSnow;
     if (GameObject* o = snowParicales.get()) o->setActive(true);
     ambient = colour255(181, 181, 181);
-  } else if (env == 2) {
+  } else if (env == keys::City) {
     isCity = true;
     switchLights(false, false, true);
     sky = &SkyboxCity;

@@ -20,10 +20,14 @@ struct StringKey {
   std::string_view fallback;
 };
 
-// Selection handed from the menu to the race: 0 time, 1 fuel, 2 free.
+// Selection handed from the menu to the race, stored as the int of a GameMode
+// and of a Road.
 inline constexpr IntKey Mode{"Mode"};
-// 0 desert, 1 snow, 2 city.
 inline constexpr IntKey Env{"Env"};
+// Unscoped so that the ints the store, the race and the dump keep compare with
+// them as they are.
+enum GameMode : int32_t { TimeMode = 0, FuelMode = 1, FreeMode = 2 };
+enum Road : int32_t { Desert = 0, Snow = 1, City = 2 };
 // Device memory class 0..4, written at every start.
 inline constexpr IntKey RAMValue{"RAMValue"};
 inline constexpr IntKey coins{"coins"};

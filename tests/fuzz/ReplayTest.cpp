@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                                            Target{"config_load", fuzz::configLoad},
                                            Target{"pref_reader", fuzz::prefReader},
                                            Target{"script_run", fuzz::scriptRun}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace rf

@@ -62,7 +62,7 @@ TEST_P(DestroyBoth, ParentAndChildDestroyedInOneFrameGetTheirHooksOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Core, DestroyBoth,
                          ::testing::Values(PairCase{"ChildFirst", true}, PairCase{"ParentFirst", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Destroy, AfterADelayInScaledTime) {
   Probe& a = probe("a");

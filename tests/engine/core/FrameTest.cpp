@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Core, PhysicsSteps,
                                            PhysicsCase{"Frozen", 0.0f, 60, kFrame, 0},
                                            PhysicsCase{"SlowFrames", 1.0f, 10, 0.1f, 50},
                                            PhysicsCase{"StallIsClamped", 1.0f, 3, 5.0f, 50}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FrameOrder, LeavingTimeScaleZeroDoesNotReplayTheFrozenTime) {
   Probe& a = probe("a");

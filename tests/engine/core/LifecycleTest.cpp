@@ -149,7 +149,7 @@ TEST_P(Reparenting, MovingUnderAParentFollowsItsActivation) {
 INSTANTIATE_TEST_SUITE_P(Core, Reparenting,
                          ::testing::Values(ReparentCase{"UnderActive", true, {}},
                                            ReparentCase{"UnderInactive", false, {"a.disabled", "a.enabled"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Lifecycle, BehaviourAddedByAHookDuringActivationWakesOnce) {
   GameObject& o = world.create("o");

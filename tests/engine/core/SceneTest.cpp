@@ -54,7 +54,7 @@ TEST_P(SceneLoad, HappensAtTheEndOfTheFrameAndStartsTheNewSceneNextFrame) {
 INSTANTIATE_TEST_SUITE_P(Core, SceneLoad,
                          ::testing::Values(LoadCase{"ByName", [](World& w) { w.loadScene("Race"); }},
                                            LoadCase{"ByIndex", [](World& w) { w.loadScene(1); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Scenes, UnknownSceneIsIgnored) {
   world.loadScene("Nowhere");
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImmediateCase{"Frame", [](Probe& p, std::function<void()> l) { p.onFrameDo = [l](Probe&) { l(); }; }},
         ImmediateCase{"After",
                       [](Probe& p, std::function<void()> l) { p.onAfterDo = [l](Probe&) { l(); }; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace rf::test

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Core, SequenceClock,
                                            WaitCase{"ScaledAtHalfTooSlow", wait(1.5f), 0.5f, false},
                                            WaitCase{"RealFrozen", waitReal(1.0f), 0.0f, true},
                                            WaitCase{"NextFrameFrozen", nextFrame(), 0.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Sequences, NextFrameResumesInTheFollowingFrame) {
   Probe& p = probe("p");
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ParentDestroyed", [](World& w, GameObject&, GameObject& p) { w.destroy(p); }},
                       StopCase{"StoppedByHand", [](World&, GameObject& o,
                                                    GameObject&) { o.get<Probe>()->stopAllSequences(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Sequences, DisablingTheBehaviourDoesNotStopIt) {
   Probe& p = probe("p");

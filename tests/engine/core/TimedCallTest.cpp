@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Core, CallClock,
                                            ClockCase{"ScaledFrozen", false, 0.0f, false},
                                            ClockCase{"RealFrozen", true, 0.0f, true},
                                            ClockCase{"RealAtHalf", true, 0.5f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TimedCalls, FrozenScaledCallRunsOnceTimeMovesAgain) {
   p->invoke("a", 0.5f);

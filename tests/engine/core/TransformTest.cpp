@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Core, EulerDirection,
                                            DirectionCase{"PitchUpTipsNoseDown", {10, 0, 0}, {0, -kS10, kC10}},
                                            DirectionCase{"RollKeepsForward", {0, 0, 35}, {0, 0, 1}},
                                            DirectionCase{"PitchThenYaw", {10, 90, 0}, {kC10, -kS10, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct ReadBackCase {
   Vec3 in;

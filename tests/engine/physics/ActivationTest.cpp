@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, SwitchOff,
                          ::testing::Values(SwitchCase{"MovingSide", "Car", {"Gate.end(Car)"}},
                                            SwitchCase{"TriggerSide", "Gate", {"Car.end(Gate)"}},
                                            SwitchCase{"TriggersParent", "Segment", {"Car.end(Gate)"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ActivationTest, SolidPairIsForgottenSilentlyAndCollidesAgain) {
   box("Wall", Vec3(0.0f));
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"EverythingGoes", false, {"T1.begin(Car)", "Car.end(T1)"}},
         // Car goes while T1 is still delivering its begin.
         SceneCase{"TriggerStays", true, {"T1.begin(Car)", "T1.end(Car)", "T1.end(Car)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace rf::test

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, TriggerPass,
                          ::testing::Values(PassCase{"StaticTrigger", true, false},
                                            PassCase{"MovingTrigger", false, true},
                                            PassCase{"BothTriggers", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Which overlapping pairs make contact at all.
 struct PairRule {
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairRule{"OneBodySolid", false, false, true, false, false, {"A.collide(B)", "B.collide(A)"}},
         PairRule{"PartsOfOneCar", true, false, false, false, true, {}},
         PairRule{"SolidPartsOfOneCar", false, false, false, false, true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ContactTest, TriggerUnderTheBodyReachesChildAndBodyObject) {
   GameObject& player = bodyObject("Player", Vec3(0.0f));

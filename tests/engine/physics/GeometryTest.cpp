@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  Vec3(-1, -0.5f, -0.5f), Vec3(0, 0.5f, 0.5f)},
                       BoundsCase{"RolledOnItsSide", one, zero, Vec3(0, 0, 90), one, zero, Vec3(4, 1, 1),
                                  Vec3(-0.5f, -2, -0.5f), Vec3(0.5f, 2, 0.5f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace rf::test

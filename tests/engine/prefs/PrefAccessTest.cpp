@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PrefAccess,
                                            Access{"AnotherUsersPrivateFile", 0600, 0777, false},
                                            Access{"ReadOnlyFile", 0444, 0777, true},
                                            Access{"ReadOnlyFolder", 0666, 0555, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrefAccessDirectory, ADirectoryInItsPlaceIsLeftWhereItIs) {
   test::TempDir dir;

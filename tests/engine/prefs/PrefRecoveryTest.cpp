@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
         Damage{"PrefsTableOfAnotherShape",
                [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(name TEXT, v INTEGER);"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A row the store cannot hold costs that row only: the others load, one
 // warning per bad row names its key (never its value), nothing is moved aside,
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRow{"StringStoredAsFloat", "('v', 1, 'hunter2')", "'v'"},
                       BadRow{"KeyThatIsNotText", "(x'00ff', 0, 1)", "that is not text"},
                       BadRow{"UnprintableKey", "(char(10, 65), 0, 1.5)", "'?A'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrefRecoveryTruncated, AHalfWrittenFileIsKeptAside) {
   test::TempDir dir;

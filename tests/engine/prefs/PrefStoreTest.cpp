@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const test::TempDir& d) {
                                   return openPrefStore(d.file("data/prefs.sqlite3"));
                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace rf

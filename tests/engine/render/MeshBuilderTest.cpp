@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"sphere", {Shape::Sphere, 16, 1}},
                     ShapeCase{"taperedBox", normalizedKey(Shape::TaperedBox, 1, 1, {0.3f, 0.2f})},
                     ShapeCase{"squareTaperedBox", {Shape::TaperedBox, 1, 1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The bend moves vertices by the square of their distance: a long face needs
 // vertices all along it or it skews as one straight piece.

@@ -55,19 +55,6 @@ class AutopilotRace : public ::testing::Test {
     ASSERT_TRUE(GameManagerGP::gamestarted);
   }
   GameObject& player() { return *GameManagerGP::instance->mainplayer; }
-  // Live objects, leaving out the pickups' trees: a pickup that is driven past
-  // is never removed, which is the pickups' own affair.
-  size_t objectsBesidePickups() const {
-    size_t n = 0;
-    for (const auto& o : app->world.objects()) {
-      const GameObject* root = o.get();
-      while (root->parent()) root = root->parent();
-      const std::string& tag = root->tag();
-      n += !(tag == "Coin" || tag == "nos" || tag == "Magnet" || tag == "Fuel");
-    }
-    return n;
-  }
-
   std::unique_ptr<App> app;
   Autopilot* pilot = nullptr;
   std::vector<RaceSummary> summaries;
@@ -197,10 +184,11 @@ TEST_F(AutopilotRace, TenMinutesOfDrivingKeepTheLiveObjectsBounded) {
   settings.maxRaceSeconds = 700;
   start({2, 1, 0, 3}, settings, 1000000);  // free mode, snow, two-way traffic
   runUntilDriving();
+  // Every live object, pickups included: the ones driven past are destroyed too.
   std::vector<size_t> counts;  // one sample every 10 s
   int frame = 0;
   run(600, [&] {
-    if (++frame % 600 == 0) counts.push_back(objectsBesidePickups());
+    if (++frame % 600 == 0) counts.push_back(app->world.objects().size());
   });
   ASSERT_GE(counts.size(), 59u);
   EXPECT_TRUE(summaries.empty()) << summaries[0].line();

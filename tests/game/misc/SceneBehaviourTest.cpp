@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, ScrollbarMoving,
                                            ScrollCase{"NeverPlayed", "levelstime", -1, 0.0f},
                                            ScrollCase{"TwentySix", "levelsfuel", 26, 26 * 0.038f},
                                            ScrollCase{"PastTheEnd", "levelstime", 29, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SceneBehaviourTest, ScrollbarMovingRereadsTheKeyWhenShownAgain) {
   prefs->setInt("levelstime", 2);

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"BeforeTheStartOrAfterTheEnd", false, false, "closecall", true},
                       RefusalCase{"OtherVolume", false, true, "trafficCar", true},
                       RefusalCase{"ZoneWithoutATrafficCar", false, true, "closecall", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(NearMissTest, TheCashFlyInNeedsACashContainer) {
   gm->nearMiss_animation = makeNearMissFlyIn;

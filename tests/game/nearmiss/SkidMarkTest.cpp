@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SkidInterval,
                                            IntervalCase{"JustBelowTwenty", 19.99f, 0.001f, 0.0004f},
                                            IntervalCase{"Twenty", 20.0f, 0.0f, 0.0004f},
                                            IntervalCase{"Fast", 30.0f, 0.0f, 1.0f / 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SkidMarkTest, FastMarksComeEveryFrameAfterTheStartInterval) {
   const std::vector<double> laid = brakeAt(30.0f, 0.5f, 1.0f / 60);

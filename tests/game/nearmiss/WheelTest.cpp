@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, VehicleKind,
                                            KindCase{"Bus", false, true, 25.0f},
                                            KindCase{"CarAndBus", true, true, 30.0f},
                                            KindCase{"Neither", false, false, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WheelTest, KeepsTheModelCentredAndCountsFromZeroAtStart) {
   wheels->closeCalls = 40;

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, PickupSwap,
                                            SwapCase{"Nitro", makeNitroBottle, {0, 1}, 2},
                                            SwapCase{"Magnet", makeMagnet, {0}, 1},
                                            SwapCase{"Fuel", makeFuelCan, {0}, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The templates are placed at these heights; the car's box must still reach them.
 TEST_F(PickupTest, EveryPickupIsReachedAtItsPlacementHeight) {
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, MagnetPull,
                                            PullCase{"AtTheReach", 50.0f, true, false},
                                            PullCase{"Close", 10.0f, true, true},
                                            PullCase{"NoMagnet", 10.0f, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PickupTest, APulledCoinReachesTheCarAndIsCollected) {
   script->magnetcollected = true;

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BarExpiry,
                                            ExpiryCase{"BothRunning", true, 0.01f, 0.01f, false, false},
                                            ExpiryCase{"BothEmptyBeforeTheStart", false, 0.0f, 0.0f, false,
                                                       false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace rf::test

@@ -39,7 +39,7 @@ TEST_P(RoadSides, ShowTheirEffectExactlyWhileTouched) {
 INSTANTIATE_TEST_SUITE_P(Sides, RoadSides,
                          ::testing::Values(SideCase{"Left", true, false}, SideCase{"Right", false, true},
                                            SideCase{"BothAtOnce", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RoadTriggerTest, TheFinishStopsTheRaceAndRunsOutAtHalfSpeedForTwoRealSeconds) {
   GameObject& finish = world.instantiate(makeFinishPoint, Vec3(0.0f, 0.0f, 300.0f), identityRotation());

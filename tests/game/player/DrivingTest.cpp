@@ -2,6 +2,7 @@
 
 #include "game/player/BrakeAnimation.hpp"
 #include "game/player/MyPlayerScript.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/RaceFixture.hpp"
 
 namespace rf::test {
@@ -10,7 +11,7 @@ namespace {
 class Driving : public RaceFixture {
  protected:
   void SetUp() override {
-    startRace(kFree, 0);
+    startRace(keys::FreeMode, 0);
     startDriving();
   }
   GameObject& body() { return *gm().Player_car->child(0); }

@@ -4,6 +4,7 @@
 // frame moves the car, so the picture drawn after that frame shows the change.
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/RaceFixture.hpp"
 
 namespace rf::test {
@@ -12,7 +13,7 @@ namespace {
 class InputLatency : public RaceFixture {
  protected:
   void SetUp() override {
-    startRace(kFree, 0);
+    startRace(keys::FreeMode, 0);
     startDriving();
     app->ui.setScreenSize({1280, 720});
   }

@@ -1,5 +1,6 @@
 // The race pages' commands: pause, next, restart, the pending time stops they
 // drop, and the level skip.
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/EndFixture.hpp"
 
 namespace rf::test {
@@ -8,7 +9,7 @@ namespace {
 using Commands = EndFixture;
 
 TEST_F(Commands, PauseKeepsTimeRunningForTwoSecondsThenFreezesIt) {
-  drive(kTime, 2);
+  drive(keys::TimeMode, 2);
   ASSERT_TRUE(click(gm().Gameplay_panel, "PauseButton"));
   EXPECT_TRUE(shown(gm().Pause_panel));
   EXPECT_FALSE(shown(gm().Gameplay_panel));
@@ -35,7 +36,7 @@ TEST_F(Commands, PauseKeepsTimeRunningForTwoSecondsThenFreezesIt) {
 TEST_F(Commands, NextStartsTheFollowingLevelWithTheSameSelection) {
   makeApp();
   app->prefs->setInt("unlock1", 1);
-  startRace(kFuel, 9, 2, 1);
+  startRace(keys::FuelMode, 9, 2, 1);
   startDriving();
   gm().LevelClearedfn();
   seconds(4.55f);
@@ -48,7 +49,7 @@ TEST_F(Commands, NextStartsTheFollowingLevelWithTheSameSelection) {
   EXPECT_FALSE(before);
   ASSERT_EQ(app->world.sceneName(), "GPC");
   EXPECT_EQ(Mainmenu::lvlnumber, 10);
-  EXPECT_EQ(pref("Mode"), kFuel);
+  EXPECT_EQ(pref("Mode"), keys::FuelMode);
   EXPECT_EQ(pref("Env"), 2);
   EXPECT_EQ(gm().Player_car.get(), gm().players[1].get());
   EXPECT_EQ(gm().instantiateFinalpoint->transform().position().z, 30000.0f);
@@ -59,7 +60,7 @@ TEST_F(Commands, NextOnTheLastLevelOpensTheMenu) {
   for (int level : {30, 31}) {
     SCOPED_TRACE(level);
     app.reset();
-    drive(kTime, level);
+    drive(keys::TimeMode, level);
     gm().Gameplay_Buttons("next");
     seconds(1.1f);
     EXPECT_EQ(app->world.sceneName(), "MainMenu");
@@ -82,7 +83,7 @@ TEST_F(Commands, RepeatedSceneChangeCommandsCountOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " then " + c.then);
     app.reset();
-    drive(kTime, 7);
+    drive(keys::TimeMode, 7);
     finish();
     gm().Gameplay_Buttons(c.first);
     seconds(0.5f);
@@ -95,7 +96,7 @@ TEST_F(Commands, RepeatedSceneChangeCommandsCountOnce) {
 
 // A skip granted while another scene change is on its way still leads to the level grid.
 TEST_F(Commands, SkipRewardOverridesAPendingRestart) {
-  drive(kTime, 7);
+  drive(keys::TimeMode, 7);
   const Ref<GameManagerGP> race(gm());
   gm().Gameplay_Buttons("restart");
   seconds(0.5f);
@@ -108,7 +109,7 @@ TEST_F(Commands, SkipRewardOverridesAPendingRestart) {
 }
 
 TEST_F(Commands, RestartOnTheFailedPageStartsTheSameRaceAfresh) {
-  for (int mode : {kTime, kFuel}) {
+  for (int mode : {keys::TimeMode, keys::FuelMode}) {
     SCOPED_TRACE(mode);
     app.reset();
     drive(mode, 6);
@@ -133,7 +134,7 @@ TEST_F(Commands, RestartOnTheFailedPageStartsTheSameRaceAfresh) {
     EXPECT_EQ(wheels().closeCalls, 0);
     EXPECT_FALSE(gm().isGameover);
     EXPECT_FALSE(shown(gm().Levelfail_panel));
-    if (mode == kTime) {
+    if (mode == keys::TimeMode) {
       EXPECT_NEAR(Nib_Timer::Count, 150.0f, 0.5f);
     } else {
       EXPECT_NEAR(gm().fuelslider->fillAmount(), 1.0f, 0.01f);
@@ -153,7 +154,7 @@ TEST_F(Commands, LeavingAnEndPageDropsItsPendingTimeStop) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     app.reset();
-    drive(kTime, 7);
+    drive(keys::TimeMode, 7);
     finish();
     seconds(1.5f);  // the page's stop is 0.5 s away, the scene change 1 s
     const Ref<GameManagerGP> before(gm());
@@ -167,7 +168,7 @@ TEST_F(Commands, LeavingAnEndPageDropsItsPendingTimeStop) {
 
 // The rating page's stop holds on into the complete page that follows it.
 TEST_F(Commands, RatingPageStopCarriesOverToTheCompletePage) {
-  drive(kTime, 5);
+  drive(keys::TimeMode, 5);
   finish();
   gm().Gameplay_Buttons("maybelater");
   seconds(2.1f);
@@ -178,7 +179,7 @@ TEST_F(Commands, RatingPageStopCarriesOverToTheCompletePage) {
 }
 
 TEST_F(Commands, PendingStopIsDroppedByResume) {
-  drive(kTime, 2);
+  drive(keys::TimeMode, 2);
   gm().Gameplay_Buttons("pause");
   seconds(1.0f);
   gm().Gameplay_Buttons("resume");
@@ -195,7 +196,7 @@ TEST_F(Commands, SkipFromTimeLevelTwelveOpensTheNextLevel) {
   makeApp();
   app->prefs->setInt("levelstime", 11);
   app->prefs->setInt("coins", 150000);  // above the menu's top-up, so the menu leaves it
-  drive(kTime, 12);
+  drive(keys::TimeMode, 12);
   ASSERT_TRUE(click(gm().Gameplay_panel, "SkipButton"));
   EXPECT_TRUE(shown(gm().skiplevelpanel));
   EXPECT_EQ(app->world.timeScale(), 0.0f);
@@ -221,7 +222,7 @@ TEST_F(Commands, SkipFromTimeLevelTwelveOpensTheNextLevel) {
 TEST_F(Commands, SkipOfferFromTheFailedPageCanBeDeclinedOrTaken) {
   makeApp();
   app->prefs->setInt("levelsfuel", 2);
-  drive(kFuel, 4);
+  drive(keys::FuelMode, 4);
   gm().fuelfinishedfunc();
   gm().canceltimenfuelreward();
   ASSERT_TRUE(click(gm().Levelfail_panel, "SkipButton"));
@@ -246,7 +247,7 @@ TEST_F(Commands, SkipOfferFromTheFailedPageCanBeDeclinedOrTaken) {
 TEST_F(Commands, SkippingTheLastLevelStoresNoProgress) {
   makeApp();
   app->prefs->setInt("levelstime", 29);
-  drive(kTime, 30);
+  drive(keys::TimeMode, 30);
   gm().GiveskipLevelReward();
   EXPECT_EQ(pref("levelstime"), 29);
   EXPECT_EQ(pref("nextToLevel"), 1);
@@ -254,7 +255,7 @@ TEST_F(Commands, SkippingTheLastLevelStoresNoProgress) {
 
 // One earned reward grants every request that is waiting, double reward first.
 TEST_F(Commands, OneRewardServesDoubleRewardThenSkip) {
-  drive(kTime, 7);
+  drive(keys::TimeMode, 7);
   finish();
   app->ads.mode = AdSimulation::Mode::Closed;
   gm().Gameplay_Buttons("wvdoublereward");

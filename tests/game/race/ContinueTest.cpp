@@ -1,3 +1,4 @@
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/RaceFixture.hpp"
 
 namespace rf::test {
@@ -7,7 +8,7 @@ class Continue : public RaceFixture {
  protected:
   // A time-mode race stopped behind the time offer.
   void runOutOfTime() {
-    startRace(kTime, 1);
+    startRace(keys::TimeMode, 1);
     startDriving();
     Nib_Timer::Count = 0.001f;
     frames(1);
@@ -44,7 +45,7 @@ TEST_F(Continue, CoinContinueNeedsMoreThanAThousandCoins) {
 }
 
 TEST_F(Continue, PayingWithNoOfferOnScreenTakesNothing) {
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   startDriving();
   app->prefs->setInt("coins", 5000);
   gm().usecashtosave();
@@ -107,7 +108,7 @@ TEST_F(Continue, GivingUpPaysCoinAndNearMissCash) {
 }
 
 TEST_F(Continue, GivingUpOutsideAnOfferDoesNothing) {
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   startDriving();
   gm().coinreward = 150;
   const int before = coins();
@@ -120,9 +121,9 @@ TEST_F(Continue, FailureEventNamesFollowTheMode) {
   const struct {
     int mode, level;
     const char* event;
-  } cases[] = {{kFuel, 7, "Failed_Level_7_fuel_mode"},
-               {kFree, 0, "Failed_on_free_mode"},
-               {kTime, 12, "Failed_Level_12_time_mode"}};
+  } cases[] = {{keys::FuelMode, 7, "Failed_Level_7_fuel_mode"},
+               {keys::FreeMode, 0, "Failed_on_free_mode"},
+               {keys::TimeMode, 12, "Failed_Level_12_time_mode"}};
   for (const auto& c : cases) {
     app.reset();
     startRace(c.mode, c.level);
@@ -172,7 +173,7 @@ TEST_F(Continue, LaterResumeDropsThePendingTimeStop) {
 }
 
 TEST_F(Continue, PauseStopsTimeAfterTwoSeconds) {
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   startDriving();
   gm().Gameplay_Buttons("pause");
   EXPECT_TRUE(shown(gm().Pause_panel));
@@ -185,7 +186,7 @@ TEST_F(Continue, PauseStopsTimeAfterTwoSeconds) {
 }
 
 TEST_F(Continue, UnknownCommandChangesNothing) {
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   startDriving();
   gm().Gameplay_Buttons("Pause");
   gm().Gameplay_Buttons("");

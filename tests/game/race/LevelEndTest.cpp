@@ -2,6 +2,7 @@
 // progress, the first car unlock and the double reward.
 #include "game/player/MyPlayerScript.hpp"
 #include "game/race/RatingStars.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/EndFixture.hpp"
 
 namespace rf::test {
@@ -16,7 +17,7 @@ TEST_F(LevelEnd, EachPagesFirstButtonIsWhatEnterPresses) {
     const auto page = app->ui.pageButtons();
     return page.empty() ? "" : page.front()->gameObject().name();
   };
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   seconds(1.05f);
   EXPECT_EQ(first(), "StartButton");
   gm().Gameplay_Buttons("start");
@@ -32,7 +33,7 @@ TEST_F(LevelEnd, TheFailedPageOffersTheSkipOnlyInTheLevelModes) {
   const struct {
     int mode, level;
     bool skip;
-  } cases[] = {{kTime, 2, true}, {kFuel, 3, true}, {kFree, 0, false}};
+  } cases[] = {{keys::TimeMode, 2, true}, {keys::FuelMode, 3, true}, {keys::FreeMode, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     app.reset();
@@ -49,7 +50,7 @@ TEST_F(LevelEnd, TheFailedPageOffersTheSkipOnlyInTheLevelModes) {
 }
 
 TEST_F(LevelEnd, FinishShowsTheBannerThenTheCompletePage) {
-  drive(kTime, 7);
+  drive(keys::TimeMode, 7);
   gm().LevelClearedfn();
   EXPECT_TRUE(shown(gm().Levelwin_congrats));
   EXPECT_FALSE(shown(gm().Gameplay_panel));
@@ -75,7 +76,7 @@ TEST_F(LevelEnd, FinishShowsTheBannerThenTheCompletePage) {
 }
 
 TEST_F(LevelEnd, LevelSevenPaysItsRewardWithTheRaceCash) {
-  drive(kTime, 7);
+  drive(keys::TimeMode, 7);
   app->prefs->setInt("coins", 1000);
   gm().coinreward = 100;
   wheels().closeCalls = 40;
@@ -95,7 +96,7 @@ TEST_F(LevelEnd, LevelSevenPaysItsRewardWithTheRaceCash) {
 
 // Every draw pays what it shows and stays in L x 1500 - 100 .. L x 1500 + 99.
 TEST_F(LevelEnd, RewardDrawsStayInTheLevelsRange) {
-  drive(kFuel, 7);
+  drive(keys::FuelMode, 7);
   int lowest = 1 << 30, highest = 0;
   for (int i = 0; i < 400; ++i) {
     const int before = coins();
@@ -119,7 +120,7 @@ TEST_F(LevelEnd, StrayLevelNumbersPayWithinTheGridsRewards) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     app.reset();
-    drive(kTime, 1);
+    drive(keys::TimeMode, 1);
     Mainmenu::lvlnumber = c.level;
     app->prefs->setInt("coins", 0);
     gm().LevelCompletedFun();
@@ -134,13 +135,13 @@ TEST_F(LevelEnd, ProgressOpensTheNextLevelOnlyForward) {
   const struct {
     int mode, level, storedTime, storedFuel, time, fuel;
   } cases[] = {
-      {kTime, 7, 6, 3, 7, 3},     // the newest level: L + 1 opens
-      {kTime, 7, 7, 3, 7, 3},     // replayed as the newest: unchanged
-      {kTime, 4, 10, 3, 10, 3},   // an earlier level leaves the progress
-      {kTime, 30, 29, 3, 29, 3},  // the last level opens nothing
-      {kFuel, 12, 5, 11, 5, 12}, {kFuel, 30, 5, 29, 5, 29},
-      {kFree, 0, 5, 5, 5, 5},     // free mode has no progress
-      {kTime, 31, 29, 3, 29, 3},  // a level past the grid never stores 31
+      {keys::TimeMode, 7, 6, 3, 7, 3},     // the newest level: L + 1 opens
+      {keys::TimeMode, 7, 7, 3, 7, 3},     // replayed as the newest: unchanged
+      {keys::TimeMode, 4, 10, 3, 10, 3},   // an earlier level leaves the progress
+      {keys::TimeMode, 30, 29, 3, 29, 3},  // the last level opens nothing
+      {keys::FuelMode, 12, 5, 11, 5, 12}, {keys::FuelMode, 30, 5, 29, 5, 29},
+      {keys::FreeMode, 0, 5, 5, 5, 5},     // free mode has no progress
+      {keys::TimeMode, 31, 29, 3, 29, 3},  // a level past the grid never stores 31
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
@@ -160,7 +161,7 @@ TEST_F(LevelEnd, ProgressOpensTheNextLevelOnlyForward) {
 TEST_F(LevelEnd, LevelThirtyInTimeModePaysAndKeepsTheProgress) {
   makeApp();
   app->prefs->setInt("levelstime", 29);
-  drive(kTime, 30);
+  drive(keys::TimeMode, 30);
   app->prefs->setInt("coins", 0);
   finish();
   gm().Gameplay_Buttons("maybelater");  // level 30 rates first
@@ -175,7 +176,7 @@ TEST_F(LevelEnd, RatingPageComesOnEveryFifthLevel) {
   for (int level : {5, 10, 30, 6, 29}) {
     SCOPED_TRACE(level);
     app.reset();
-    drive(kTime, level);
+    drive(keys::TimeMode, level);
     finish();
     const bool rating = level % 5 == 0;
     EXPECT_EQ(shown(gm().rateuspanel), rating);
@@ -185,7 +186,7 @@ TEST_F(LevelEnd, RatingPageComesOnEveryFifthLevel) {
 }
 
 TEST_F(LevelEnd, RatingPageStarsPickTheButton) {
-  drive(kTime, 5);
+  drive(keys::TimeMode, 5);
   const int before = coins();
   finish();
   ASSERT_TRUE(shown(gm().rateuspanel));
@@ -216,7 +217,7 @@ TEST_F(LevelEnd, RatingPageStarsPickTheButton) {
 }
 
 TEST_F(LevelEnd, RatingPageButtonsWorkAndTheRowLightsTheStars) {
-  drive(kTime, 5);
+  drive(keys::TimeMode, 5);
   finish();
   ASSERT_TRUE(click(gm().rateuspanel, "ThreeStar"));
   frames(1);
@@ -231,7 +232,7 @@ TEST_F(LevelEnd, RatingPageButtonsWorkAndTheRowLightsTheStars) {
 }
 
 TEST_F(LevelEnd, GoToRateOpensTheStorePageAndTheCompletePage) {
-  drive(kTime, 5);
+  drive(keys::TimeMode, 5);
   finish();
   const int before = coins();
   ASSERT_TRUE(click(gm().rateuspanel, "FiveStar"));
@@ -247,7 +248,7 @@ TEST_F(LevelEnd, GoToRateOpensTheStorePageAndTheCompletePage) {
 }
 
 TEST_F(LevelEnd, MaybeLaterGoesOnToTheCompletePage) {
-  drive(kFuel, 10);
+  drive(keys::FuelMode, 10);
   finish();
   seconds(2.1f);
   ASSERT_TRUE(click(gm().rateuspanel, "MaybeLaterButton"));
@@ -258,7 +259,7 @@ TEST_F(LevelEnd, MaybeLaterGoesOnToTheCompletePage) {
 }
 
 TEST_F(LevelEnd, FirstCompletionOfLevelThreeUnlocksCarOne) {
-  drive(kTime, 3);
+  drive(keys::TimeMode, 3);
   finish();
   EXPECT_EQ(pref("unlock1"), 1);
   EXPECT_EQ(Mainmenu::OnDisplayCar, 1);
@@ -280,7 +281,7 @@ TEST_F(LevelEnd, FirstCompletionOfLevelThreeUnlocksCarOne) {
 TEST_F(LevelEnd, SecondCompletionOfLevelThreeChangesNoCar) {
   makeApp();
   app->prefs->setInt("unlock1", 1);
-  drive(kTime, 3, 2);
+  drive(keys::TimeMode, 3, 2);
   finish();
   EXPECT_EQ(Mainmenu::OnDisplayCar, 2);
   EXPECT_FALSE(shown(gm().completePopUp));
@@ -292,7 +293,7 @@ TEST_F(LevelEnd, SecondCompletionOfLevelThreeChangesNoCar) {
 TEST_F(LevelEnd, CarOneIsUnlockedOnlyByLevelThree) {
   for (int level : {2, 4, 13}) {
     app.reset();
-    drive(kFuel, level);
+    drive(keys::FuelMode, level);
     finish();
     EXPECT_EQ(pref("unlock1"), 0) << level;
     EXPECT_FALSE(shown(gm().completePopUp)) << level;
@@ -300,7 +301,7 @@ TEST_F(LevelEnd, CarOneIsUnlockedOnlyByLevelThree) {
 }
 
 TEST_F(LevelEnd, DoubleRewardOnFiveThousandPaysFiveThousandMore) {
-  drive(kTime, 7);
+  drive(keys::TimeMode, 7);
   finish();
   seconds(2.1f);
   ASSERT_EQ(app->world.timeScale(), 0.0f);
@@ -321,7 +322,7 @@ TEST_F(LevelEnd, DoubleRewardOnFiveThousandPaysFiveThousandMore) {
 }
 
 TEST_F(LevelEnd, DoubleRewardVideoWithoutRewardChangesNothing) {
-  drive(kTime, 7);
+  drive(keys::TimeMode, 7);
   finish();
   app->ads.mode = AdSimulation::Mode::Closed;
   const int before = coins();
@@ -336,7 +337,7 @@ TEST_F(LevelEnd, DoubleRewardVideoWithoutRewardChangesNothing) {
 
 // A double reward granted before the page's time stop drops the stop.
 TEST_F(LevelEnd, DoubleRewardKeepsTheCompletePageRunning) {
-  drive(kTime, 7);
+  drive(keys::TimeMode, 7);
   finish();
   gm().Gameplay_Buttons("wvdoublereward");
   frames(1);
@@ -347,7 +348,7 @@ TEST_F(LevelEnd, DoubleRewardKeepsTheCompletePageRunning) {
 // The finish ends every failure path: a life offer pending from a last crash
 // must not open over the banner.
 TEST_F(LevelEnd, PendingLifeOfferNeverOpensAfterTheFinish) {
-  drive(kTime, 7);
+  drive(keys::TimeMode, 7);
   gm().reviveChances = 0;
   frames(1);
   ASSERT_TRUE(gm().showonce);
@@ -361,7 +362,7 @@ TEST_F(LevelEnd, PendingLifeOfferNeverOpensAfterTheFinish) {
 
 // A pause pressed during the run-out must neither hide the end pages nor freeze the banner.
 TEST_F(LevelEnd, PauseDuringTheRunOutGivesWayToTheBanner) {
-  drive(kTime, 7);
+  drive(keys::TimeMode, 7);
   gm().Gameplay_Buttons("pause");
   seconds(1.0f);
   gm().LevelClearedfn();

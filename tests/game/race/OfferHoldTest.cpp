@@ -1,5 +1,6 @@
 // Nothing runs out under a scene change or the pause page: the continue offers
 // wait, and one that is due opens once the race resumes.
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/EndFixture.hpp"
 
 namespace rf::test {
@@ -21,7 +22,7 @@ TEST_F(OfferHold, TheClockRunningOutUnderTheLoadingCoverNeverStopsTheSceneChange
     SCOPED_TRACE(c.button);
     app.reset();
     makeApp();
-    drive(kTime, 1);
+    drive(keys::TimeMode, 1);
     ASSERT_TRUE(click(gm().Gameplay_panel, "PauseButton"));
     Nib_Timer::Count = 0.5f;  // runs out during the scene change's 1 s
     ASSERT_TRUE(click(gm().Pause_panel, c.button));
@@ -33,7 +34,7 @@ TEST_F(OfferHold, TheClockRunningOutUnderTheLoadingCoverNeverStopsTheSceneChange
 }
 
 TEST_F(OfferHold, ASkipWithTheClockRunningOutGoesToTheMenuWithoutAFailure) {
-  drive(kTime, 4);
+  drive(keys::TimeMode, 4);
   ASSERT_TRUE(click(gm().Gameplay_panel, "SkipButton"));
   Nib_Timer::Count = 0.5f;
   ASSERT_TRUE(click(gm().skiplevelpanel, "VideoButton"));
@@ -46,7 +47,7 @@ TEST_F(OfferHold, ASkipWithTheClockRunningOutGoesToTheMenuWithoutAFailure) {
 }
 
 TEST_F(OfferHold, AnOfferDueDuringThePauseOpensAfterResume) {
-  drive(kTime, 1);
+  drive(keys::TimeMode, 1);
   Nib_Timer::Count = 1.0f;
   ASSERT_TRUE(click(gm().Gameplay_panel, "PauseButton"));
   seconds(2.5f);  // the clock runs out in the pause's 2 s, then time stands still
@@ -64,7 +65,7 @@ TEST_F(OfferHold, AnOfferDueDuringThePauseOpensAfterResume) {
 }
 
 TEST_F(OfferHold, ALifeOfferDueDuringThePauseWaitsForResume) {
-  drive(kFree, 0);
+  drive(keys::FreeMode, 0);
   gm().reviveChances = 0;
   frames(1);  // the life offer is 1.5 s away
   ASSERT_TRUE(click(gm().Gameplay_panel, "PauseButton"));

@@ -17,7 +17,6 @@
 namespace rf::test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
-enum Mode { kTime = 0, kFuel = 1, kFree = 2 };
 
 inline Config shippedConfig() {
   Config c;

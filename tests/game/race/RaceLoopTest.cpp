@@ -1,3 +1,4 @@
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/RaceFixture.hpp"
 
 namespace rf::test {
@@ -6,7 +7,7 @@ namespace {
 using RaceLoop = RaceFixture;
 
 TEST_F(RaceLoop, TimeOfferOpensInTheFrameTheClockRunsOut) {
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   startDriving();
   app->prefs->setInt("coins", 4321);
   Nib_Timer::Count = 3 * kFrame - 0.001f;
@@ -30,7 +31,7 @@ TEST_F(RaceLoop, CountdownStartsAfreshBeforeTheFirstCheck) {
   makeApp();
   Nib_Timer::Count = -3.0f;
   Nib_Timer::startcountdown = true;
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   EXPECT_FALSE(shown(gm().timerewardedpanel));
   EXPECT_FALSE(gm().showonce);
   EXPECT_NEAR(Nib_Timer::Count, 105.0f, 0.1f);
@@ -38,7 +39,7 @@ TEST_F(RaceLoop, CountdownStartsAfreshBeforeTheFirstCheck) {
 }
 
 TEST_F(RaceLoop, ClockNeverRunsOutsideTimeMode) {
-  for (int mode : {kFuel, kFree}) {
+  for (int mode : {keys::FuelMode, keys::FreeMode}) {
     app.reset();
     makeApp();
     Nib_Timer::Count = -1.0f;
@@ -50,7 +51,7 @@ TEST_F(RaceLoop, ClockNeverRunsOutsideTimeMode) {
 }
 
 TEST_F(RaceLoop, ClockShowsMinutesAndSeconds) {
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   startDriving();
   const struct {
     float count;
@@ -73,10 +74,10 @@ TEST_F(RaceLoop, LevelOutsideOneToThirtyUsesTheNearestLevelsLimits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     app.reset();
-    startRace(kTime, c.level);
+    startRace(keys::TimeMode, c.level);
     EXPECT_NEAR(Nib_Timer::Count, c.time, 0.1f);
     app.reset();
-    startRace(kFuel, c.level);
+    startRace(keys::FuelMode, c.level);
     seconds(1.05f);
     gm().Gameplay_Buttons("start");
     const float before = gm().fuelslider->fillAmount();
@@ -88,7 +89,7 @@ TEST_F(RaceLoop, LevelOutsideOneToThirtyUsesTheNearestLevelsLimits) {
 }
 
 TEST_F(RaceLoop, FuelDrainsDuringTheCutSceneAndOpensTheFuelOffer) {
-  startRace(kFuel, 30);
+  startRace(keys::FuelMode, 30);
   seconds(1.05f);
   gm().Gameplay_Buttons("start");
   seconds(5.0f);
@@ -101,7 +102,7 @@ TEST_F(RaceLoop, FuelDrainsDuringTheCutSceneAndOpensTheFuelOffer) {
 }
 
 TEST_F(RaceLoop, LifeOfferOpensOneAndAHalfSecondsAfterTheFourthCrash) {
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   startDriving();
   gm().reviveChances = 4;
   for (int i = 0; i < 4; ++i) gm().onCrashwithTraffic();
@@ -127,7 +128,7 @@ TEST_F(RaceLoop, LifeOfferOpensOneAndAHalfSecondsAfterTheFourthCrash) {
 }
 
 TEST_F(RaceLoop, LifeOfferFromNoLivesRestoresFour) {
-  startRace(kFree, 0);
+  startRace(keys::FreeMode, 0);
   startDriving();
   gm().reviveChances = 1;
   gm().healthbar->setFillAmount(0.25f);
@@ -145,7 +146,7 @@ TEST_F(RaceLoop, LifeOfferFromNoLivesRestoresFour) {
 TEST_F(RaceLoop, FreeModeKeepsTheBestDistance) {
   makeApp();
   app->prefs->setInt("bestscore", 500);
-  startRace(kFree, 0);
+  startRace(keys::FreeMode, 0);
   player().setPosition({0, 0, 100});
   frames(1);
   EXPECT_EQ(gm().bestDistance->text, "500");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RenderModel.hpp"
 #include "game/race/BendSlider.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/RaceFixture.hpp"
 
 namespace rf::test {
@@ -15,13 +16,17 @@ TEST_F(RaceSetup, ObjectiveAndFinishFollowModeAndLevel) {
     const char* tail;
     float finishZ;
   } cases[] = {
-      {kTime, 1, "\n\ncover 3KM in given time", 3000},   {kTime, 15, "\n\ncover 10KM in given time", 10000},
-      {kTime, 16, "\n\ncover 7KM in given time", 7000},  {kTime, 30, "\n\ncover 14KM in given time", 14000},
-      {kTime, 2, "\n\ncover 3.5KM in given time", 3500}, {kFuel, 30, "\n\ncover 90KM with given fuel", 90000},
-      {kFuel, 1, "\n\ncover 3KM with given fuel", 3000},
+      {keys::TimeMode, 1, "\n\ncover 3KM in given time", 3000},
+      {keys::TimeMode, 15, "\n\ncover 10KM in given time", 10000},
+      {keys::TimeMode, 16, "\n\ncover 7KM in given time", 7000},
+      {keys::TimeMode, 30, "\n\ncover 14KM in given time", 14000},
+      {keys::TimeMode, 2, "\n\ncover 3.5KM in given time", 3500},
+      {keys::FuelMode, 30, "\n\ncover 90KM with given fuel", 90000},
+      {keys::FuelMode, 1, "\n\ncover 3KM with given fuel", 3000},
       // Outside 1..30 the level modes race the nearest level, never a finish under the start.
-      {kFuel, 0, "\n\ncover 3KM with given fuel", 3000}, {kTime, 0, "\n\ncover 3KM in given time", 3000},
-      {kTime, 31, "\n\ncover 14KM in given time", 14000},
+      {keys::FuelMode, 0, "\n\ncover 3KM with given fuel", 3000},
+      {keys::TimeMode, 0, "\n\ncover 3KM in given time", 3000},
+      {keys::TimeMode, 31, "\n\ncover 14KM in given time", 14000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
@@ -32,9 +37,9 @@ TEST_F(RaceSetup, ObjectiveAndFinishFollowModeAndLevel) {
     ASSERT_TRUE(gm().instantiateFinalpoint);
     EXPECT_EQ(gm().instantiateFinalpoint->transform().position(), Vec3(0, 0, c.finishZ));
     EXPECT_TRUE(gm().instantiateFinalpoint->compareTag("FinishPoint"));
-    EXPECT_EQ(shown(gm().timerobject), c.mode == kTime);
-    EXPECT_EQ(shown(gm().fuelobject), c.mode == kFuel);
-    if (c.mode == kFuel) {
+    EXPECT_EQ(shown(gm().timerobject), c.mode == keys::TimeMode);
+    EXPECT_EQ(shown(gm().fuelobject), c.mode == keys::FuelMode);
+    if (c.mode == keys::FuelMode) {
       EXPECT_EQ(gm().fuelslider->fillAmount(), 1.0f);
     }
   }
@@ -43,12 +48,12 @@ TEST_F(RaceSetup, ObjectiveAndFinishFollowModeAndLevel) {
 TEST_F(RaceSetup, ObjectiveGreetsThePlayerByName) {
   makeApp();
   app->prefs->setString("playername", "Ann");
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   EXPECT_EQ(gm().ObjectiveText->text, "Hi Ann\n\ncover 3KM in given time");
 }
 
 TEST_F(RaceSetup, FreeModeHasNoGoalAndNoStartPanel) {
-  startRace(kFree, 0);
+  startRace(keys::FreeMode, 0);
   EXPECT_EQ(gm().ObjectiveText->text, "free mode");
   EXPECT_FALSE(gm().instantiateFinalpoint);
   EXPECT_TRUE(shown(gm().freeModeBestDistance));
@@ -61,7 +66,7 @@ TEST_F(RaceSetup, FreeModeHasNoGoalAndNoStartPanel) {
 }
 
 TEST_F(RaceSetup, LevelModesWaitOnTheStartPanelWithTimeStopped) {
-  for (int mode : {kTime, kFuel}) {
+  for (int mode : {keys::TimeMode, keys::FuelMode}) {
     app.reset();
     startRace(mode, 3);
     EXPECT_TRUE(shown(gm().RemoveLoadingPanel));
@@ -83,7 +88,7 @@ TEST_F(RaceSetup, LevelModesWaitOnTheStartPanelWithTimeStopped) {
 }
 
 TEST_F(RaceSetup, DriveBeginsAfterTheTenSecondCutScene) {
-  startRace(kTime, 1);
+  startRace(keys::TimeMode, 1);
   seconds(1.05f);
   gm().Gameplay_Buttons("start");
   seconds(9.9f);
@@ -101,16 +106,16 @@ TEST_F(RaceSetup, DriveBeginsAfterTheTenSecondCutScene) {
 }
 
 TEST_F(RaceSetup, ChosenCarIsTheOnlyOneShown) {
-  startRace(kFree, 0, 0, 4);
+  startRace(keys::FreeMode, 0, 0, 4);
   for (size_t i = 0; i < gm().players.size(); ++i) EXPECT_EQ(gm().players[i]->activeSelf(), i == 4) << i;
   EXPECT_EQ(gm().Player_car.get(), gm().players[4].get());
 }
 
 TEST_F(RaceSetup, CarIndexOutsideTheListDrivesTheNearestCar) {
-  startRace(kFree, 0, 0, 9);
+  startRace(keys::FreeMode, 0, 0, 9);
   EXPECT_EQ(gm().Player_car.get(), gm().players[5].get());
   app.reset();
-  startRace(kFree, 0, 0, -1);
+  startRace(keys::FreeMode, 0, 0, -1);
   EXPECT_EQ(gm().Player_car.get(), gm().players[0].get());
 }
 
@@ -119,9 +124,9 @@ TEST_F(RaceSetup, SelectionEventOncePerRaceStart) {
     int mode, env;
     const char* event;
   } cases[] = {
-      {kFuel, 1, "fuel_snow_selected"},
-      {kTime, 0, "time_desert_selected"},
-      {kTime, 2, "time_city_selected"},
+      {keys::FuelMode, 1, "fuel_snow_selected"},
+      {keys::TimeMode, 0, "time_desert_selected"},
+      {keys::TimeMode, 2, "time_city_selected"},
   };
   for (const auto& c : cases) {
     app.reset();
@@ -141,7 +146,7 @@ TEST_F(RaceSetup, FarClipFollowsMemoryClass) {
     app.reset();
     makeApp();
     app->prefs->setInt("RAMValue", c.ram);
-    startRace(kFree, 0);
+    startRace(keys::FreeMode, 0);
     // 1000: as the scene set it
     for (auto& cam : gm().qualitycheckcam) {
       EXPECT_EQ(cam->farClip, c.far) << c.ram;
@@ -150,7 +155,7 @@ TEST_F(RaceSetup, FarClipFollowsMemoryClass) {
 }
 
 TEST_F(RaceSetup, FirstFuelCanComesAfterFifteenSecondsOfRunningTime) {
-  startRace(kFuel, 2);
+  startRace(keys::FuelMode, 2);
   // A can placed just now stands 300 units ahead of the player.
   auto freshCans = [&] {
     int n = 0;
@@ -177,7 +182,7 @@ TEST_F(RaceSetup, FirstFuelCanComesAfterFifteenSecondsOfRunningTime) {
 }
 
 TEST_F(RaceSetup, RoadBendIsPickedOnlyAboveFifty) {
-  startRace(kFree, 0);
+  startRace(keys::FreeMode, 0);
   startDriving();
   move().currentSpeed = 50.0f;
   move().maxSpeed = 50.0f;
@@ -190,7 +195,7 @@ TEST_F(RaceSetup, RoadBendIsPickedOnlyAboveFifty) {
 }
 
 TEST_F(RaceSetup, BendEasesATenthOfTheGapPerSecond) {
-  startRace(kFree, 0);
+  startRace(keys::FreeMode, 0);
   startDriving();
   app->world.scheduler().cancelCalls(gm(), "changingcurves");
   gm().horvalue = 4.0f;
@@ -206,12 +211,12 @@ TEST_F(RaceSetup, BendEasesATenthOfTheGapPerSecond) {
 }
 
 TEST_F(RaceSetup, TheHudOffersTheLevelSkipOnlyOnALevel) {
-  for (int mode : {kTime, kFuel, kFree}) {
+  for (int mode : {keys::TimeMode, keys::FuelMode, keys::FreeMode}) {
     app.reset();
-    startRace(mode, mode == kFree ? 0 : 3);
+    startRace(mode, mode == keys::FreeMode ? 0 : 3);
     startDriving();
     const GameObject* skip = app->world.find("SkipButton");
-    EXPECT_EQ(skip != nullptr, mode != kFree) << mode;
+    EXPECT_EQ(skip != nullptr, mode != keys::FreeMode) << mode;
     EXPECT_TRUE(shown(gm().Gameplay_panel)) << mode;
   }
 }

@@ -1,5 +1,6 @@
 // A rewarded-video request lives only while the page that asked for it is open:
 // a request the player walked away from is never granted by a later video.
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/EndFixture.hpp"
 
 namespace rf::test {
@@ -22,7 +23,7 @@ class RequestFlags : public EndFixture {
 };
 
 TEST_F(RequestFlags, AnAbandonedSkipIsNotGrantedByALaterContinueVideo) {
-  drive(kTime, 4);
+  drive(keys::TimeMode, 4);
   app->prefs->setInt("levelstime", 3);
   ASSERT_TRUE(click(gm().Gameplay_panel, "SkipButton"));
   askAndCloseEarly(gm().skiplevelpanel, "VideoButton");
@@ -43,7 +44,7 @@ TEST_F(RequestFlags, AnAbandonedSkipIsNotGrantedByALaterContinueVideo) {
 }
 
 TEST_F(RequestFlags, AContinuePaidWithCoinsDropsTheFailedVideoRequest) {
-  drive(kTime, 1);
+  drive(keys::TimeMode, 1);
   runOutOfTime();
   askAndCloseEarly(gm().timerewardedpanel, "VideoButton");
   EXPECT_TRUE(GameManagerGP::iswvforfinishedtime);
@@ -74,7 +75,7 @@ TEST_F(RequestFlags, LeavingAContinueOfferDropsItsRequest) {
     SCOPED_TRACE(c.leave ? c.leave : "a continue of another kind");
     app.reset();
     makeApp();
-    drive(kTime, 1);
+    drive(keys::TimeMode, 1);
     runOutOfTime();
     askAndCloseEarly(gm().timerewardedpanel, "VideoButton");
     app->prefs->setInt("coins", 5000);
@@ -95,7 +96,7 @@ TEST_F(RequestFlags, ASceneChangeDropsEveryRequest) {
     SCOPED_TRACE(leave);
     app.reset();
     makeApp();
-    drive(kTime, 1);
+    drive(keys::TimeMode, 1);
     finish();
     askAndCloseEarly(gm().Levelcomplete_panel, "DoubleRewardButton");
     EXPECT_TRUE(GameManagerGP::iswvfordoublereward);

@@ -5,6 +5,7 @@
 
 #include "app/Launch.hpp"
 #include "game/autopilot/AutopilotHost.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "tests/game/race/EndFixture.hpp"
 
 namespace rf::test {
@@ -13,7 +14,7 @@ namespace {
 using WholeRace = EndFixture;
 
 TEST_F(WholeRace, DrivingOverTheFinishReachesTheCompletePage) {
-  for (int mode : {kTime, kFuel}) {
+  for (int mode : {keys::TimeMode, keys::FuelMode}) {
     SCOPED_TRACE(mode);
     app.reset();
     drive(mode, 4);
@@ -32,8 +33,9 @@ TEST_F(WholeRace, DrivingOverTheFinishReachesTheCompletePage) {
     EXPECT_FALSE(shown(gm().Gameplay_panel));
     seconds(4.55f);
     EXPECT_TRUE(shown(gm().Levelcomplete_panel));
-    EXPECT_EQ(count(std::string("Completed_Level_4_") + (mode == kTime ? "time" : "fuel") + "_mode"), 1);
-    EXPECT_EQ(pref(mode == kTime ? "levelstime" : "levelsfuel"), 4);
+    EXPECT_EQ(count(std::string("Completed_Level_4_") + (mode == keys::TimeMode ? "time" : "fuel") + "_mode"),
+              1);
+    EXPECT_EQ(pref(mode == keys::TimeMode ? "levelstime" : "levelsfuel"), 4);
   }
 }
 
@@ -68,7 +70,7 @@ TEST_F(AutopilotToNext, LevelFiveInEachLevelModeGoesOnToLevelSix) {
     int mode, env;
     const char* modeName;
     float finishZ;
-  } cases[] = {{kTime, 1, "time", 5000.0f}, {kFuel, 2, "fuel", 15000.0f}};
+  } cases[] = {{keys::TimeMode, 1, "time", 5000.0f}, {keys::FuelMode, 2, "fuel", 15000.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.modeName);
     summaries.clear();
@@ -102,7 +104,7 @@ TEST_F(AutopilotToNext, LevelFiveInEachLevelModeGoesOnToLevelSix) {
     EXPECT_EQ(Mainmenu::lvlnumber, 6);
     EXPECT_EQ(pref("Mode"), c.mode);
     EXPECT_EQ(pref("Env"), c.env);
-    EXPECT_EQ(pref(c.mode == kTime ? "levelstime" : "levelsfuel"), 5);
+    EXPECT_EQ(pref(c.mode == keys::TimeMode ? "levelstime" : "levelsfuel"), 5);
   }
 }
 

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Lanes, HeldUpCar,
                                            HeldUp{-5, 0, false, "Lane1To2"}, HeldUp{10, 5, false, "Lane4To3"},
                                            HeldUp{0, -5, true, "OncomingLane2To1"},
                                            HeldUp{-5, 0, true, "OncomingLane1To2"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CarTest, TheFrontSensorTakesTheSpeedOfASlowerCarAheadAndStartsAChange) {
   move->maxSpeed = 200;

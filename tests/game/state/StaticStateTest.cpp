@@ -4,6 +4,7 @@
 #include "engine/core/StaticState.hpp"
 #include "game/services/AdController.hpp"
 #include "game/services/AnalyticsBootstrap.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "game/state/Prefs.hpp"
 #include "tests/game/race/RaceFixture.hpp"
 
@@ -14,7 +15,7 @@ using SavedState = RaceFixture;
 
 // Cross-scene statics belong to a run of the application, not to the process.
 TEST_F(SavedState, EveryCrossSceneStaticStartsAtZeroInAFreshRun) {
-  startRace(kTime, 5, 0, 3);
+  startRace(keys::TimeMode, 5, 0, 3);
   seconds(2.0f);
   Nib_Timer::Count = 12.0f;
   Mainmenu::LastselectedCar = 4;
@@ -67,7 +68,7 @@ TEST_F(SavedState, RaceSetupClearsItsRequestFlags) {
   GameManagerGP::iswvforfinishedlife = GameManagerGP::iswvfordoublereward = true;
   GameManagerGP::gamestarted = true;
   Mainmenu::iswvforcoins = true;  // the menu's own flag waits for the menu
-  startRace(kFree, 0);
+  startRace(keys::FreeMode, 0);
   EXPECT_FALSE(GameManagerGP::iswvforfinishedlife);
   EXPECT_FALSE(GameManagerGP::iswvfordoublereward);
   EXPECT_FALSE(GameManagerGP::gamestarted);
@@ -88,7 +89,7 @@ TEST_F(SavedState, KeysReadTheirDefaultsOnAFreshInstall) {
 }
 
 TEST_F(SavedState, ServicesLiveAcrossSceneLoadsAndDuplicatesGo) {
-  startRace(kFree, 0);
+  startRace(keys::FreeMode, 0);
   ASSERT_TRUE(AdController::Instance);
   ASSERT_TRUE(AnalyticsBootstrap::Instance);
   const Ref<AnalyticsBootstrap> first = AnalyticsBootstrap::Instance;
@@ -107,7 +108,7 @@ TEST_F(SavedState, EventsNeedMemoryClassTwo) {
     app.reset();
     makeApp();
     app->prefs->setInt("RAMValue", ram);
-    startRace(kTime, 1);
+    startRace(keys::TimeMode, 1);
     EXPECT_EQ(events().size(), ram >= 2 ? 1u : 0u) << ram;
   }
 }
