@@ -23,7 +23,6 @@ App::App(uint64_t seed, std::unique_ptr<PrefStore> prefStore, std::unique_ptr<Pl
   world.provide<PhysicsWorld>(&physics);
   world.provide<UiSystem>(&ui);
   world.provide<AudioSystem>(&audio);
-  world.provide<AdSimulation>(&ads);
   world.provide<EventLog>(&events);
   world.provide<DiagnosticLog>(&diagnostics);
   registerGame(*this);

@@ -40,8 +40,7 @@ class App {
   Config config;
   std::unique_ptr<PrefStore> prefs;
   std::unique_ptr<Platform> platform;
-  // Stand-ins for the services a phone would have; scripts and the dump use them.
-  AdSimulation ads;
+  // What the run logged and sent; scripts and the dump read them.
   EventLog events;
   DiagnosticLog diagnostics;
   GameHooks hooks;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/automation/DumpJson.hpp"
+#include "engine/automation/Script.hpp"
 
 namespace rf {
 
@@ -12,8 +13,8 @@ class App;
 // loads, and the hooks below. Called once by App's constructor, before any
 // scene is loaded. The game's content library defines it.
 // The world's services then include PrefStore, Platform, Config, RenderSettings,
-// App, and the run's AdSimulation (what rewarded videos do), EventLog (analytics
-// events sent) and DiagnosticLog (the game's log lines), all read by the state dump.
+// App, and the run's EventLog (analytics events sent) and DiagnosticLog (the
+// game's log lines), both read by the state dump. The game adds its own services.
 void registerGame(App& app);
 
 // What the game adds to the shells and the automation interface. Empty hooks
@@ -23,6 +24,8 @@ struct GameHooks {
   std::function<void(App&)> autopilot;
   // Adds the game's own sections ("player", "traffic", "counts") to every state dump.
   DumpSections dumpSections;
+  // Tells the game's rewarded-video service how the next videos end (a script's `ad`).
+  std::function<void(AdOutcome)> scriptAd;
 };
 
 }  // namespace rf

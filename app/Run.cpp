@@ -61,6 +61,7 @@ int runHeadless(App& app, const Options& o, const Script* script, float frame) {
   ScriptRunner runner(
       app.world, [&app](float s) { app.step(s); }, frame);
   runner.gameSections = app.hooks.dumpSections;
+  runner.adHook = app.hooks.scriptAd;
   if (script) {
     const ScriptRunner::Result r = runner.run(*script);
     if (!r.ok) {
@@ -78,11 +79,12 @@ int runHeadless(App& app, const Options& o, const Script* script, float frame) {
 
 // A script driving the window: the same commands, with real frames and screenshots.
 std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> scriptInWindow(App& app,
-                                                                                      const Script& script,
-                                                                                      float frame) {
+                                                                                         const Script& script,
+                                                                                         float frame) {
   return [&app, &script, frame](DesktopOptions::FrameStep step, DesktopOptions::Screenshot shot) {
     ScriptRunner runner(app.world, std::move(step), frame);
     runner.gameSections = app.hooks.dumpSections;
+    runner.adHook = app.hooks.scriptAd;
     runner.screenshotHook = std::move(shot);
     const ScriptRunner::Result r = runner.run(script);
     if (r.ok) return 0;

@@ -6,6 +6,7 @@
 #include "content/race/RaceDump.hpp"
 #include "content/race/RaceSounds.hpp"
 #include "content/road/AutopilotHook.hpp"
+#include "content/services/GameServices.hpp"
 
 namespace rf {
 
@@ -17,7 +18,7 @@ void registerGame(App& app) {
   app.world.addScene("MainMenu", buildPlaceholderMenu);
   app.world.addScene("GPC", buildGpcScene);
   // Up before any scene, whichever scene a run starts at.
-  addPersistentServices(app.world);
+  addPersistentServices(app);
   app.hooks.autopilot = installAutopilot;
   app.hooks.dumpSections = [&world = app.world](DumpJson& dump) { addRaceDumpSections(world, dump); };
 }

@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "game/frontend/Mainmenu.hpp"
-#include "game/services/AdController.hpp"
-#include "game/services/AnalyticsBootstrap.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -20,8 +18,10 @@ class SceneTimer : public Behaviour {
   RF_TYPE_NAME(SceneTimer)
   SceneTimer() {
     expose("loadNext", [this] {
-      if (!sceneName.empty()) world().loadScene(sceneName);
-      else world().loadScene(buildIndex);
+      if (!sceneName.empty())
+        world().loadScene(sceneName);
+      else
+        world().loadScene(buildIndex);
     });
   }
   std::string sceneName;
@@ -51,13 +51,6 @@ void startRace(World& w, int mode, int env) {
 
 }  // namespace
 
-void addPersistentServices(World& w) {
-  GameObject& services = w.create("Services");
-  services.add<AdController>();
-  services.add<AnalyticsBootstrap>();
-  w.surviveSceneLoads(services);
-}
-
 void buildPlaceholderFirstScene(World& w) {
   titleCanvas(w, "ROADFLICK", "");
   auto& timer = w.create("AAA").add<SceneTimer>();
@@ -76,15 +69,16 @@ void buildPlaceholderMenu(World& w) {
   GameObject& back = titleCanvas(w, "ROADFLICK", "choose a road and a mode");
   static const char* const kModes[] = {"TIME", "FUEL", "FREE"};
   static const char* const kEnvs[] = {"DESERT", "SNOW", "CITY"};
-  static const Vec4 kEnvColours[] = {{0.85f, 0.6f, 0.25f, 1}, {0.55f, 0.75f, 0.95f, 1}, {0.55f, 0.4f, 0.75f, 1}};
+  static const Vec4 kEnvColours[] = {
+      {0.85f, 0.6f, 0.25f, 1}, {0.55f, 0.75f, 0.95f, 1}, {0.55f, 0.4f, 0.75f, 1}};
   for (int env = 0; env < 3; ++env) {
     ui::text(w, back, std::string(kEnvs[env]) + "Label",
              {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.0f, -env * 100.0f}, {220, 70}}, kEnvs[env], 34.0f);
     for (int mode = 0; mode < 3; ++mode) {
       World* world = &w;
       ui::button(w, back, std::string(kModes[mode]) + kEnvs[env],
-                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {-120.0f + mode * 200.0f, -env * 100.0f}, {180, 76}}, kEnvColours[env],
-                 kModes[mode], [world, mode, env] { startRace(*world, mode, env); });
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {-120.0f + mode * 200.0f, -env * 100.0f}, {180, 76}},
+                 kEnvColours[env], kModes[mode], [world, mode, env] { startRace(*world, mode, env); });
     }
   }
 }

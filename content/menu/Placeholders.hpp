@@ -10,7 +10,4 @@ void buildPlaceholderFirstScene(World& w);
 void buildPlaceholderSplash(World& w);
 void buildPlaceholderMenu(World& w);
 
-// The service objects that live across scene loads.
-void addPersistentServices(World& w);
-
 }  // namespace rf

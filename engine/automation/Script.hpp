@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/automation/Services.hpp"
 #include "engine/platform/Platform.hpp"
 
 namespace rf {
+
+// How the next rewarded videos of a run end, as a script's `ad` command says:
+// watched to the end, closed as soon as they can be, or none to be had.
+enum class AdOutcome { Earned, Closed, Unavailable };
 
 // A value for `set`, kept as written: its kind decides which fields accept it.
 struct FieldValue {
@@ -60,7 +63,7 @@ struct ScriptCommand {
   int frames = 0;  // `wait` and `frames`, already converted to frames
   std::optional<int32_t> argument;
   FieldValue value;
-  AdSimulation::Mode ad = AdSimulation::Mode::Earned;
+  AdOutcome ad = AdOutcome::Earned;
   LocalDateTime clock;
 };
 

@@ -4,13 +4,6 @@
 
 namespace rf {
 
-// What the next rewarded videos do in a run without an advertising network.
-// Scripts choose it; the game's ad controller reads it from the world.
-struct AdSimulation {
-  enum class Mode { Earned, Closed, Unavailable };
-  Mode mode = Mode::Earned;
-};
-
 // The analytics events handed to the analytics service in this run, in order.
 struct EventLog {
   std::vector<std::string> events;

@@ -37,7 +37,7 @@ void UiSystem::processInput(World&) {
 // ---------------------------------------------------------------- queries
 
 Button* UiSystem::buttonAt(Vec2 pixel) const {
-  Button* b = raycast(uiDrawOrder(world_), screen_, pixel).button;
+  Button* b = raycast(inputOrder(world_), screen_, pixel).button;
   return b && usableWidget(*b) ? b : nullptr;
 }
 
@@ -49,7 +49,7 @@ ScreenRect UiSystem::rectOf(const GameObject& o) const {
 
 std::vector<Button*> UiSystem::visibleButtons() const {
   std::vector<Button*> out;
-  for (const UiElement& e : uiDrawOrder(world_))
+  for (const UiElement& e : inputOrder(world_))
     for (Button* b : e.object->getAll<Button>())
       if (b->interactable) out.push_back(b);
   return out;
@@ -73,7 +73,7 @@ void UiSystem::dropPress(Button& b, bool click) {
 }
 
 void UiSystem::press(Button& b) {
-  if (!usableWidget(b)) return;
+  if (!usableWidget(b) || belowModal(b.world(), b.gameObject())) return;
   if (UiSystem* ui = b.world().service<UiSystem>()) ui->impl_->keyHolds.emplace_back(b);
   addPress(b);
 }

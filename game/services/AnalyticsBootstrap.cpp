@@ -21,7 +21,9 @@ constexpr int kLowestClassWithAnalytics = 2;
 
 }  // namespace
 
-AnalyticsBootstrap::AnalyticsBootstrap() { expose("OnInit", [this] { OnInit(); }); }
+AnalyticsBootstrap::AnalyticsBootstrap() {
+  expose("OnInit", [this] { OnInit(); });
+}
 
 void AnalyticsBootstrap::onStarted() {
   if (Instance && Instance.get() != this) {

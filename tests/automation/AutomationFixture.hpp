@@ -1,5 +1,4 @@
 #pragma once
-#include "tests/support/TempDir.hpp"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PrefStore.hpp"
 #include "engine/ui/Ui.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace rf::test {
 
@@ -109,7 +109,7 @@ inline void buildGarage(World& w) {
 struct AutomationWorld {
   std::unique_ptr<PrefStore> prefs = makeMemoryPrefStore();
   HeadlessPlatform platform;
-  AdSimulation ads;
+  std::vector<AdOutcome> ads;  // what `ad` commands told the run
   EventLog events;
   DiagnosticLog log;
   World world{7};
@@ -119,7 +119,6 @@ struct AutomationWorld {
     registerStatics();
     world.provide<PrefStore>(prefs.get());
     world.provide<Platform>(&platform);
-    world.provide<AdSimulation>(&ads);
     world.provide<EventLog>(&events);
     world.provide<DiagnosticLog>(&log);
     world.addScene("Garage", buildGarage);
@@ -131,7 +130,9 @@ struct AutomationWorld {
     platform.advanceClock(seconds);
   }
   ScriptRunner runner() {
-    return ScriptRunner(world, [this](float s) { step(s); });
+    ScriptRunner r(world, [this](float s) { step(s); });
+    r.adHook = [this](AdOutcome outcome) { ads.push_back(outcome); };
+    return r;
   }
   Gauge* gauge() { return world.findObjectOfType<Gauge>(); }
 };

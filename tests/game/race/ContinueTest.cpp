@@ -16,8 +16,11 @@ class Continue : public RaceFixture {
 };
 
 TEST_F(Continue, CoinContinueNeedsMoreThanAThousandCoins) {
-  const struct { int coins; bool continues; int left; } cases[] = {{1000, false, 1000}, {1001, true, 1}, {999, false, 999},
-                                                                  {5000, true, 4000}};
+  const struct {
+    int coins;
+    bool continues;
+    int left;
+  } cases[] = {{1000, false, 1000}, {1001, true, 1}, {999, false, 999}, {5000, true, 4000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.coins);
     app.reset();
@@ -53,7 +56,7 @@ TEST_F(Continue, TimeVideoContinueRestartsTheClockAtTwentySeconds) {
   gm().Gameplay_Buttons("wvgivetime");
   EXPECT_TRUE(GameManagerGP::iswvforfinishedtime);
   EXPECT_TRUE(shown(gm().timerewardedpanel));  // asking returns at once; the reward comes later
-  frames(1);
+  untilServed(GameManagerGP::iswvforfinishedtime);
   EXPECT_FALSE(GameManagerGP::iswvforfinishedtime);
   EXPECT_FALSE(shown(gm().timerewardedpanel));
   EXPECT_TRUE(shown(gm().Gameplay_panel));
@@ -73,9 +76,9 @@ TEST_F(Continue, TimeVideoContinueRestartsTheClockAtTwentySeconds) {
 
 TEST_F(Continue, VideoThatEndsWithoutRewardLeavesTheOfferAndTheFlag) {
   runOutOfTime();
-  app->ads.mode = AdSimulation::Mode::Closed;
+  videos().script(LocalVideoService::Viewer::ClosesAtOnce);
   gm().Gameplay_Buttons("wvgivetime");
-  frames(3);
+  seconds(videos().closeAfter + 0.5f);
   EXPECT_TRUE(GameManagerGP::iswvforfinishedtime);
   EXPECT_TRUE(shown(gm().timerewardedpanel));
   EXPECT_EQ(app->world.timeScale(), 0.0f);
@@ -114,8 +117,12 @@ TEST_F(Continue, GivingUpOutsideAnOfferDoesNothing) {
 }
 
 TEST_F(Continue, FailureEventNamesFollowTheMode) {
-  const struct { int mode, level; const char* event; } cases[] = {
-      {kFuel, 7, "Failed_Level_7_fuel_mode"}, {kFree, 0, "Failed_on_free_mode"}, {kTime, 12, "Failed_Level_12_time_mode"}};
+  const struct {
+    int mode, level;
+    const char* event;
+  } cases[] = {{kFuel, 7, "Failed_Level_7_fuel_mode"},
+               {kFree, 0, "Failed_on_free_mode"},
+               {kTime, 12, "Failed_Level_12_time_mode"}};
   for (const auto& c : cases) {
     app.reset();
     startRace(c.mode, c.level);
@@ -128,8 +135,14 @@ TEST_F(Continue, FailureEventNamesFollowTheMode) {
 
 // A pending time stop must never freeze what a later command resumes.
 TEST_F(Continue, LaterResumeDropsThePendingTimeStop) {
-  const struct { const char* first; const char* then; bool changesScene; } cases[] = {
-      {"pause", "resume", false}, {"giveup", "restart", true}, {"giveup", "home", true}, {"pause", "home", true}};
+  const struct {
+    const char* first;
+    const char* then;
+    bool changesScene;
+  } cases[] = {{"pause", "resume", false},
+               {"giveup", "restart", true},
+               {"giveup", "home", true},
+               {"pause", "home", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " then " + c.then);
     app.reset();

@@ -13,6 +13,7 @@
 #include "game/player/PlayerWheelRotation.hpp"
 #include "game/race/GameManagerGP.hpp"
 #include "game/race/Nib_Timer.hpp"
+#include "game/services/local/LocalVideoService.hpp"
 
 namespace rf::test {
 
@@ -29,7 +30,8 @@ inline Config shippedConfig() {
 class RaceFixture : public ::testing::Test {
  protected:
   void makeApp() {
-    app = std::make_unique<App>(7, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), shippedConfig());
+    app = std::make_unique<App>(7, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(),
+                                shippedConfig());
     app->prefs->setInt("RAMValue", 3);
   }
 
@@ -58,6 +60,14 @@ class RaceFixture : public ::testing::Test {
   }
   // Real time in whole frames.
   void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+
+  LocalVideoService& videos() { return *app->world.service<LocalVideoService>(); }
+  // A video that is showing, watched to its end and the frame after, which brings the reward.
+  void watchToTheEnd() { seconds(videos().videoSeconds + 0.1f); }
+  // Frames until `flag` clears (a reward was served), at most a video and a second.
+  void untilServed(const bool& flag) {
+    for (int i = 0; flag && i < static_cast<int>((videos().videoSeconds + 1.0f) / kFrame); ++i) frames(1);
+  }
 
   GameManagerGP& gm() { return *GameManagerGP::instance; }
   PlayerMove& move() { return *gm().mainplayer->get<PlayerMove>(); }
