@@ -1,5 +1,6 @@
 #include "game/services/local/PromoFilm.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -66,6 +67,8 @@ constexpr Look kLooks[] = {
 };
 
 constexpr float kRoadY = -130.0f;  // centre line of the road band
+constexpr float kLane = 50.0f;     // lane centres lie this far above and below it
+constexpr float kCarX = -260.0f;
 constexpr float kWidth = 1280.0f;
 
 GameObject& carShape(World& w, GameObject& parent, const char* name, Vec2 at, Vec4 paint, bool player) {
@@ -100,9 +103,16 @@ PromoFilm::PromoFilm(World& w, GameObject& canvas, std::function<void()> onClose
   skyLow = &box(w, f, "SkyLow", {0, 40}, {4000, 160}, kLooks[0].skyLow);
   sun = &box(w, f, "Sun", {360, 150}, {170, 170}, kLooks[0].sun, 0, "round");
   for (int i = 0; i < 10; ++i) {
-    const float h = 90.0f + static_cast<float>((i * 53) % 110);
+    const float h = 60.0f + static_cast<float>((i * 53) % 80);
     Image& b = box(w, f, "Skyline", {-700.0f + i * 160.0f, 10 + h * 0.5f}, {120, h}, kLooks[0].skyline, 6);
     skyline.push_back(&b);
+    snowcaps.push_back(&box(w, b.gameObject(), "Snowcap", {0, h * 0.5f - 7}, {124, 16}, {1, 1, 1, 1}, 8).gameObject());
+    GameObject& lit = place(w, b.gameObject(), "Windows", {0.5f, 0.5f}, {0, 0}, {120, h}).gameObject();
+    for (int row = 0; row * 22 + 30 < h; ++row)
+      for (int col = 0; col < 3; ++col)
+        if ((row * 7 + col * 3 + i) % 4 != 0)
+          box(w, lit, "Window", {-34.0f + col * 34.0f, h * 0.5f - 20 - row * 22.0f}, {16, 10}, {1.0f, 0.85f, 0.4f, 1});
+    windows.push_back(&lit);
     moving_.push_back({b.gameObject().get<RectTransform>(), 40.0f, 1600.0f, -700.0f + i * 160.0f});
   }
   ground = &box(w, f, "Ground", {0, -250}, {4000, 520}, kLooks[0].ground);
@@ -115,11 +125,13 @@ PromoFilm::PromoFilm(World& w, GameObject& canvas, std::function<void()> onClose
   }
   const Vec4 traffic[] = {{0.2f, 0.45f, 0.85f, 1}, {0.25f, 0.7f, 0.35f, 1}, {0.95f, 0.75f, 0.15f, 1}};
   for (int i = 0; i < 3; ++i) {
-    const float lane = i % 2 == 0 ? kRoadY + 50 : kRoadY - 50;
+    const float lane = i % 2 == 0 ? kRoadY + kLane : kRoadY - kLane;
     GameObject& c = carShape(w, f, "TrafficCar", {300.0f + i * 520.0f, lane}, traffic[i], false);
+    traffic_.push_back(moving_.size());
     moving_.push_back({c.get<RectTransform>(), 260.0f, 1560.0f, 300.0f + i * 520.0f});
   }
-  car = carShape(w, f, "PromoCar", {-260, kRoadY - 50}, {0.85f, 0.15f, 0.15f, 1}, true).get<RectTransform>();
+  carY_ = kRoadY - kLane;
+  car = carShape(w, f, "PromoCar", {kCarX, carY_}, {0.85f, 0.15f, 0.15f, 1}, true).get<RectTransform>();
 
   Text& title = label(w, f, "Title", {0.5f, 1.0f}, {0, -95}, {1100, 120}, "ROADFLICK", 104.0f);
   title.bold = true;
@@ -150,8 +162,9 @@ PromoFilm::PromoFilm(World& w, GameObject& canvas, std::function<void()> onClose
   // Escape, Backspace and a pad's back button press it once it shows.
   auto& close = place(w, f, "BackButton", {1, 1}, {-50, -50}, {64, 64}).gameObject();
   auto& closeImage = close.add<Image>();
-  closeImage.color = {0, 0, 0, 0.65f};
+  closeImage.color = {1, 1, 1, 0.85f};  // a light ring, seen on the night sky too
   closeImage.sprite = "round";
+  box(w, close, "Face", {0, 0}, {56, 56}, {0.1f, 0.1f, 0.12f, 0.9f}, 0, "round");
   auto& button = close.add<Button>();
   button.onClick.push_back(std::move(onClose));
   label(w, close, "Cross", {0.5f, 0.5f}, {0, 2}, {64, 64}, "\u2715", 34.0f).bold = true;
@@ -167,11 +180,26 @@ void PromoFilm::scroll(float seconds) {
     x = left + std::fmod(std::fmod(x - left, m.span) + m.span, m.span);
     if (RectTransform* r = m.rect.get()) r->anchoredPosition.x = x;
   }
-  // The car weaves between the two lanes and rocks on its springs.
-  const float weave = std::sin(seconds * 1.3f);
-  if (RectTransform* r = car.get())
-    r->anchoredPosition = {-260.0f + 40.0f * std::sin(seconds * 0.7f),
-                           kRoadY + 50.0f * weave + 2.0f * std::sin(seconds * 17.0f)};
+  // The car changes to whichever lane the traffic beside it leaves free, and
+  // rocks on its springs.
+  const float x = kCarX + 40.0f * std::sin(seconds * 0.7f);
+  const float dt = std::clamp(seconds - lastSeconds_, 0.0f, 0.25f);
+  lastSeconds_ = seconds;
+  carY_ += (freeLane(x) - carY_) * std::min(1.0f, dt * 5.0f);
+  if (RectTransform* r = car.get()) r->anchoredPosition = {x, carY_ + 2.0f * std::sin(seconds * 17.0f)};
+}
+
+float PromoFilm::freeLane(float carX) const {
+  bool upperTaken = false, lowerTaken = false;
+  for (size_t i : traffic_) {
+    const RectTransform* r = moving_[i].rect.get();
+    if (!r) continue;
+    const float ahead = r->anchoredPosition.x - carX;
+    if (ahead < -200.0f || ahead > 300.0f) continue;
+    (r->anchoredPosition.y > kRoadY ? upperTaken : lowerTaken) = true;
+  }
+  if (upperTaken == lowerTaken) return carY_ > kRoadY ? kRoadY + kLane : kRoadY - kLane;
+  return upperTaken ? kRoadY - kLane : kRoadY + kLane;
 }
 
 void PromoFilm::paint(int environment) {
@@ -183,6 +211,8 @@ void PromoFilm::paint(int environment) {
   ground->color = look.ground;
   sun->color = look.sun;
   for (auto& b : skyline) b->color = look.skyline;
+  for (auto& o : snowcaps) o->setActive(environment == 1);
+  for (auto& o : windows) o->setActive(environment == 2);
   caption->text = look.caption;
 }
 

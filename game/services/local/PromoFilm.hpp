@@ -34,10 +34,15 @@ class PromoFilm {
   };
   void scroll(float seconds);
   void paint(int environment);
+  float freeLane(float carX) const;
 
   std::vector<Moving> moving_;
+  std::vector<size_t> traffic_;  // which of moving_ are traffic cars
+  float carY_ = 0.0f;
+  float lastSeconds_ = 0.0f;
   Ref<Image> skyTop, skyLow, ground, sun;
   std::vector<Ref<Image>> skyline;
+  std::vector<ObjRef> windows, snowcaps;
   Ref<RectTransform> car;
   Ref<Text> caption;
   int painted_ = -1;
