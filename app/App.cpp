@@ -25,6 +25,7 @@ App::App(uint64_t seed, std::unique_ptr<PrefStore> prefStore, std::unique_ptr<Pl
   world.provide<AudioSystem>(&audio);
   world.provide<EventLog>(&events);
   world.provide<DiagnosticLog>(&diagnostics);
+  world.provide<EventStore>(eventStore.get());
   registerGame(*this);
 }
 
@@ -33,7 +34,15 @@ void App::setPlatform(std::unique_ptr<Platform> devicePlatform) {
   world.provide<Platform>(platform.get());
 }
 
-App::~App() { prefs->commit(); }
+void App::setEventStore(std::unique_ptr<EventStore> store) {
+  eventStore = std::move(store);
+  world.provide<EventStore>(eventStore.get());
+}
+
+App::~App() {
+  world.provide<EventStore>(nullptr);  // the world outlives the store; nothing may record into it now
+  prefs->commit();
+}
 
 void App::step(float seconds) {
   world.frame(seconds);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameRegistry.hpp"
+#include "engine/analytics/EventStore.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/automation/Services.hpp"
 #include "engine/config/Config.hpp"
@@ -31,6 +32,8 @@ class App {
   void step(float seconds);
   // The desktop shell swaps in the device's platform when it opens the window.
   void setPlatform(std::unique_ptr<Platform> devicePlatform);
+  // A run with a data directory keeps its analytics events there; others keep them in memory.
+  void setEventStore(std::unique_ptr<EventStore> store);
 
   World world;
   PhysicsWorld physics;
@@ -40,6 +43,7 @@ class App {
   Config config;
   std::unique_ptr<PrefStore> prefs;
   std::unique_ptr<Platform> platform;
+  std::unique_ptr<EventStore> eventStore = std::make_unique<MemoryEventStore>();
   // What the run logged and sent; scripts and the dump read them.
   EventLog events;
   DiagnosticLog diagnostics;

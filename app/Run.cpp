@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/AnalyticsReport.hpp"
 #include "app/App.hpp"
 #include "app/Launch.hpp"
 #include "app/Logging.hpp"
@@ -98,6 +99,7 @@ std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> script
 int runApplication(const Options& o, DesktopRunner desktop) {
   const std::string dataDir =
       o.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), homeDir()) : o.dataDir;
+  if (o.analytics) return printAnalyticsReport(dataDir, o.analyticsFormat, std::cout, std::cerr);
   startLogging(dataDir);
   Config config = loadConfig();
   const float frame = frameSeconds(config);
@@ -111,6 +113,7 @@ int runApplication(const Options& o, DesktopRunner desktop) {
   }
   App app(o.seed, openPrefStore((std::filesystem::path(dataDir) / "prefs.sqlite3").string()),
           std::make_unique<HeadlessPlatform>(), std::move(config));
+  app.setEventStore(openEventStore((std::filesystem::path(dataDir) / kAnalyticsFile).string()));
   if (o.autopilot && !app.hooks.autopilot) return fail("the autopilot is not available yet");
   if (std::string error = startScene(app, o); !error.empty()) return fail(error);
   if (o.autopilot) app.hooks.autopilot(app);

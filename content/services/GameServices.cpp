@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "game/services/AdController.hpp"
 #include "game/services/AnalyticsBootstrap.hpp"
+#include "game/services/local/LocalAnalytics.hpp"
 #include "game/services/local/LocalVideoService.hpp"
 
 namespace rf {
@@ -33,6 +34,7 @@ void addPersistentServices(App& app) {
   videos.soundtrack = makePromoSoundtrack();
   w.provide<VideoAdService>(&videos);
   w.provide<LocalVideoService>(&videos);
+  w.provide<AnalyticsService>(&services.add<LocalAnalytics>());
   services.add<AdController>();
   services.add<AnalyticsBootstrap>();
   w.surviveSceneLoads(services);

@@ -9,4 +9,9 @@ void DiagnosticLog::write(std::string line) {
   lines.push_back(std::move(line));
 }
 
+void DiagnosticLog::error(std::string line) {
+  spdlog::error("{}", line);
+  lines.push_back(std::move(line));
+}
+
 }  // namespace rf

@@ -14,6 +14,8 @@ struct EventLog {
 struct DiagnosticLog {
   std::vector<std::string> lines;
   void write(std::string line);
+  // A line at error level: it also reaches the terminal.
+  void error(std::string line);
 };
 
 }  // namespace rf

@@ -106,12 +106,14 @@ PromoFilm::PromoFilm(World& w, GameObject& canvas, std::function<void()> onClose
     const float h = 60.0f + static_cast<float>((i * 53) % 80);
     Image& b = box(w, f, "Skyline", {-700.0f + i * 160.0f, 10 + h * 0.5f}, {120, h}, kLooks[0].skyline, 6);
     skyline.push_back(&b);
-    snowcaps.push_back(&box(w, b.gameObject(), "Snowcap", {0, h * 0.5f - 7}, {124, 16}, {1, 1, 1, 1}, 8).gameObject());
+    snowcaps.push_back(
+        &box(w, b.gameObject(), "Snowcap", {0, h * 0.5f - 7}, {124, 16}, {1, 1, 1, 1}, 8).gameObject());
     GameObject& lit = place(w, b.gameObject(), "Windows", {0.5f, 0.5f}, {0, 0}, {120, h}).gameObject();
     for (int row = 0; row * 22 + 30 < h; ++row)
       for (int col = 0; col < 3; ++col)
         if ((row * 7 + col * 3 + i) % 4 != 0)
-          box(w, lit, "Window", {-34.0f + col * 34.0f, h * 0.5f - 20 - row * 22.0f}, {16, 10}, {1.0f, 0.85f, 0.4f, 1});
+          box(w, lit, "Window", {-34.0f + col * 34.0f, h * 0.5f - 20 - row * 22.0f}, {16, 10},
+              {1.0f, 0.85f, 0.4f, 1});
     windows.push_back(&lit);
     moving_.push_back({b.gameObject().get<RectTransform>(), 40.0f, 1600.0f, -700.0f + i * 160.0f});
   }
