@@ -31,7 +31,10 @@ struct FieldValue {
 //   button CLASS WORD          the running CLASS's only command handler, with WORD
 //   press NAME                 click the shown, usable button named NAME, as a key does
 //   call CLASS.HANDLER [N]     a named handler, with an optional integer
-//   ad earned|closed|unavailable
+//   ad earned|closed|unavailable   how the next rewarded videos end: watched to
+//                              the end (the reward follows), closed as soon as
+//                              the close button shows, or none to be had; loads
+//                              then complete at the next frame
 //   clock YYYY-MM-DDTHH:MM:SS  the device's local clock, which then runs on with the frames
 //   screenshot FILE | dump FILE
 

@@ -18,7 +18,9 @@ using test::readFile;
 // A scratch directory that also serves as the run's home, so no user file leaks in.
 class Sandbox : public test::TempDir {
  public:
-  fs::path write(const std::string& name, const std::string& text) const { return TempDir::write(name, text); }
+  fs::path write(const std::string& name, const std::string& text) const {
+    return TempDir::write(name, text);
+  }
 
   using Run = test::ProgramRun;
   // Runs the binary with an argument vector (no shell) and the sandbox as HOME.
