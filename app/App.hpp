@@ -48,6 +48,8 @@ class App {
   EventLog events;
   DiagnosticLog diagnostics;
   GameHooks hooks;
+  // Where this run keeps its files; empty for a run that keeps nothing (tests).
+  std::string dataDir;
 };
 
 }  // namespace rf

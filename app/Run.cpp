@@ -113,6 +113,7 @@ int runApplication(const Options& o, DesktopRunner desktop) {
   }
   App app(o.seed, openPrefStore((std::filesystem::path(dataDir) / "prefs.sqlite3").string()),
           std::make_unique<HeadlessPlatform>(), std::move(config));
+  app.dataDir = dataDir;
   app.setEventStore(openEventStore((std::filesystem::path(dataDir) / kAnalyticsFile).string()));
   if (o.autopilot && !app.hooks.autopilot) return fail("the autopilot is not available yet");
   if (std::string error = startScene(app, o); !error.empty()) return fail(error);

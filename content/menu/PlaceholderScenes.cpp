@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "game/frontend/Mainmenu.hpp"
+#include "game/services/GDPRScript.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -53,6 +54,7 @@ void startRace(World& w, int mode, int env) {
 
 void buildPlaceholderFirstScene(World& w) {
   titleCanvas(w, "ROADFLICK", "");
+  w.create("GDPR").add<GDPRScript>();
   auto& timer = w.create("AAA").add<SceneTimer>();
   timer.buildIndex = 1;
   timer.delay = 3.0f;

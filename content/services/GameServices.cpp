@@ -1,11 +1,14 @@
 #include "content/services/GameServices.hpp"
 
+#include <filesystem>
+
 #include "app/App.hpp"
 #include "content/services/PromoSound.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/services/AdController.hpp"
 #include "game/services/AnalyticsBootstrap.hpp"
 #include "game/services/local/LocalAnalytics.hpp"
+#include "game/services/local/LocalConsent.hpp"
 #include "game/services/local/LocalVideoService.hpp"
 
 namespace rf {
@@ -35,6 +38,11 @@ void addPersistentServices(App& app) {
   w.provide<VideoAdService>(&videos);
   w.provide<LocalVideoService>(&videos);
   w.provide<AnalyticsService>(&services.add<LocalAnalytics>());
+  auto& consent = services.add<LocalConsent>();
+  consent.storagePath = [&app]() -> std::string {
+    return app.dataDir.empty() ? "" : (std::filesystem::path(app.dataDir) / "consent.txt").string();
+  };
+  w.provide<ConsentService>(&consent);
   services.add<AdController>();
   services.add<AnalyticsBootstrap>();
   w.surviveSceneLoads(services);

@@ -5,6 +5,7 @@
 #include "engine/core/Reflect.hpp"
 #include "engine/core/StaticState.hpp"
 #include "engine/core/World.hpp"
+#include "game/services/ConsentService.hpp"
 #include "game/services/RewardTable.hpp"
 #include "game/services/VideoNotice.hpp"
 
@@ -97,7 +98,9 @@ void AdController::load(AdFormat format) {
   if (!ads) return;
   const std::string& unit = format == AdFormat::Rewarded ? RewardedId : RewardedIntId;
   const Ref<AdController> self(this);
-  ads->Load(format, unit, AdRequest{{keyword}}, [self, format](VideoAdPtr ad, const std::string& error) {
+  const ConsentService* consent = world().service<ConsentService>();
+  const AdRequest request{{keyword}, consent && consent->PersonalisedAllowed()};
+  ads->Load(format, unit, request, [self, format](VideoAdPtr ad, const std::string& error) {
     AdController* c = self.get();
     if (!c || !ad || !error.empty()) return;
     (format == AdFormat::Rewarded ? c->rewardedAd : c->rewardedInterstitialAd) = ad;

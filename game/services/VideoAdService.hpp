@@ -20,6 +20,7 @@ struct RequestConfiguration {
 
 struct AdRequest {
   std::vector<std::string> keywords;
+  bool personalised = false;  // the player allowed videos picked from how they play
 };
 
 // The service's report at the end of its initialisation.

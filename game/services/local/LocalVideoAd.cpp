@@ -4,8 +4,8 @@
 
 namespace rf {
 
-LocalVideoAd::LocalVideoAd(LocalVideoService& service, AdFormat format)
-    : service_(&service), format_(format) {}
+LocalVideoAd::LocalVideoAd(LocalVideoService& service, AdFormat format, int firstRoad)
+    : service_(&service), format_(format), firstRoad_(firstRoad) {}
 
 bool LocalVideoAd::CanShowAd() const {
   const LocalVideoService* s = service_.get();
@@ -22,7 +22,7 @@ void LocalVideoAd::Show(std::function<void()> onUserEarnedReward) {
     if (const auto failed = OnAdFullScreenContentFailed) failed("the video cannot be shown now");
     return;
   }
-  s->play(shared_from_this(), std::move(onUserEarnedReward));
+  s->play(shared_from_this(), firstRoad_, std::move(onUserEarnedReward));
 }
 
 // A destroyed video reports nothing more: whoever held it has moved on.

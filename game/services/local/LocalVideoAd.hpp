@@ -11,7 +11,7 @@ class LocalVideoService;
 // One video of the local service: shown once, then spent.
 class LocalVideoAd : public VideoAd, public std::enable_shared_from_this<LocalVideoAd> {
  public:
-  LocalVideoAd(LocalVideoService& service, AdFormat format);
+  LocalVideoAd(LocalVideoService& service, AdFormat format, int firstRoad);
   AdFormat format() const override { return format_; }
   bool CanShowAd() const override;
   void Show(std::function<void()> onUserEarnedReward) override;
@@ -20,6 +20,7 @@ class LocalVideoAd : public VideoAd, public std::enable_shared_from_this<LocalVi
  private:
   Ref<LocalVideoService> service_;
   AdFormat format_;
+  int firstRoad_;
   bool spent_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.hpp"
 #include "game/services/local/LocalVideoAd.hpp"
 #include "game/services/local/VideoOverlay.hpp"
+#include "game/state/Prefs.hpp"
 
 namespace rf {
 
@@ -46,8 +47,9 @@ void LocalVideoService::Initialize(std::function<void(const InitializationStatus
   initDone_.push_back([done = std::move(onComplete)] { done({true, "local videos"}); });
 }
 
-void LocalVideoService::Load(AdFormat format, const std::string&, const AdRequest&, AdLoadCallback onLoaded) {
-  pending_.push_back({world().time().realTime + latency, format, std::move(onLoaded)});
+void LocalVideoService::Load(AdFormat format, const std::string&, const AdRequest& request,
+                             AdLoadCallback onLoaded) {
+  pending_.push_back({world().time().realTime + latency, format, request.personalised, std::move(onLoaded)});
 }
 
 bool LocalVideoService::fills() {
@@ -72,14 +74,17 @@ void LocalVideoService::onFrameStep() {
   }
   for (Pending& p : due) {
     if (!p.done) continue;
+    // A personalised film opens on the road the player last chose.
+    const int firstRoad = p.personalised ? std::clamp(readPref(world(), keys::Env), 0, 2) : 0;
     if (fills())
-      p.done(std::make_shared<LocalVideoAd>(*this, p.format), "");
+      p.done(std::make_shared<LocalVideoAd>(*this, p.format, firstRoad), "");
     else
       p.done(nullptr, "no video to show right now");
   }
 }
 
-void LocalVideoService::play(const std::shared_ptr<VideoAd>& ad, std::function<void()> onEarned) {
+void LocalVideoService::play(const std::shared_ptr<VideoAd>& ad, int firstRoad,
+                             std::function<void()> onEarned) {
   GameObject& o = world().create("VideoOverlay", &gameObject());
   VideoOverlay& overlay = o.add<VideoOverlay>();
   overlay.length = videoSeconds;
@@ -87,6 +92,7 @@ void LocalVideoService::play(const std::shared_ptr<VideoAd>& ad, std::function<v
   overlay.closesAtOnce = viewer_ == Viewer::ClosesAtOnce;
   overlay.pausesGame = pauseGame_;
   overlay.soundtrack = soundtrack;
+  overlay.firstRoad = firstRoad;
   overlay.start(ad, std::move(onEarned));
   overlay_ = &overlay;
 }

@@ -52,12 +52,14 @@ class LocalVideoService : public Behaviour, public VideoAdService {
             AdLoadCallback onLoaded) override;
 
   // Called by a loaded video.
-  void play(const std::shared_ptr<VideoAd>& ad, std::function<void()> onEarned);
+  // `firstRoad`: the environment the film opens on (0 desert, 1 snow, 2 city).
+  void play(const std::shared_ptr<VideoAd>& ad, int firstRoad, std::function<void()> onEarned);
 
  private:
   struct Pending {
     double due;  // real time
     AdFormat format;
+    bool personalised;
     AdLoadCallback done;
   };
   bool fills();

@@ -89,7 +89,8 @@ GameObject& carShape(World& w, GameObject& parent, const char* name, Vec2 at, Ve
 
 }  // namespace
 
-PromoFilm::PromoFilm(World& w, GameObject& canvas, std::function<void()> onClose) {
+PromoFilm::PromoFilm(World& w, GameObject& canvas, int firstRoad, std::function<void()> onClose)
+    : firstRoad_(((firstRoad % 3) + 3) % 3) {
   auto& frame = place(w, canvas, "Film", {0.5f, 0.5f}, {0, 0}, {kWidth, 720});
   frame.anchorMin = {0, 0};
   frame.anchorMax = {1, 1};
@@ -221,7 +222,7 @@ void PromoFilm::paint(int environment) {
 void PromoFilm::show(float seconds, float length, float closeAfter) {
   scroll(seconds);
   const float share = length > 0.0f ? std::min(seconds / length, 1.0f) : 1.0f;
-  paint(std::min(2, static_cast<int>(share * 3.0f)));
+  paint((firstRoad_ + std::min(2, static_cast<int>(share * 3.0f))) % 3);
   progress->setFillAmount(share);
   const int left = static_cast<int>(std::ceil(std::max(0.0f, length - seconds)));
   countdown->text = left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned!";

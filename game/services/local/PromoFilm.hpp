@@ -16,7 +16,7 @@ class PromoFilm {
  public:
   // Builds the film under `canvas` (a full-screen canvas); `onClose` runs when
   // the close button is clicked.
-  PromoFilm(World& world, GameObject& canvas, std::function<void()> onClose);
+  PromoFilm(World& world, GameObject& canvas, int firstRoad, std::function<void()> onClose);
 
   // Draws the film at `seconds` of `length`; the close button shows from `closeAfter` on.
   void show(float seconds, float length, float closeAfter);
@@ -46,6 +46,7 @@ class PromoFilm {
   Ref<RectTransform> car;
   Ref<Text> caption;
   int painted_ = -1;
+  int firstRoad_ = 0;
 };
 
 }  // namespace rf

@@ -25,7 +25,7 @@ void VideoOverlay::start(std::shared_ptr<VideoAd> ad, std::function<void()> onEa
   auto& canvas = o.add<Canvas>();
   canvas.sortOrder = kSortOrder;
   canvas.modal = true;
-  film_.emplace(w, o, [this] { close(); });
+  film_.emplace(w, o, firstRoad, [this] { close(); });
   film_->show(0.0f, length, closeAfter);
   if (soundtrack) {
     auto& music = o.add<AudioSource>();

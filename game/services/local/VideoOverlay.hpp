@@ -25,6 +25,7 @@ class VideoOverlay : public Behaviour {
   bool closesAtOnce = false;  // an automation viewer who closes when the button shows
   bool pausesGame = true;     // the game's own sound holds while the video plays
   ClipPtr soundtrack;
+  int firstRoad = 0;  // the environment the film opens on
 
   void start(std::shared_ptr<VideoAd> ad, std::function<void()> onEarned);
   void onFrameStep() override;
