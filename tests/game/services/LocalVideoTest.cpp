@@ -2,6 +2,7 @@
 // what a viewer's choices earn.
 #include "engine/ui/UiSystem.hpp"
 #include "game/services/AdController.hpp"
+#include "game/services/local/LocalConsent.hpp"
 #include "game/services/local/VideoOverlay.hpp"
 #include "tests/game/race/EndFixture.hpp"
 
@@ -120,6 +121,27 @@ TEST_F(LocalVideos, TheRewardComesInTheFrameAfterTheFilmsLastFrame) {
   EXPECT_FALSE(shown(gm().timerewardedpanel));
   frames(1);
   EXPECT_FALSE(overlay());
+}
+
+// With the player's leave, the film opens on the road they chose; without it, always in the desert.
+TEST_F(LocalVideos, APersonalisedFilmOpensOnThePlayersRoad) {
+  struct Case {
+    bool allowed;
+    const char* caption;
+  };
+  for (const Case c : {Case{true, "CITY NIGHTS"}, Case{false, "DESERT CANYONS"}}) {
+    SCOPED_TRACE(c.allowed);
+    makeApp();
+    app->world.findObjectOfType<LocalConsent>()->choose(c.allowed);
+    startRace(kTime, 2, 2);
+    startDriving();
+    gm().timefinishedfunc();
+    gm().Gameplay_Buttons("wvgivetime");
+    frames(1);
+    ASSERT_TRUE(overlay());
+    EXPECT_EQ(named(&overlay()->gameObject(), "Caption")->get<Text>()->text, c.caption);
+    app.reset();
+  }
 }
 
 // What the automation's `ad` asks for, whatever the settings say.
