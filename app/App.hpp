@@ -3,16 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "app/GameRegistry.hpp"
 #include "engine/analytics/EventStore.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/automation/GameRegistry.hpp"
 #include "engine/automation/Services.hpp"
 #include "engine/config/Config.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PrefStore.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
+#include "engine/ui/Sprites.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf {
@@ -38,6 +39,7 @@ class App {
   World world;
   PhysicsWorld physics;
   UiSystem ui;
+  SpriteSet sprites;
   AudioSystem audio;
   RenderSettings render;
   Config config;
@@ -48,8 +50,10 @@ class App {
   EventLog events;
   DiagnosticLog diagnostics;
   GameHooks hooks;
+  // What the process exits with when the game ends the run itself (the autopilot).
+  int exitCode = 0;
   // Where this run keeps its files; empty for a run that keeps nothing (tests).
-  std::string dataDir;
+  DataDirectory dataDirectory;
 };
 
 }  // namespace rf

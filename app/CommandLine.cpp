@@ -169,6 +169,16 @@ void addOptions(CLI::App& cli, Options& o, RawValues& raw, bool& version, bool& 
   cli.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
 }
 
+// An empty value is never meant as "not given": `--seconds ""` once ran forever.
+std::string emptyValue(const CLI::App& cli) {
+  for (const CLI::Option* opt : cli.get_options()) {
+    if (opt->get_type_size_min() <= 0 || opt->count() == 0) continue;
+    for (const std::string& value : opt->results())
+      if (value.empty()) return opt->get_name() + ": the value is empty";
+  }
+  return "";
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
@@ -192,7 +202,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     result.out = "roadflick " RF_VERSION "\n";
     return result;
   }
-  if (std::string error = applyValues(raw, o); !error.empty()) {
+  std::string error = emptyValue(cli);
+  if (error.empty()) error = applyValues(raw, o);
+  if (!error.empty()) {
     result.err = "roadflick: " + error + "\n";
     result.exitCode = 2;
     return result;

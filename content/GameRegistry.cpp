@@ -1,26 +1,31 @@
-#include "app/GameRegistry.hpp"
+#include "engine/automation/GameRegistry.hpp"
 
-#include "app/App.hpp"
+#include "content/SaveNoticeOverlay.hpp"
 #include "content/menu/Placeholders.hpp"
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
 #include "content/race/RaceSounds.hpp"
-#include "content/road/AutopilotHook.hpp"
 #include "content/services/GameServices.hpp"
+#include "content/sprites/Sprites.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/Sprites.hpp"
+#include "game/autopilot/AutopilotHost.hpp"
 
 namespace rf {
 
-void registerGame(App& app) {
+void registerGame(World& world, GameHooks& hooks) {
   prepareRaceSounds();  // composed in the background while the window opens
+  if (SpriteSet* sprites = world.service<SpriteSet>()) addGameSprites(*sprites);
   // Build order: the first scene, the splash, the menu, the race.
-  app.world.addScene("Start", buildPlaceholderFirstScene);
-  app.world.addScene("Splash", buildPlaceholderSplash);
-  app.world.addScene("MainMenu", buildPlaceholderMenu);
-  app.world.addScene("GPC", buildGpcScene);
+  world.addScene("Start", buildPlaceholderFirstScene);
+  world.addScene("Splash", buildPlaceholderSplash);
+  world.addScene("MainMenu", buildPlaceholderMenu);
+  world.addScene("GPC", buildGpcScene);
   // Up before any scene, whichever scene a run starts at.
-  addPersistentServices(app);
-  app.hooks.autopilot = installAutopilot;
-  app.hooks.dumpSections = [&world = app.world](DumpJson& dump) { addRaceDumpSections(world, dump); };
+  addPersistentServices(world, hooks);
+  addSaveNoticeOverlay(world);
+  hooks.autopilot = installAutopilot;
+  hooks.dumpSections = [&world](DumpJson& dump) { addRaceDumpSections(world, dump); };
 }
 
 }  // namespace rf

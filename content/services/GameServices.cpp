@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
-#include "app/App.hpp"
 #include "content/services/PromoSound.hpp"
+#include "engine/automation/GameRegistry.hpp"
+#include "engine/automation/Services.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "game/services/AdController.hpp"
 #include "game/services/AnalyticsBootstrap.hpp"
 #include "game/services/local/LocalAnalytics.hpp"
@@ -29,8 +31,7 @@ LocalVideoService::Viewer viewerFor(AdOutcome outcome) {
 
 }  // namespace
 
-void addPersistentServices(App& app) {
-  World& w = app.world;
+void addPersistentServices(World& w, GameHooks& hooks) {
   GameObject& services = w.create("Services");
   // The local services first: the controllers find them when they start.
   auto& videos = services.add<LocalVideoService>();
@@ -39,14 +40,15 @@ void addPersistentServices(App& app) {
   w.provide<LocalVideoService>(&videos);
   w.provide<AnalyticsService>(&services.add<LocalAnalytics>());
   auto& consent = services.add<LocalConsent>();
-  consent.storagePath = [&app]() -> std::string {
-    return app.dataDir.empty() ? "" : (std::filesystem::path(app.dataDir) / "consent.txt").string();
+  consent.storagePath = [&w]() -> std::string {
+    const DataDirectory* dir = w.service<DataDirectory>();
+    return !dir || dir->path.empty() ? "" : (std::filesystem::path(dir->path) / "consent.txt").string();
   };
   w.provide<ConsentService>(&consent);
   services.add<AdController>();
   services.add<AnalyticsBootstrap>();
   w.surviveSceneLoads(services);
-  app.hooks.scriptAd = [&w](AdOutcome outcome) {
+  hooks.scriptAd = [&w](AdOutcome outcome) {
     if (auto* local = w.service<LocalVideoService>()) local->script(viewerFor(outcome));
   };
 }

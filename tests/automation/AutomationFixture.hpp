@@ -66,7 +66,9 @@ class Gauge : public Behaviour {
   void onCreated() override {
     exposeInt("addLaps", [this](int n) { laps += n; });
     expose("arm", [this] { armed = true; });
-    exposeCommand("Gauge_Buttons", [this](const std::string& w) { words.push_back(w); });
+    exposeCommand(
+        "Gauge_Buttons", [this](const std::string& w) { words.push_back(w); },
+        [](std::string_view w) { return w == "start" || w == "home"; });
   }
 };
 

@@ -148,22 +148,34 @@ TEST_F(Videos, AFlagLeftByAnUnavailableVideoIsGrantedWithTheNextReward) {
   EXPECT_TRUE(eventBefore("Double_reward_availed", "Level_skipped_from_GP"));
 }
 
-// One reward serves every race request that waits, in the table's order.
+// One reward serves every race request that waits, in the table's order; a
+// skip leaves the race, so the continue requests after it go with it.
 TEST_F(Videos, OneRewardServesTheRaceFlagsInTheTablesOrder) {
-  driveWithFake(kTime, 4);
-  for (bool* flag : {&GameManagerGP::iswvforfinishedlife, &GameManagerGP::iswvforfinishedfuel,
-                     &GameManagerGP::iswvforfinishedtime, &GameManagerGP::iswvforskiplvlreward,
-                     &GameManagerGP::iswvfordoublereward})
-    *flag = true;
-  const size_t before = events().size();
-  ads().GiveRewardHere();
-  const std::vector<std::string> served(events().begin() + static_cast<long>(before), events().end());
-  EXPECT_EQ(served,
-            (std::vector<std::string>{"Double_reward_availed", "Level_skipped_from_GP", "Time_reward_availed",
-                                      "Fuel_reward_availed", "Life_reward_availed"}));
-  EXPECT_FALSE(GameManagerGP::iswvforfinishedtime || GameManagerGP::iswvforfinishedfuel ||
-               GameManagerGP::iswvforfinishedlife || GameManagerGP::iswvfordoublereward ||
-               GameManagerGP::iswvforskiplvlreward);
+  struct Case {
+    std::vector<bool*> flags;
+    std::vector<std::string> served;
+  };
+  const Case cases[] = {
+      {{&GameManagerGP::iswvforskiplvlreward, &GameManagerGP::iswvfordoublereward},
+       {"Double_reward_availed", "Level_skipped_from_GP"}},
+      {{&GameManagerGP::iswvforfinishedlife, &GameManagerGP::iswvforfinishedfuel,
+        &GameManagerGP::iswvforfinishedtime, &GameManagerGP::iswvforskiplvlreward,
+        &GameManagerGP::iswvfordoublereward},
+       {"Double_reward_availed", "Level_skipped_from_GP"}},
+  };
+  for (const Case& c : cases) {
+    driveWithFake(kTime, 4);
+    for (bool* flag : c.flags) *flag = true;
+    const size_t before = events().size();
+    ads().GiveRewardHere();
+    const std::vector<std::string> served(events().begin() + static_cast<long>(before), events().end());
+    EXPECT_EQ(served, c.served);
+    EXPECT_FALSE(GameManagerGP::iswvforfinishedtime || GameManagerGP::iswvforfinishedfuel ||
+                 GameManagerGP::iswvforfinishedlife || GameManagerGP::iswvfordoublereward ||
+                 GameManagerGP::iswvforskiplvlreward);
+    app.reset();
+    fake = {};
+  }
 }
 
 TEST_F(Videos, ARewardNeverReachesAManagerWhoseSceneIsGone) {

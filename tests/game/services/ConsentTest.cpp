@@ -75,7 +75,7 @@ class Consent : public EndFixture {
   void startLocal(const TempDir& dir) {
     makeApp();
     app->world.provide<VideoAdService>(&videoService);
-    app->dataDir = dir.root().string();
+    app->dataDirectory.path = dir.root().string();
     app->world.loadSceneNow("Start");
     frames(3);
   }
@@ -184,7 +184,7 @@ TEST_F(Consent, AnUnreadableAnswerAsksAgain) {
 TEST_F(Consent, OutsideTheConsentRegionNobodyIsAsked) {
   TempDir dir;
   makeApp();
-  app->dataDir = dir.root().string();
+  app->dataDirectory.path = dir.root().string();
   app->world.loadSceneNow("Start");
   app->world.findObjectOfType<GDPRScript>()->debugGeography = DebugGeography::NotEEA;
   frames(3);
