@@ -26,10 +26,12 @@ App::App(uint64_t seed, std::unique_ptr<PrefStore> prefStore, std::unique_ptr<Pl
   world.provide<UiSystem>(&ui);
   world.provide<SpriteSet>(&sprites);
   world.provide<AudioSystem>(&audio);
-  world.provide<AdSimulation>(&ads);
   world.provide<EventLog>(&events);
   diagnostics.echo = [](const std::string& line) { spdlog::info("{}", line); };
   world.provide<DiagnosticLog>(&diagnostics);
+  diagnostics.echoError = [](const std::string& line) { spdlog::error("{}", line); };
+  world.provide<EventStore>(eventStore.get());
+  world.provide<DataDirectory>(&dataDirectory);
   registerGame(world, hooks);
 }
 
@@ -38,7 +40,15 @@ void App::setPlatform(std::unique_ptr<Platform> devicePlatform) {
   world.provide<Platform>(platform.get());
 }
 
-App::~App() { prefs->commit(); }
+void App::setEventStore(std::unique_ptr<EventStore> store) {
+  eventStore = std::move(store);
+  world.provide<EventStore>(eventStore.get());
+}
+
+App::~App() {
+  world.provide<EventStore>(nullptr);  // the world outlives the store; nothing may record into it now
+  prefs->commit();
+}
 
 void App::step(float seconds) {
   world.frame(seconds);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/analytics/EventStore.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/automation/GameRegistry.hpp"
 #include "engine/automation/Services.hpp"
@@ -32,6 +33,8 @@ class App {
   void step(float seconds);
   // The desktop shell swaps in the device's platform when it opens the window.
   void setPlatform(std::unique_ptr<Platform> devicePlatform);
+  // A run with a data directory keeps its analytics events there; others keep them in memory.
+  void setEventStore(std::unique_ptr<EventStore> store);
 
   World world;
   PhysicsWorld physics;
@@ -42,13 +45,15 @@ class App {
   Config config;
   std::unique_ptr<PrefStore> prefs;
   std::unique_ptr<Platform> platform;
-  // Stand-ins for the services a phone would have; scripts and the dump use them.
-  AdSimulation ads;
+  std::unique_ptr<EventStore> eventStore = std::make_unique<MemoryEventStore>();
+  // What the run logged and sent; scripts and the dump read them.
   EventLog events;
   DiagnosticLog diagnostics;
   GameHooks hooks;
   // What the process exits with when the game ends the run itself (the autopilot).
   int exitCode = 0;
+  // Where this run keeps its files; empty for a run that keeps nothing (tests).
+  DataDirectory dataDirectory;
 };
 
 }  // namespace rf

@@ -67,7 +67,7 @@ namespace {
 // The values that CLI11 hands over as text, checked here so every error names
 // the flag and the value the same way.
 struct RawValues {
-  std::string seed, seconds, race, size, benchFrames;
+  std::string seed, seconds, race, size, benchFrames, analyticsFormat;
 };
 
 std::optional<uint64_t> parseSeed(std::string_view text) {
@@ -117,6 +117,17 @@ std::string applyValues(const RawValues& raw, Options& o) {
   }
   if (!raw.size.empty() && !parseSize(raw.size, o.desktop))
     return bad("--size", raw.size, "WIDTHxHEIGHT (for example 1280x720)");
+  if (!raw.analyticsFormat.empty()) {
+    if (raw.analyticsFormat == "csv")
+      o.analyticsFormat = ReportFormat::Csv;
+    else if (raw.analyticsFormat == "json")
+      o.analyticsFormat = ReportFormat::Json;
+    else if (raw.analyticsFormat == "text")
+      o.analyticsFormat = ReportFormat::Text;
+    else
+      return bad("--analytics-format", raw.analyticsFormat, "csv, json or text");
+    o.analytics = true;  // a format asks for the report
+  }
   if (!raw.benchFrames.empty()) {
     auto n = parseInt32(raw.benchFrames);
     if (!n || *n < 0) return bad("--bench-frames", raw.benchFrames, "a number of frames");
@@ -142,6 +153,10 @@ void addOptions(CLI::App& cli, Options& o, RawValues& raw, bool& version, bool& 
       ->type_name("FILE");
   cli.add_flag("--autopilot", o.autopilot, "Let the built-in driver play");
   cli.add_option("--dump", o.dump, "Write the state dump (JSON) when the run ends")->type_name("FILE");
+  cli.add_flag("--analytics", o.analytics,
+               "Print the analytics events kept in the data directory, per event and per day");
+  cli.add_option("--analytics-format", raw.analyticsFormat, "Report as text (default), csv or json")
+      ->type_name("FORMAT");
   cli.add_flag("--version", version, "Print the version and exit");
   auto* win = cli.add_flag("--windowed", windowed, "Open in a window (the default)");
   auto* full = cli.add_flag("--fullscreen", o.desktop.fullscreen, "Open fullscreen");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AnalyticsReport.hpp"
 #include "app/desktop/DesktopShell.hpp"
 
 namespace rf {
@@ -29,6 +30,8 @@ struct Options {
   std::string script;
   bool autopilot = false;
   std::string dump;
+  bool analytics = false;  // print the analytics report of the data directory and exit
+  ReportFormat analyticsFormat = ReportFormat::Text;
   DesktopOptions desktop;
 };
 

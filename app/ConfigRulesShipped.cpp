@@ -55,6 +55,21 @@ void menuRules(ConfigRules& r) {
   r.table("dailyReward.countdowns", Kind::Strings, 10, 0, 0);
 }
 
+void serviceRules(ConfigRules& r) {
+  r.text("ads.RewardedId");
+  r.text("ads.RewardedIntId");
+  r.text("ads.keyword");
+  r.table("ads.testDeviceIds", Kind::Strings, 0, 0, 0);
+  // Real seconds; a minute is already far past what a player would wait for.
+  r.number("ads.local.latency", Kind::Float, 0, 60);
+  r.number("ads.local.fillRate", Kind::Float, 0, 1);
+  r.number("ads.local.videoSeconds", Kind::Float, 1, 120);
+  r.number("ads.local.closeAfter", Kind::Float, 0, 120);
+  r.words("consent.debugGeography", {"EEA", "notEEA", "disabled"});
+  r.table("consent.testDeviceIds", Kind::Strings, 0, 0, 0);
+  r.words("consent.local.geography", {"EEA", "notEEA"});
+}
+
 }  // namespace
 
 ConfigRules gameConfigRules() {
@@ -62,6 +77,7 @@ ConfigRules gameConfigRules() {
   raceRules(rules);
   shellRules(rules);
   menuRules(rules);
+  serviceRules(rules);
   return rules;
 }
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/AnalyticsReport.hpp"
 #include "app/App.hpp"
 #include "app/ConfigRulesShipped.hpp"
 #include "app/DataDirLock.hpp"
@@ -83,6 +84,7 @@ int runHeadless(App& app, const Options& o, const Script* script, float frame) {
   ScriptRunner runner(
       app.world, [&app](float s) { app.step(s); }, frame);
   runner.gameSections = app.hooks.dumpSections;
+  runner.adHook = app.hooks.scriptAd;
   if (script) {
     const ScriptRunner::Result r = runner.run(*script);
     if (!r.ok) {
@@ -105,6 +107,7 @@ std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> script
   return [&app, &script, frame](DesktopOptions::FrameStep step, DesktopOptions::Screenshot shot) {
     ScriptRunner runner(app.world, std::move(step), frame);
     runner.gameSections = app.hooks.dumpSections;
+    runner.adHook = app.hooks.scriptAd;
     runner.screenshotHook = std::move(shot);
     const ScriptRunner::Result r = runner.run(script);
     if (r.ok) return 0;
@@ -118,6 +121,8 @@ std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> script
 int runApplication(const Options& o, DesktopRunner desktop) {
   const std::string dataDir =
       o.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), homeDir()) : o.dataDir;
+  // Read-only: the report may be asked for while a run plays.
+  if (o.analytics) return printAnalyticsReport(dataDir, o.analyticsFormat, std::cout, std::cerr);
   const DataDirLock lock(dataDir);
   if (lock.state() == DataDirLock::State::HeldByAnother)
     return fail("Roadflick is already running with this data directory (" + dataDir + ")");
@@ -136,6 +141,8 @@ int runApplication(const Options& o, DesktopRunner desktop) {
   }
   App app(o.seed, openPrefStore((std::filesystem::path(dataDir) / "prefs.sqlite3").string()),
           std::make_unique<HeadlessPlatform>(), std::move(config));
+  app.dataDirectory.path = dataDir;
+  app.setEventStore(openEventStore((std::filesystem::path(dataDir) / kAnalyticsFile).string()));
   if (o.autopilot && !app.hooks.autopilot) return fail("the autopilot is not available yet");
   if (std::string error = startScene(app, o); !error.empty()) return fail(error);
   if (o.autopilot)

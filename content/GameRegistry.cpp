@@ -1,12 +1,13 @@
 #include "engine/automation/GameRegistry.hpp"
 
 #include "content/SaveNoticeOverlay.hpp"
-#include "content/Services.hpp"
 #include "content/menu/MenuScene.hpp"
 #include "content/menu/StartScenes.hpp"
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
 #include "content/race/RaceSounds.hpp"
+#include "content/services/GameServices.hpp"
+#include "content/services/GameServices.hpp"
 #include "content/sprites/Sprites.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Sprites.hpp"
@@ -24,7 +25,7 @@ void registerGame(World& world, GameHooks& hooks) {
   world.addScene("MainMenu", buildMenuScene);
   world.addScene("GPC", buildGpcScene);
   // Up before any scene, whichever scene a run starts at.
-  addPersistentServices(world);
+  addPersistentServices(world, hooks);
   addSaveNoticeOverlay(world);
   // A fresh install hears its first race even when the run starts in it.
   runFirstRunVolumes(world);

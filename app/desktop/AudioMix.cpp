@@ -62,9 +62,11 @@ void VoiceMixer::mix(float* out, int frames) {
 
 void collectVoices(const World& world, AudioMixer& mixer, std::vector<VoiceRequest>& out) {
   out.clear();
+  const AudioSystem* system = world.service<AudioSystem>();
   for (const auto& o : world.objects()) {
     if (o->isDestroyed() || !o->activeInScene()) continue;
     for (AudioSource* s : o->getAll<AudioSource>()) {
+      if (system && !system->heard(*s)) continue;
       const float group = mixer.gain(s->group);
       if (s->isPlaying() && s->clip)
         out.push_back({s, s->clip, s->playhead(), s->volume * group, s->pitch, s->loop, false});

@@ -4,6 +4,7 @@
 #include "engine/config/Config.hpp"
 #include "game/frontend/AAA.hpp"
 #include "game/frontend/loader.hpp"
+#include "game/services/GDPRScript.hpp"
 
 namespace rf {
 
@@ -65,6 +66,7 @@ void buildFirstScene(World& w) {
       true;
   ui::text(w, card, "Line", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {900, 50}}, "weave through the traffic",
            32.0f, Text::Align::Center, ui::kGold);
+  w.create("GDPR").add<GDPRScript>();
   w.create("AAA").add<AAA>();
 }
 

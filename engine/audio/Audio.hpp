@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 
 namespace rf {
@@ -101,6 +102,13 @@ class AudioSystem : public Subsystem {
   const AudioMixer& mixer() const { return mixer_; }
   void processInput(World& world) override;  // advances playheads by the frame's real time
 
+  // While a focus object is set (a full-screen video), only sources on it or
+  // below it are heard and move on; every other source holds still where it is
+  // and carries on from there when the focus is cleared (null).
+  void setFocus(GameObject* focus);
+  // Whether a source is heard now: not held by another object's focus.
+  bool heard(const AudioSource& source) const;
+
   // Every live source, in the order they were attached.
   const std::vector<AudioSource*>& sources() const { return sources_; }
   // The linear gain a source's voices are mixed at: its volume times its group's gain.
@@ -114,6 +122,8 @@ class AudioSystem : public Subsystem {
   World& world_;
   AudioMixer mixer_;
   std::vector<AudioSource*> sources_;
+  ObjRef focus_;
+  bool focused_ = false;
 };
 
 }  // namespace rf

@@ -37,9 +37,24 @@ void AudioSystem::remove(AudioSource& source) {
 void AudioSystem::processInput(World& world) {
   const double dt = world.time().unscaledFrameTime;  // real time: pausing the game keeps the music going
   for (AudioSource* s : sources_) {
+    if (!heard(*s)) continue;  // held still, first play included, until the focus goes
     if (std::exchange(s->awaitingFirstPlay_, false) && s->playOnEnable) s->play();
     s->advance(dt);
   }
+}
+
+void AudioSystem::setFocus(GameObject* focus) {
+  focus_ = focus;
+  focused_ = focus != nullptr;
+}
+
+bool AudioSystem::heard(const AudioSource& source) const {
+  if (!focused_) return true;
+  const GameObject* focus = focus_.get();
+  if (!focus) return true;  // the focus object is gone: nothing holds the others
+  for (const GameObject* o = &source.gameObject(); o; o = o->parent())
+    if (o == focus) return true;
+  return false;
 }
 
 float AudioSystem::gainOf(const AudioSource& source) const {

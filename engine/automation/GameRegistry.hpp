@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/automation/DumpJson.hpp"
+#include "engine/automation/Script.hpp"
 
 namespace rf {
 
@@ -15,14 +16,16 @@ struct GameHooks {
   std::function<void(World&, std::function<void(int exitCode)> endRun)> autopilot;
   // Adds the game's own sections to every state dump.
   DumpSections dumpSections;
+  // Tells the game's rewarded-video service how the next videos end (a script's `ad`).
+  std::function<void(AdOutcome)> scriptAd;
 };
 
 // Registers the game with a fresh world: its scenes in build order
 // (World::addScene), its cross-scene statics, the objects that survive scene
 // loads, and the hooks above. The application calls it once, before any scene
 // is loaded, when the world's services (PrefStore, Platform, Config,
-// RenderSettings, PhysicsWorld, UiSystem, AudioSystem and the automation
-// stand-ins the state dump reads) are already provided. The game's content
+// RenderSettings, PhysicsWorld, UiSystem, AudioSystem, EventStore,
+// DataDirectory and the run's logs the state dump reads) are already provided. The game's content
 // library defines it; the engine and the shells only call it.
 void registerGame(World& world, GameHooks& hooks);
 

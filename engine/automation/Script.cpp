@@ -203,11 +203,11 @@ class LineParser {
     cmd_.kind = ScriptCommand::Kind::Ad;
     const std::string_view w = word(1);
     if (w == "earned")
-      cmd_.ad = AdSimulation::Mode::Earned;
+      cmd_.ad = AdOutcome::Earned;
     else if (w == "closed")
-      cmd_.ad = AdSimulation::Mode::Closed;
+      cmd_.ad = AdOutcome::Closed;
     else if (w == "unavailable")
-      cmd_.ad = AdSimulation::Mode::Unavailable;
+      cmd_.ad = AdOutcome::Unavailable;
     else
       return quoted(w) + " is not earned, closed or unavailable";
     return "";

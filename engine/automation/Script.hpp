@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/automation/Services.hpp"
 #include "engine/platform/Platform.hpp"
 
 namespace rf {
+
+// How the next rewarded videos of a run end, as a script's `ad` command says:
+// watched to the end, closed as soon as they can be, or none to be had.
+enum class AdOutcome { Earned, Closed, Unavailable };
 
 // A value for `set`, kept as written: its kind decides which fields accept it.
 struct FieldValue {
@@ -28,7 +31,10 @@ struct FieldValue {
 //   button CLASS WORD          the running CLASS's only command handler, with WORD
 //   press NAME                 click the shown, usable button named NAME, as a key does
 //   call CLASS.HANDLER [N]     a named handler, with an optional integer
-//   ad earned|closed|unavailable
+//   ad earned|closed|unavailable   how the next rewarded videos end: watched to
+//                              the end (the reward follows), closed as soon as
+//                              the close button shows, or none to be had; loads
+//                              then complete at the next frame
 //   clock YYYY-MM-DDTHH:MM:SS  the device's local clock, which then runs on with the frames
 //   screenshot FILE | dump FILE
 
@@ -60,7 +66,7 @@ struct ScriptCommand {
   int frames = 0;  // `wait` and `frames`, already converted to frames
   std::optional<int32_t> argument;
   FieldValue value;
-  AdSimulation::Mode ad = AdSimulation::Mode::Earned;
+  AdOutcome ad = AdOutcome::Earned;
   LocalDateTime clock;
 };
 

@@ -152,9 +152,8 @@ std::string ScriptRunner::call(const ScriptCommand& cmd) {
 }
 
 std::string ScriptRunner::ad(const ScriptCommand& cmd) {
-  AdSimulation* ads = world_.service<AdSimulation>();
-  if (!ads) return "this run has no ad simulation";
-  ads->mode = cmd.ad;
+  if (!adHook) return "this run has no rewarded-video service";
+  adHook(cmd.ad);
   return "";
 }
 

@@ -11,7 +11,7 @@ namespace rf {
 class World;
 
 // Runs a parsed script against a world. The world's services (preference store,
-// platform, ad simulation) are what the commands change; `step` advances one
+// platform) and the game's hooks are what the commands change; `step` advances one
 // frame of the given real time (the shell's frame: world, then end-of-frame work).
 class ScriptRunner {
  public:
@@ -26,6 +26,9 @@ class ScriptRunner {
   // Called by `screenshot FILE`; without it the command only notes that it was skipped.
   // It returns false when the file could not be written, which fails the script.
   std::function<bool(const std::string&)> screenshotHook;
+  // Called by `ad`: the game's rewarded-video service takes the outcome. Without
+  // it the command fails, as a run with no such service cannot honour it.
+  std::function<void(AdOutcome)> adHook;
   // Passed to every `dump`.
   DumpSections gameSections;
   // One-line notes (skipped screenshots, an early quit).

@@ -48,6 +48,39 @@ std::vector<UiElement> uiDrawOrder(const World& world) {
   return out;
 }
 
+namespace {
+
+// The lowest sort order that still takes input: that of the topmost modal
+// canvas with anything shown on it.
+bool modalFloor(const std::vector<UiElement>& order, int& floor) {
+  bool found = false;
+  for (const UiElement& e : order)
+    if (e.canvas->modal && (!found || e.canvas->sortOrder > floor)) {
+      floor = e.canvas->sortOrder;
+      found = true;
+    }
+  return found;
+}
+
+}  // namespace
+
+std::vector<UiElement> inputOrder(const World& world) {
+  std::vector<UiElement> order = uiDrawOrder(world);
+  int floor = 0;
+  if (modalFloor(order, floor))
+    std::erase_if(order, [floor](const UiElement& e) { return e.canvas->sortOrder < floor; });
+  return order;
+}
+
+bool belowModal(const World& world, const GameObject& o) {
+  const Canvas* own = nullptr;
+  for (const GameObject* p = &o; p && !own; p = p->parent()) own = p->get<Canvas>();
+  if (!own) return false;
+  const std::vector<UiElement> order = uiDrawOrder(world);
+  int floor = 0;
+  return modalFloor(order, floor) && own->sortOrder < floor;
+}
+
 UiHit raycast(const std::vector<UiElement>& order, Vec2 screen, Vec2 pixel) {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject& o = *it->object;

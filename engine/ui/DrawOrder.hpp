@@ -24,6 +24,12 @@ bool usableWidget(const W& w) {
 // its parent, a later sibling after an earlier one).
 std::vector<UiElement> uiDrawOrder(const World& world);
 
+// The part of a draw order that takes input: everything from the topmost shown
+// modal canvas up, or all of it when none is shown.
+std::vector<UiElement> inputOrder(const World& world);
+// Whether a shown modal canvas lies above the canvas that `o` is drawn on.
+bool belowModal(const World& world, const GameObject& o);
+
 // The object that widget under it belongs to: the nearest of it and its parents
 // holding a Button, Slider, Scrollbar or InputField.
 struct UiHit {

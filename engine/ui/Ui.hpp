@@ -23,6 +23,10 @@ class Canvas : public Component {
   Vec2 referenceResolution{1280.0f, 720.0f};
   float matchWidthOrHeight = 0.5f;  // 0 width, 1 height, between: log blend
   int sortOrder = 0;                // higher draws on top and takes pointers first
+  // A modal canvas (a full-screen video, a dialog) takes all input while it is
+  // shown: widgets on canvases of a lower sort order are out of reach of
+  // pointers, keys, pads and scripts' presses until it hides.
+  bool modal = false;
   float scaleFor(Vec2 screen) const;
 };
 

@@ -53,7 +53,7 @@ bool UiSystem::hasSelection() const {
 // ---------------------------------------------------------------- queries
 
 Button* UiSystem::buttonAt(Vec2 pixel) const {
-  Button* b = raycast(uiDrawOrder(world_), screen_, pixel).button;
+  Button* b = raycast(inputOrder(world_), screen_, pixel).button;
   return b && usableWidget(*b) ? b : nullptr;
 }
 
@@ -73,7 +73,7 @@ bool UiSystem::coversScreen(const GameObject& o) const {
 }
 
 std::vector<Button*> UiSystem::visibleButtons() const {
-  const std::vector<UiElement> order = uiDrawOrder(world_);
+  const std::vector<UiElement> order = inputOrder(world_);
   size_t first = 0;
   for (size_t i = 0; i < order.size(); ++i)
     if (coversScreen(*order[i].object)) first = i;
@@ -94,7 +94,7 @@ std::vector<Button*> UiSystem::pageButtons() const {
   };
   std::vector<Button*> out;
   bool onPage = false;
-  for (const UiElement& e : uiDrawOrder(world_)) {
+  for (const UiElement& e : inputOrder(world_)) {
     if (coversScreen(*e.object)) {
       out.clear();  // a page above hides what was gathered below it
       onPage = true;
@@ -124,7 +124,7 @@ void UiSystem::dropPress(Button& b, bool click) {
 }
 
 void UiSystem::press(Button& b) {
-  if (!usableWidget(b)) return;
+  if (!usableWidget(b) || belowModal(b.world(), b.gameObject())) return;
   if (UiSystem* ui = b.world().service<UiSystem>()) ui->impl_->keyHolds.emplace_back(b);
   addPress(b);
 }

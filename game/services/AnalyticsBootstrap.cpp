@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/StaticState.hpp"
 #include "engine/core/World.hpp"
+#include "game/services/AnalyticsService.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -18,6 +19,7 @@ const bool registered = [] {
 }();
 
 constexpr int kLowestClassWithAnalytics = 2;
+constexpr float kInitDelay = 4.5f;
 
 }  // namespace
 
@@ -32,16 +34,26 @@ void AnalyticsBootstrap::onStarted() {
   }
   Instance = this;
   world().surviveSceneLoads(gameObject());
-  if (readPref(world(), keys::RAMValue) >= kLowestClassWithAnalytics) invoke("OnInit", 4.5f);
+  if (readPref(world(), keys::RAMValue) >= kLowestClassWithAnalytics) invoke("OnInit", kInitDelay);
 }
 
-// The stand-in analytics service has no dependencies to resolve: the check
-// always reports them available, so nothing is logged.
-void AnalyticsBootstrap::OnInit() {}
+// Nothing waits for the answer: events go out whether or not it came, or was good.
+void AnalyticsBootstrap::OnInit() {
+  AnalyticsService* service = world().service<AnalyticsService>();
+  if (!service) return;
+  World* w = &world();
+  service->CheckAndFixDependenciesAsync(
+      [w](AnalyticsService::DependencyStatus status, const std::string& detail) {
+        if (status == AnalyticsService::DependencyStatus::Available) return;
+        std::string line = std::string("Could not resolve all analytics dependencies: ") + statusName(status);
+        if (!detail.empty()) line += " (" + detail + ")";
+        if (DiagnosticLog* log = w->service<DiagnosticLog>()) log->error(line);
+      });
+}
 
 void AnalyticsBootstrap::analyticsEventCalling(const std::string& eventName) {
   if (readPref(world(), keys::RAMValue) < kLowestClassWithAnalytics) return;
-  if (EventLog* log = world().service<EventLog>()) log->add(eventName);
+  if (AnalyticsService* service = world().service<AnalyticsService>()) service->LogEvent(eventName);
 }
 
 void AnalyticsBootstrap::send(const std::string& eventName) {

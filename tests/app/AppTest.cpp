@@ -52,7 +52,6 @@ TEST(App, ProvidesEveryPartAsAWorldService) {
   EXPECT_EQ(w.service<PhysicsWorld>(), &app->physics);
   EXPECT_EQ(w.service<UiSystem>(), &app->ui);
   EXPECT_EQ(w.service<AudioSystem>(), &app->audio);
-  EXPECT_EQ(w.service<AdSimulation>(), &app->ads);
   EXPECT_EQ(w.service<EventLog>(), &app->events);
   EXPECT_EQ(w.service<DiagnosticLog>(), &app->diagnostics);
   EXPECT_TRUE(w.hasScene("MainMenu"));

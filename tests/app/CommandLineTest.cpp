@@ -77,6 +77,7 @@ TEST(CommandLine, BadValuesExitTwoNamingTheFlagAndValue) {
       {{"--size", "0x720"}, "roadflick: --size: '0x720' is not WIDTHxHEIGHT (for example 1280x720)\n"},
       {{"--size", "1280x"}, "roadflick: --size: '1280x' is not WIDTHxHEIGHT (for example 1280x720)\n"},
       {{"--bench-frames", "many"}, "roadflick: --bench-frames: 'many' is not a number of frames\n"},
+      {{"--analytics-format", "xml"}, "roadflick: --analytics-format: 'xml' is not csv, json or text\n"},
   };
   for (const Case& c : cases) {
     const CommandLine line = parse(c.args);
@@ -141,6 +142,23 @@ TEST(CommandLine, EveryFlagReachesItsOption) {
   EXPECT_FALSE(o.desktop.vsync);
   EXPECT_EQ(o.desktop.seconds, 600.0);
   EXPECT_TRUE(o.desktop.autopilot);
+}
+
+TEST(CommandLine, TheAnalyticsReportTakesAFormatAndAFormatAsksForTheReport) {
+  struct Case {
+    std::vector<const char*> args;
+    ReportFormat format;
+  };
+  const Case cases[] = {{{"--analytics"}, ReportFormat::Text},
+                        {{"--analytics", "--analytics-format", "csv"}, ReportFormat::Csv},
+                        {{"--analytics-format", "json"}, ReportFormat::Json}};
+  for (const Case& c : cases) {
+    const CommandLine line = parse(c.args);
+    ASSERT_TRUE(line.options) << line.err;
+    EXPECT_TRUE(line.options->analytics);
+    EXPECT_EQ(line.options->analyticsFormat, c.format);
+  }
+  EXPECT_FALSE(parse({}).options->analytics);
 }
 
 TEST(CommandLine, AScriptRunsHeadless) {

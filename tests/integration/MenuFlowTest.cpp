@@ -26,7 +26,8 @@ TEST(MenuFlow, ALaterLaunchGoesStraightToLoadingAndReachesTheMenuNineSecondsAfte
 TEST(MenuFlow, TheFirstLaunchWaitsOnThePrivacyNoticeUntilItIsAccepted) {
   GameRun game;
   game.script(
-      "wait 30\ndump waiting.json\n"
+      "wait 1\npress ConsentAllowButton\n"  // the video consent question comes first
+      "wait 29\ndump waiting.json\n"
       "press ReadPolicyButton\n"
       "press AcceptButton\n"
       "dump accepted.json\n"
@@ -133,7 +134,9 @@ TEST(MenuFlow, AFreshInstallPlaysEveryModeAndARestartKeepsProgressUnlocksAndTheC
       "button GameManagerGP start\n"
       "wait 11\n";
   const std::string script = std::string(
-                                 "wait 3.5\n"
+                                 "wait 1\n"
+                                 "press ConsentAllowButton\n"  // the video consent question comes first
+                                 "wait 2.5\n"
                                  "press AcceptButton\n"
                                  "wait 10.8\n"
                                  "press BackButton\n"  // the profile page opens by itself until saved

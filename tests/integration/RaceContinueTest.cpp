@@ -112,7 +112,7 @@ TEST(RaceContinue, ARewardedVideoForTimeContinuesOnlyWhenItsRewardIsEarned) {
     game.script(raceToOffer(kTimeOffer, "5000") + "ad " + c.ad +
                     "\n"
                     "button GameManagerGP wvgivetime\n"
-                    "frames 1\n"
+                    "wait 16\n"  // the whole video and the second after it
                     "dump video.json\n",
                 {"--seed", "3"});
     const Json d = game.dump("video.json");
@@ -122,10 +122,13 @@ TEST(RaceContinue, ARewardedVideoForTimeContinuesOnlyWhenItsRewardIsEarned) {
     EXPECT_EQ(at(d, panelActive(kTimeOffer)), !c.continues);
     EXPECT_EQ(at(d, "/timeScale"), c.continues ? 1.0 : 0.0);
     EXPECT_EQ(at(d, "/prefs/coins"), 5000);
-    if (c.continues)
-      EXPECT_EQ(at(d, "/statics/Nib_Timer.Count"), 20.0);  // the reward lands after this frame's clock step
-    else
+    if (c.continues) {
+      const float count = at(d, "/statics/Nib_Timer.Count").get<float>();
+      EXPECT_GT(count, 18.5f);  // restarted at 20 s when the video ended, under a second ago
+      EXPECT_LT(count, 20.0f);
+    } else {
       EXPECT_LE(at(d, "/statics/Nib_Timer.Count").get<float>(), 0.0f);
+    }
   }
 }
 

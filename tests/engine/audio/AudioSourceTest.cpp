@@ -188,3 +188,38 @@ TEST(AudioSystemLifetime, JoinsEarlierSourcesAndOutlivesNothing) {
 
 }  // namespace
 }  // namespace rf
+
+namespace rf {
+namespace {
+
+// A full-screen video takes the sound: the game's sources hold still and carry on afterwards.
+TEST(AudioFocus, OnlyTheFocusAndWhatLiesBelowItAreHeardAndMoveOn) {
+  World world;
+  AudioSystem audio{world};
+  auto clip = std::make_shared<AudioClip>();
+  clip->sampleRate = 100;
+  clip->samples.assign(1000, 0.0f);
+  AudioSource& game = world.create("game").add<AudioSource>();
+  GameObject& video = world.create("video");
+  AudioSource& film = world.create("film", &video).add<AudioSource>();
+  for (AudioSource* s : {&game, &film}) {
+    s->clip = clip;
+    s->play();
+  }
+  world.frame(0.1f);
+  audio.setFocus(&video);
+  world.frame(0.1f);
+  world.frame(0.1f);
+  EXPECT_NEAR(game.playhead(), 0.1, 1e-5);
+  EXPECT_NEAR(film.playhead(), 0.3, 1e-5);
+  EXPECT_FALSE(audio.heard(game));
+  EXPECT_TRUE(audio.heard(film));
+  world.destroy(video);  // a focus that is gone holds nothing
+  world.frame(0.1f);
+  EXPECT_TRUE(audio.heard(game));
+  world.frame(0.1f);
+  EXPECT_NEAR(game.playhead(), 0.2, 1e-5);  // on from where it stood
+}
+
+}  // namespace
+}  // namespace rf

@@ -111,7 +111,7 @@ inline void buildGarage(World& w) {
 struct AutomationWorld {
   std::unique_ptr<PrefStore> prefs = makeMemoryPrefStore();
   HeadlessPlatform platform;
-  AdSimulation ads;
+  std::vector<AdOutcome> ads;  // what `ad` commands told the run
   EventLog events;
   DiagnosticLog log;
   World world{7};
@@ -121,7 +121,6 @@ struct AutomationWorld {
     registerStatics();
     world.provide<PrefStore>(prefs.get());
     world.provide<Platform>(&platform);
-    world.provide<AdSimulation>(&ads);
     world.provide<EventLog>(&events);
     world.provide<DiagnosticLog>(&log);
     world.addScene("Garage", buildGarage);
@@ -133,7 +132,9 @@ struct AutomationWorld {
     platform.advanceClock(seconds);
   }
   ScriptRunner runner() {
-    return ScriptRunner(world, [this](float s) { step(s); });
+    ScriptRunner r(world, [this](float s) { step(s); });
+    r.adHook = [this](AdOutcome outcome) { ads.push_back(outcome); };
+    return r;
   }
   Gauge* gauge() { return world.findObjectOfType<Gauge>(); }
 };

@@ -45,7 +45,7 @@ TEST(ScriptRun, SetsUpActsAndAdvancesTheWorld) {
   EXPECT_FLOAT_EQ(g->speed, 2.0f);
   EXPECT_TRUE(g->armed);
   EXPECT_EQ(g->words, (std::vector<std::string>{"start", "home"}));
-  EXPECT_EQ(aw.ads.mode, AdSimulation::Mode::Unavailable);
+  EXPECT_EQ(aw.ads, std::vector<AdOutcome>{AdOutcome::Unavailable});
   // The clock runs on with the frames after it was set: 63 frames are 1.05 s.
   const LocalDateTime now = aw.platform.localNow();
   EXPECT_EQ(now.day, 4);

@@ -1,6 +1,5 @@
 // Browsing the garage, locks and prices, buying, and the garage's videos.
 #include "MenuFixture.hpp"
-#include "engine/automation/Services.hpp"
 #include "game/state/PrefKeys.hpp"
 
 namespace rf::test {
@@ -148,14 +147,14 @@ TEST_F(GarageTest, VideoRewardsPayFreeCoinsAndUnlockCarOneWhateverCarIsOnShow) {
   openGarage();
   app->prefs->setInt("coins", 100000);
   send("wvmorecoins");
-  frames(1);
+  untilServed(Mainmenu::iswvforcoins);
   EXPECT_EQ(pref("coins"), 105000);
   EXPECT_EQ(count("Free_coins_added"), 1);
   send("carnext");  // car 1, locked
   send("carnext");  // car 2
   send("wvforcar2");
   EXPECT_EQ(count("VideoRewardedAd_Clicked"), 1);
-  frames(1);
+  untilServed(Mainmenu::iswvforcar2);
   EXPECT_EQ(pref("unlock1"), 1);
   EXPECT_FALSE(shown(mm().car1watchrewardbttn) || shown(mm().UnlockMessage) || shown(mm().buytext));
   EXPECT_TRUE(shown(mm().playbutton) && shown(mm().congratsobj));
@@ -166,20 +165,20 @@ TEST_F(GarageTest, VideoRewardsPayFreeCoinsAndUnlockCarOneWhateverCarIsOnShow) {
 // reward then grants it, in the dispatch order, and only once.
 TEST_F(GarageTest, AnUnrewardedRequestWaitsForTheNextEarnedVideo) {
   openGarage();
-  app->ads.mode = AdSimulation::Mode::Closed;
+  videos().script(LocalVideoService::Viewer::ClosesAtOnce);
   send("wvmorecoins");
-  frames(2);
+  seconds(videos().closeAfter + 0.5f);
   EXPECT_TRUE(Mainmenu::iswvforcoins);
   const int coins = pref("coins");
-  app->ads.mode = AdSimulation::Mode::Earned;
+  videos().script(LocalVideoService::Viewer::WatchesToTheEnd);
   send("carnext");
   send("wvforcar2");
-  frames(2);
+  untilServed(Mainmenu::iswvforcar2);
   EXPECT_EQ(pref("coins"), coins + 5000);
   EXPECT_EQ(pref("unlock1"), 1);
   EXPECT_FALSE(Mainmenu::iswvforcoins || Mainmenu::iswvforcar2);
   send("wvforcar2");
-  frames(2);
+  untilServed(Mainmenu::iswvforcar2);
   EXPECT_EQ(pref("coins"), coins + 5000) << "the coins were granted once";
 }
 

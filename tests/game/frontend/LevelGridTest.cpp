@@ -144,7 +144,7 @@ TEST_F(LevelGridTest, TheSkipVideoOpensTheNextLevelThroughTheRewardDispatch) {
   openMenu();
   send("wvmorelvls");
   EXPECT_TRUE(Mainmenu::iswvforlvlskip);
-  frames(1);
+  untilServed(Mainmenu::iswvforlvlskip);
   EXPECT_FALSE(Mainmenu::iswvforlvlskip);
   EXPECT_EQ(pref("levelsfuel"), 3);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/App.hpp"
+#include "game/services/local/LocalVideoService.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/frontend/Mainmenu.hpp"
 
@@ -37,6 +38,12 @@ class MenuFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) app->step(kFrame);
   }
   void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+
+  LocalVideoService& videos() { return *app->world.service<LocalVideoService>(); }
+  // Frames until `flag` clears (a reward was served), at most a video and a second.
+  void untilServed(const bool& flag) {
+    for (int i = 0; flag && i < static_cast<int>((videos().videoSeconds + 1.0f) / kFrame); ++i) frames(1);
+  }
 
   Mainmenu& mm() { return *Mainmenu::instance; }
   void send(const std::string& word) { mm().Mainmenu_Buttons(word); }

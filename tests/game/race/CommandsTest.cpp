@@ -204,7 +204,7 @@ TEST_F(Commands, SkipFromTimeLevelTwelveOpensTheNextLevel) {
   ASSERT_TRUE(click(gm().skiplevelpanel, "VideoButton"));
   EXPECT_TRUE(GameManagerGP::iswvforskiplvlreward);
   EXPECT_EQ(events().size(), eventsBefore);  // asking sends nothing
-  frames(1);
+  untilServed(GameManagerGP::iswvforskiplvlreward);
   EXPECT_FALSE(GameManagerGP::iswvforskiplvlreward);
   EXPECT_EQ(pref("levelstime"), 12);
   EXPECT_EQ(pref("nextToLevel"), 1);
@@ -237,7 +237,7 @@ TEST_F(Commands, SkipOfferFromTheFailedPageCanBeDeclinedOrTaken) {
 
   ASSERT_TRUE(click(gm().Levelfail_panel, "SkipButton"));
   ASSERT_TRUE(click(gm().skiplevelpanel, "VideoButton"));
-  frames(1);
+  untilServed(GameManagerGP::iswvforskiplvlreward);
   EXPECT_FALSE(shown(gm().Levelfail_panel));
   EXPECT_EQ(pref("levelsfuel"), 4);
   seconds(1.1f);
@@ -257,13 +257,14 @@ TEST_F(Commands, SkippingTheLastLevelStoresNoProgress) {
 TEST_F(Commands, OneRewardServesDoubleRewardThenSkip) {
   drive(keys::TimeMode, 7);
   finish();
-  app->ads.mode = AdSimulation::Mode::Closed;
+  videos().script(LocalVideoService::Viewer::ClosesAtOnce);
   gm().Gameplay_Buttons("wvdoublereward");
-  frames(1);
-  app->ads.mode = AdSimulation::Mode::Earned;
+  seconds(videos().closeAfter + 0.1f);
+  videos().script(LocalVideoService::Viewer::WatchesToTheEnd);
+  frames(1);  // the next video loads
   const int total = gm().totalrewarded, before = coins();
   gm().Gameplay_Buttons("wvskiplvl");
-  frames(1);
+  watchToTheEnd();
   EXPECT_FALSE(GameManagerGP::iswvfordoublereward);
   EXPECT_FALSE(GameManagerGP::iswvforskiplvlreward);
   EXPECT_EQ(coins(), before + total);

@@ -57,7 +57,7 @@ TEST_F(Continue, TimeVideoContinueRestartsTheClockAtTwentySeconds) {
   gm().Gameplay_Buttons("wvgivetime");
   EXPECT_TRUE(GameManagerGP::iswvforfinishedtime);
   EXPECT_TRUE(shown(gm().timerewardedpanel));  // asking returns at once; the reward comes later
-  frames(1);
+  untilServed(GameManagerGP::iswvforfinishedtime);
   EXPECT_FALSE(GameManagerGP::iswvforfinishedtime);
   EXPECT_FALSE(shown(gm().timerewardedpanel));
   EXPECT_TRUE(shown(gm().Gameplay_panel));
@@ -77,9 +77,9 @@ TEST_F(Continue, TimeVideoContinueRestartsTheClockAtTwentySeconds) {
 
 TEST_F(Continue, VideoThatEndsWithoutRewardLeavesTheOfferAndTheFlag) {
   runOutOfTime();
-  app->ads.mode = AdSimulation::Mode::Closed;
+  videos().script(LocalVideoService::Viewer::ClosesAtOnce);
   gm().Gameplay_Buttons("wvgivetime");
-  frames(3);
+  seconds(videos().closeAfter + 0.5f);
   EXPECT_TRUE(GameManagerGP::iswvforfinishedtime);
   EXPECT_TRUE(shown(gm().timerewardedpanel));
   EXPECT_EQ(app->world.timeScale(), 0.0f);

@@ -310,7 +310,7 @@ TEST_F(LevelEnd, DoubleRewardOnFiveThousandPaysFiveThousandMore) {
   ASSERT_TRUE(click(gm().Levelcomplete_panel, "DoubleRewardButton"));
   EXPECT_TRUE(GameManagerGP::iswvfordoublereward);
   EXPECT_EQ(coins(), 20000);  // asking pays nothing
-  frames(1);
+  watchToTheEnd();
   EXPECT_FALSE(GameManagerGP::iswvfordoublereward);
   EXPECT_EQ(coins(), 25000);
   EXPECT_EQ(gm().totalrewarded, 10000);
@@ -324,10 +324,10 @@ TEST_F(LevelEnd, DoubleRewardOnFiveThousandPaysFiveThousandMore) {
 TEST_F(LevelEnd, DoubleRewardVideoWithoutRewardChangesNothing) {
   drive(keys::TimeMode, 7);
   finish();
-  app->ads.mode = AdSimulation::Mode::Closed;
+  videos().script(LocalVideoService::Viewer::ClosesAtOnce);
   const int before = coins();
   gm().Gameplay_Buttons("wvdoublereward");
-  frames(3);
+  seconds(videos().closeAfter + 0.5f);
   EXPECT_TRUE(GameManagerGP::iswvfordoublereward);
   EXPECT_EQ(coins(), before);
   EXPECT_TRUE(shown(gm().doublereward_btn));
@@ -339,8 +339,9 @@ TEST_F(LevelEnd, DoubleRewardVideoWithoutRewardChangesNothing) {
 TEST_F(LevelEnd, DoubleRewardKeepsTheCompletePageRunning) {
   drive(keys::TimeMode, 7);
   finish();
+  videos().videoSeconds = 1.0f;  // over before the stop that the page schedules 2 s after it opens
   gm().Gameplay_Buttons("wvdoublereward");
-  frames(1);
+  watchToTheEnd();
   seconds(3.0f);
   EXPECT_EQ(app->world.timeScale(), 1.0f);
 }

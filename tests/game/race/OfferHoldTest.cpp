@@ -38,7 +38,8 @@ TEST_F(OfferHold, ASkipWithTheClockRunningOutGoesToTheMenuWithoutAFailure) {
   ASSERT_TRUE(click(gm().Gameplay_panel, "SkipButton"));
   Nib_Timer::Count = 0.5f;
   ASSERT_TRUE(click(gm().skiplevelpanel, "VideoButton"));
-  frames(2);
+  untilServed(GameManagerGP::iswvforskiplvlreward);
+  frames(1);
   EXPECT_FALSE(anyOffer());
   seconds(1.2f);
   EXPECT_EQ(app->world.sceneName(), "MainMenu");

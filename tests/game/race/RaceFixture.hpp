@@ -7,12 +7,14 @@
 #include <string>
 
 #include "app/App.hpp"
+#include "game/state/PrefKeys.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "game/player/PlayerMove.hpp"
 #include "game/player/PlayerWheelRotation.hpp"
 #include "game/race/GameManagerGP.hpp"
 #include "game/race/Nib_Timer.hpp"
+#include "game/services/local/LocalVideoService.hpp"
 
 namespace rf::test {
 
@@ -58,6 +60,14 @@ class RaceFixture : public ::testing::Test {
   }
   // Real time in whole frames.
   void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+
+  LocalVideoService& videos() { return *app->world.service<LocalVideoService>(); }
+  // A video that is showing, watched to its end and the frame after, which brings the reward.
+  void watchToTheEnd() { seconds(videos().videoSeconds + 0.1f); }
+  // Frames until `flag` clears (a reward was served), at most a video and a second.
+  void untilServed(const bool& flag) {
+    for (int i = 0; flag && i < static_cast<int>((videos().videoSeconds + 1.0f) / kFrame); ++i) frames(1);
+  }
 
   GameManagerGP& gm() { return *GameManagerGP::instance; }
   PlayerMove& move() { return *gm().mainplayer->get<PlayerMove>(); }

@@ -15,10 +15,11 @@ class RequestFlags : public EndFixture {
   }
   // Asks for a video on `page` that the player closes before it rewards.
   void askAndCloseEarly(const ObjRef& page, const char* button) {
-    app->ads.mode = AdSimulation::Mode::Closed;
+    videos().script(LocalVideoService::Viewer::ClosesAtOnce);
     ASSERT_TRUE(click(page, button));
-    frames(2);
-    app->ads.mode = AdSimulation::Mode::Earned;
+    seconds(videos().closeAfter + 0.1f);
+    videos().script(LocalVideoService::Viewer::WatchesToTheEnd);
+    frames(1);  // the next video loads
   }
 };
 
@@ -33,7 +34,7 @@ TEST_F(RequestFlags, AnAbandonedSkipIsNotGrantedByALaterContinueVideo) {
   seconds(1);
   runOutOfTime();
   ASSERT_TRUE(click(gm().timerewardedpanel, "VideoButton"));
-  frames(2);
+  untilServed(GameManagerGP::iswvforfinishedtime);
   seconds(1.5f);
   EXPECT_EQ(count("Level_skipped_from_GP"), 0);
   EXPECT_EQ(count("Time_reward_availed"), 1);
@@ -56,7 +57,7 @@ TEST_F(RequestFlags, AContinuePaidWithCoinsDropsTheFailedVideoRequest) {
   ASSERT_TRUE(shown(gm().Levelcomplete_panel));
   const int before = coins();
   ASSERT_TRUE(click(gm().Levelcomplete_panel, "DoubleRewardButton"));
-  frames(2);
+  untilServed(GameManagerGP::iswvfordoublereward);
   EXPECT_EQ(count("Double_reward_availed"), 1);
   EXPECT_EQ(coins(), before + gm().totalrewarded / 2);
   EXPECT_EQ(count("Time_reward_availed"), 0);
