@@ -28,4 +28,6 @@ const bool registered = [] {
 
 }  // namespace
 
+Mainmenu::Mainmenu() { exposeProfileHandlers(); }
+
 }  // namespace rf

@@ -1,0 +1,103 @@
+// The menu's profile page (avatar and name) and the coins of the daily rewards.
+#include <charconv>
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Utf8.hpp"
+#include "game/frontend/Mainmenu.hpp"
+#include "game/state/Prefs.hpp"
+
+namespace rf {
+
+namespace {
+
+constexpr size_t kShortestName = 2;  // code points
+
+void setPicture(Image* image, const std::vector<Mainmenu::Picture>& pictures, int index) {
+  if (!image || index < 0 || index >= static_cast<int>(pictures.size())) return;
+  image->sprite = pictures[index].sprite;
+  image->color = pictures[index].colour;
+}
+
+void show(const ObjRef& o, bool shown) {
+  if (GameObject* g = o.get()) g->setActive(shown);
+}
+
+}  // namespace
+
+void Mainmenu::exposeProfileHandlers() {
+  expose("doneButton", [this] { doneButton(); });
+  expose("changeButton", [this] { changeButton(); });
+  expose("OnNameField_changed", [this] { OnNameField_changed(); });
+  exposeInt("avatarclicked", [this](int i) { avatarclicked(std::to_string(i)); });
+  for (int n = 1; n <= 10; ++n) expose("dailyreward" + std::to_string(n), [this, n] { payDailyReward(n); });
+}
+
+void Mainmenu::avatarclicked(const std::string& buttonName) {
+  int i = 0;
+  const auto [end, ec] = std::from_chars(buttonName.data(), buttonName.data() + buttonName.size(), i);
+  // A button whose name is no picture index chooses nothing.
+  if (ec != std::errc() || end != buttonName.data() + buttonName.size()) return;
+  if (i < 0 || i >= static_cast<int>(avatars.size())) return;
+  setPicture(selectedavatar.get(), avatars, i);
+  writePref(world(), keys::avatar, i);
+  showSelector(i);
+}
+
+void Mainmenu::showSelector(int index) {
+  for (const ObjRef& s : avatarSelectors) show(s, false);
+  if (index >= 0 && index < static_cast<int>(avatarSelectors.size())) show(avatarSelectors[index], true);
+}
+
+void Mainmenu::saveTypedName() {
+  // The buttons only show for a name of two characters or more; a shorter one
+  // (a script, a field emptied after the check) never replaces the stored name.
+  const InputField* field = inputfieldtext.get();
+  if (field && utf8::countCodePoints(field->text()) >= kShortestName)
+    writePref(world(), keys::playername, field->text());
+  const std::string name = readPref(world(), keys::playername);
+  if (InputField* p = placeholdertext.get()) p->placeholder = name;
+  setPicture(MMavatar.get(), avatars, readPref(world(), keys::avatar));
+  if (Text* t = MMavatarname.get()) t->text = name;
+}
+
+void Mainmenu::doneButton() {
+  saveTypedName();
+  show(AvatarnNamePanel, false);
+  if (readPref(world(), keys::comefirst) == 0) writePref(world(), keys::comefirst, 1);
+}
+
+void Mainmenu::changeButton() { saveTypedName(); }
+
+void Mainmenu::OnNameField_changed() {
+  const InputField* field = userNameInput.get();
+  const bool longEnough = field && utf8::countCodePoints(field->text()) >= kShortestName;
+  show(nameapplybutton, longEnough);
+  show(namesavebtn, longEnough);
+  show(nameclosebtn, longEnough);
+}
+
+void Mainmenu::showStoredProfile() {
+  const int index = readPref(world(), keys::avatar);
+  setPicture(selectedavatar.get(), avatars, index);
+  setPicture(MMavatar.get(), avatars, index);
+  const std::string name = readPref(world(), keys::playername);
+  if (InputField* p = placeholdertext.get()) p->placeholder = name;
+  if (Text* t = MMavatarname.get()) t->text = name;
+  showSelector(index);
+}
+
+void Mainmenu::openProfilePage() {
+  show(AvatarnNamePanel, true);
+  const std::string name = readPref(world(), keys::playername);
+  if (InputField* p = placeholdertext.get()) p->placeholder = name;
+  if (InputField* field = inputfieldtext.get()) field->setText(name);
+  showSelector(readPref(world(), keys::avatar));
+}
+
+void Mainmenu::payDailyReward(int n) {
+  writePref(world(), keys::coins, readPref(world(), keys::coins) + kDailyRewardStep * n);
+  show(Mainmenu_panel, true);
+}
+
+}  // namespace rf
