@@ -55,12 +55,15 @@ Vec2 GlWindow::windowSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void GlWindow::toggleFullscreen() {
-  fullscreen_ = !fullscreen_;
-  if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    spdlog::warn("fullscreen toggle failed: {}", SDL_GetError());
-    fullscreen_ = !fullscreen_;
+void GlWindow::toggleFullscreen() { setFullscreen(!fullscreen_); }
+
+void GlWindow::setFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    spdlog::warn("fullscreen switch failed: {}", SDL_GetError());
+    return;
   }
+  fullscreen_ = on;
 }
 
 bool GlWindow::setVsync(bool on) {

@@ -1,11 +1,14 @@
 #include <string>
 
+#include "content/menu/MenuKit.hpp"
+#include "content/menu/MenuPages.hpp"
 #include "content/menu/Placeholders.hpp"
 #include "content/race/UiKit.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "game/frontend/Mainmenu.hpp"
+#include "game/frontend/Volumecontroller.hpp"
 #include "game/services/AdController.hpp"
 #include "game/services/AnalyticsBootstrap.hpp"
 #include "game/state/Prefs.hpp"
@@ -20,8 +23,10 @@ class SceneTimer : public Behaviour {
   RF_TYPE_NAME(SceneTimer)
   SceneTimer() {
     expose("loadNext", [this] {
-      if (!sceneName.empty()) world().loadScene(sceneName);
-      else world().loadScene(buildIndex);
+      if (!sceneName.empty())
+        world().loadScene(sceneName);
+      else
+        world().loadScene(buildIndex);
     });
   }
   std::string sceneName;
@@ -72,21 +77,70 @@ void buildPlaceholderSplash(World& w) {
   timer.delay = 2.0f;
 }
 
+// The main page's profile chip and the buttons to the later pages.
+void addLaterPages(World& w, GameObject& canvas, GameObject& back) {
+  auto& menu = w.create("Mainmenu").add<Mainmenu>();
+  Mainmenu::instance = &menu;
+  menu.Mainmenu_panel = &back;
+  GameObject& chip = ui::rect(w, back, "ProfileChip", {{0, 1}, {0, 1}, {24, -24}, {340, 96}});
+  chip.add<Image>().color = {0.1f, 0.12f, 0.18f, 0.9f};
+  menu.MMavatar = &menukit::avatarBadge(w, chip, "MMavatar", {{0, 0.5f}, {0, 0.5f}, {12, 0}, {76, 76}},
+                                        menukit::avatarPictures()[0]);
+  Text& name = ui::text(w, chip, "MMavatarname", {{0, 0.5f}, {0, 0.5f}, {100, 0}, {228, 60}}, "Player", 30.0f,
+                        Text::Align::Left);
+  name.clip = true;
+  menu.MMavatarname = &name;
+  GameObject& daily = buildDailyRewardPage(w, canvas, menu);
+  GameObject& profile = buildProfilePage(w, canvas, menu);
+  GameObject& settings = buildSettingsPage(w, canvas, menu);
+  buildCrossPromoPanel(w, back, menu);
+  const Ref<Mainmenu> m(menu);
+  const ui::Place row{{0.5f, 0}, {0.5f, 0}, {0, 40}, {230, 70}};
+  auto place = [&](float x) {
+    ui::Place p = row;
+    p.position.x = x;
+    return p;
+  };
+  ui::button(w, back, "DailyRewardButton", place(-250), ui::kGold, "DAILY", menukit::show(daily), 28.0f);
+  ui::button(
+      w, back, "ProfileButton", place(0), ui::kBlue, "PROFILE",
+      [m] {
+        if (m) m->openProfilePage();
+      },
+      28.0f);
+  ui::button(
+      w, back, "SettingsButton", place(250), ui::kBlue, "SETTINGS",
+      [m, s = ObjRef(settings)] {
+        if (!m || !s) return;
+        // As the menu's "settings" command: the page opens on the applied volumes.
+        World& world = m->world();
+        writePref(world, keys::MusicVolpp, readPref(world, keys::musicvalue));
+        writePref(world, keys::SoundVolpp, readPref(world, keys::soundvalue));
+        if (Volumecontroller* v = Volumecontroller::instance.get()) v->setagain();
+        s->setActive(true);
+      },
+      28.0f);
+  (void)profile;
+  menu.showStoredProfile();
+}
+
 void buildPlaceholderMenu(World& w) {
   GameObject& back = titleCanvas(w, "ROADFLICK", "choose a road and a mode");
   static const char* const kModes[] = {"TIME", "FUEL", "FREE"};
   static const char* const kEnvs[] = {"DESERT", "SNOW", "CITY"};
-  static const Vec4 kEnvColours[] = {{0.85f, 0.6f, 0.25f, 1}, {0.55f, 0.75f, 0.95f, 1}, {0.55f, 0.4f, 0.75f, 1}};
+  static const Vec4 kEnvColours[] = {
+      {0.85f, 0.6f, 0.25f, 1}, {0.55f, 0.75f, 0.95f, 1}, {0.55f, 0.4f, 0.75f, 1}};
   for (int env = 0; env < 3; ++env) {
     ui::text(w, back, std::string(kEnvs[env]) + "Label",
              {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.0f, -env * 100.0f}, {220, 70}}, kEnvs[env], 34.0f);
     for (int mode = 0; mode < 3; ++mode) {
       World* world = &w;
       ui::button(w, back, std::string(kModes[mode]) + kEnvs[env],
-                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {-120.0f + mode * 200.0f, -env * 100.0f}, {180, 76}}, kEnvColours[env],
-                 kModes[mode], [world, mode, env] { startRace(*world, mode, env); });
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {-120.0f + mode * 200.0f, -env * 100.0f}, {180, 76}},
+                 kEnvColours[env], kModes[mode], [world, mode, env] { startRace(*world, mode, env); });
     }
   }
+  addLaterPages(w, *back.parent(), back);
 }
 
 }  // namespace rf

@@ -7,9 +7,10 @@
 namespace rf {
 
 int spriteId(std::string_view name) {
-  static constexpr std::array<std::string_view, 15> kNames = {
-      "",          "round",      "star",  "coin",  "heart", "fuel",  "nitro", "magnet",
-      "arrowLeft", "arrowRight", "pause", "brake", "horn",  "video", "lock"};
+  static constexpr std::array<std::string_view, 21> kNames = {
+      "",       "round",       "star",       "coin",      "heart",      "fuel",        "nitro",
+      "magnet", "arrowLeft",   "arrowRight", "pause",     "brake",      "horn",        "video",
+      "lock",   "avatarRacer", "avatarFox",  "avatarCat", "avatarBear", "avatarRobot", "avatarOwl"};
   for (size_t i = 0; i < kNames.size(); ++i)
     if (kNames[i] == name) return static_cast<int>(i);
   return -1;

@@ -51,6 +51,13 @@ inline constexpr IntKey drcounter{"drcounter"};
 inline constexpr StringKey timer{"_timer", ""};
 inline constexpr IntKey date{"_date"};
 
+// Desktop display settings, applied at once and at every launch.
+inline constexpr IntKey windowmode{"windowmode"};  // 0 windowed, 1 borderless fullscreen
+inline constexpr IntKey vsync{"vsync", 1};         // 1 on
+inline constexpr IntKey framecap{"framecap"};      // frames per second; 0 the display's refresh, -1 none
+inline constexpr IntKey texturequality{"texturequality", -1};  // 0 full, 1 half, 2 quarter; -1 by memory
+inline constexpr IntKey uiscale{"uiscale", 100};               // percent, 90..150
+
 // "unlock1" .. "unlock5": 1 when car k is unlocked. Car 0 has no key.
 inline std::string unlockName(int car) { return "unlock" + std::to_string(car); }
 
