@@ -108,7 +108,9 @@ void UiPainter::paintText(const Text& t, const ScreenRect& r, float scale, UiBat
     // Still too wide: keep the start in view and cut the rest at the rect's edge.
     st.align = leftAligned(t.align);
     block = layoutText(atlas_, t.text, st, r);
-    std::erase_if(block.glyphs, [&](const PlacedGlyph& g) { return g.x1 > r.x + r.w; });
+    // Glyph quads carry the atlas's padding around the ink.
+    const float pad = FontAtlas::kPadding * st.pixelSize / FontAtlas::kBakeSize;
+    std::erase_if(block.glyphs, [&](const PlacedGlyph& g) { return g.x1 - pad > r.x + r.w; });
   }
   out.text(block, t.color, st.pixelSize, t.outline);
 }
@@ -152,7 +154,8 @@ void UiPainter::paintInput(const InputField& f, const ScreenRect& r, bool hasIma
   const ScreenRect inner = inset(r, 10 * scale, 0);
   const bool empty = f.text().empty();
   TextBlock block = layoutText(atlas_, empty ? f.placeholder : f.text(), st, inner);
-  std::erase_if(block.glyphs, [&](const PlacedGlyph& g) { return g.x1 > inner.x + inner.w; });
+  const float pad = FontAtlas::kPadding * st.pixelSize / FontAtlas::kBakeSize;
+  std::erase_if(block.glyphs, [&](const PlacedGlyph& g) { return g.x1 - pad > inner.x + inner.w; });
   out.text(block, empty ? Vec4(0.45f, 0.47f, 0.55f, 1) : Vec4(0.08f, 0.08f, 0.12f, 1), st.pixelSize, false);
   const bool caretOn = std::fmod(seconds_, 1.0) < 0.55;
   if (f.focused() && caretOn) {
