@@ -2,7 +2,7 @@
 // change each by pressing the new one and to go back to the defaults.
 #include <string>
 
-#include "content/menu/MenuKit.hpp"
+#include "content/menu/LaterKit.hpp"
 #include "content/menu/SettingsParts.hpp"
 #include "game/frontend/ControlsList.hpp"
 

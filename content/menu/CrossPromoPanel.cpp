@@ -2,8 +2,8 @@
 // time, each a small picture drawn from shapes, opening its store page.
 #include <string>
 
-#include "content/menu/MenuKit.hpp"
-#include "content/menu/MenuPages.hpp"
+#include "content/menu/LaterKit.hpp"
+#include "content/menu/LaterPagesBuild.hpp"
 #include "engine/config/Config.hpp"
 #include "game/frontend/cpsScript.hpp"
 

@@ -2,8 +2,8 @@
 // and marks, run by DailyReward; the clock reader it needs lives across scenes.
 #include <string>
 
-#include "content/menu/MenuKit.hpp"
-#include "content/menu/MenuPages.hpp"
+#include "content/menu/LaterKit.hpp"
+#include "content/menu/LaterPagesBuild.hpp"
 #include "engine/config/Config.hpp"
 #include "game/frontend/ClockText.hpp"
 #include "game/frontend/DailyReward.hpp"

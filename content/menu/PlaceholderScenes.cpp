@@ -1,7 +1,7 @@
 #include <string>
 
-#include "content/menu/MenuKit.hpp"
-#include "content/menu/MenuPages.hpp"
+#include "content/menu/LaterKit.hpp"
+#include "content/menu/LaterPagesBuild.hpp"
 #include "content/menu/Placeholders.hpp"
 #include "content/race/UiKit.hpp"
 #include "engine/core/Behaviour.hpp"

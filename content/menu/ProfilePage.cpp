@@ -1,8 +1,8 @@
 // The profile page: the chosen avatar, the name field and six avatars to pick.
 #include <string>
 
-#include "content/menu/MenuKit.hpp"
-#include "content/menu/MenuPages.hpp"
+#include "content/menu/LaterKit.hpp"
+#include "content/menu/LaterPagesBuild.hpp"
 
 namespace rf {
 

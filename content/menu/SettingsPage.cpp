@@ -2,8 +2,8 @@
 // desktop display settings (applied at once) and the way to the controls page.
 #include <string>
 
-#include "content/menu/MenuKit.hpp"
-#include "content/menu/MenuPages.hpp"
+#include "content/menu/LaterKit.hpp"
+#include "content/menu/LaterPagesBuild.hpp"
 #include "content/menu/SettingsParts.hpp"
 #include "game/frontend/DisplaySettings.hpp"
 #include "game/frontend/Volumecontroller.hpp"

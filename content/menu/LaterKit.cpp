@@ -1,4 +1,4 @@
-#include "content/menu/MenuKit.hpp"
+#include "content/menu/LaterKit.hpp"
 
 namespace rf::menukit {
 
