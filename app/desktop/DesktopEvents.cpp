@@ -105,6 +105,11 @@ void DesktopSession::handlePointer(const SDL_Event& e) {
       if (e.motion.which != SDL_TOUCH_MOUSEID)
         app_.ui.pointerMove(kMousePointer, mousePixels(e.motion.x, e.motion.y));
       return;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID)
+        app_.ui.scroll(
+            static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+      return;
     case SDL_FINGERDOWN: {
       input_->pointerUsed();
       const int id = fingers_[e.tfinger.fingerId] = nextFinger_++;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/menu/LaterKit.hpp"
-#include "content/menu/LaterPagesBuild.hpp"
+#include "content/menu/MenuPages.hpp"
 #include "engine/config/Config.hpp"
 #include "game/frontend/cpsScript.hpp"
 

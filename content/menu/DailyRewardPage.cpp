@@ -3,7 +3,8 @@
 #include <string>
 
 #include "content/menu/LaterKit.hpp"
-#include "content/menu/LaterPagesBuild.hpp"
+#include "content/menu/MenuKit.hpp"
+#include "content/menu/MenuPages.hpp"
 #include "engine/config/Config.hpp"
 #include "game/frontend/ClockText.hpp"
 #include "game/frontend/DailyReward.hpp"
@@ -72,7 +73,7 @@ void buildSlot(World& w, GameObject& grid, DailyReward& rewards, int i) {
 
 }  // namespace
 
-GameObject& buildDailyRewardPage(World& w, GameObject& parent, Mainmenu& menu) {
+GameObject& buildDailyRewardPage(World& w, GameObject& parent, Mainmenu& mm) {
   // The first menu start places it; later ones find it and their copy goes.
   w.create("TimeManager").add<TimeManager>();
   GameObject* page = nullptr;
@@ -89,7 +90,7 @@ GameObject& buildDailyRewardPage(World& w, GameObject& parent, Mainmenu& menu) {
   behind.clip = true;
   rewards.clockBehindNotice = &behind.gameObject();
   menukit::bandButton(w, card, "BackButton", "BACK", false,
-                      menukit::thenCommand(menu, menukit::hide(*page), "dailyrewardback"));
+                      menu::command(mm, "dailyrewardback", menukit::hide(*page)));
   page->setActive(false);
   return *page;
 }

@@ -2,19 +2,6 @@
 
 namespace rf::menukit {
 
-bool menuCommand(Mainmenu& menu, const std::string& word) {
-  if (menu.commandHandlers().empty()) return false;
-  return menu.callCommand(menu.commandHandlers().begin()->first, word);
-}
-
-std::function<void()> thenCommand(Mainmenu& menu, std::function<void()> action, std::string word) {
-  Ref<Mainmenu> target(menu);
-  return [target, action = std::move(action), word = std::move(word)] {
-    if (action) action();
-    if (target) menuCommand(*target, word);
-  };
-}
-
 GameObject& page(World& w, GameObject& parent, std::string name, GameObject** pageOut, Vec2 cardSize,
                  const std::string& title, Vec4 accent) {
   GameObject& card = ui::page(w, parent, std::move(name), pageOut, cardSize, title, accent);
@@ -34,8 +21,8 @@ std::function<void()> show(GameObject& o) {
   };
 }
 
-const std::vector<Mainmenu::Picture>& avatarPictures() {
-  static const std::vector<Mainmenu::Picture> pictures = {
+const std::vector<ImageLook>& avatarPictures() {
+  static const std::vector<ImageLook> pictures = {
       {"avatarRacer", {0.92f, 0.26f, 0.22f, 1.0f}}, {"avatarFox", {0.98f, 0.56f, 0.18f, 1.0f}},
       {"avatarCat", {0.72f, 0.56f, 0.95f, 1.0f}},   {"avatarBear", {0.72f, 0.5f, 0.32f, 1.0f}},
       {"avatarRobot", {0.45f, 0.8f, 0.92f, 1.0f}},  {"avatarOwl", {0.45f, 0.8f, 0.4f, 1.0f}},
@@ -44,11 +31,11 @@ const std::vector<Mainmenu::Picture>& avatarPictures() {
 }
 
 Image& avatarBadge(World& w, GameObject& parent, std::string name, const ui::Place& place,
-                   const Mainmenu::Picture& picture) {
+                   const ImageLook& picture) {
   Image& disc = ui::image(w, parent, std::move(name), place, kBackdrop, "round", 0.0f);
   const Vec2 inner = place.size * 0.78f;
   Image& face = ui::image(w, disc.gameObject(), "Picture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, inner},
-                          picture.colour, picture.sprite, 0.0f);
+                          picture.color, picture.sprite, 0.0f);
   return face;
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/menu/LaterKit.hpp"
-#include "content/menu/LaterPagesBuild.hpp"
+#include "content/menu/MenuPages.hpp"
 
 namespace rf {
 
@@ -51,11 +51,24 @@ GameObject& buildProfilePage(World& w, GameObject& parent, Mainmenu& menu) {
   GameObject& fieldObject = ui::rect(w, card, "NameField", at({-270, -140}, {380, 64}));
   auto& field = fieldObject.add<InputField>();
   field.characterLimit = kLongestName;
-  field.placeholder = "Player";
+
   field.onValueChanged.push_back([target = Ref<Mainmenu>(menu)](const std::string&) {
     if (target) target->OnNameField_changed();
   });
-  menu.userNameInput = menu.inputfieldtext = menu.placeholdertext = &field;
+  menu.userNameInput = menu.inputfieldtext = &field;
+  // The stored name, greyed inside the field while nothing is typed.
+  Text& placeholder = ui::text(w, fieldObject, "Placeholder", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "Player",
+                               32.0f, Text::Align::Left, {0.45f, 0.47f, 0.55f, 1.0f});
+  if (auto* r = placeholder.gameObject().get<RectTransform>()) {
+    r->anchorMin = {0, 0};
+    r->anchorMax = {1, 1};
+    r->pivot = {0, 0};
+    r->sizeDelta = {-20, 0};
+    r->anchoredPosition = {10, 0};
+  }
+  placeholder.outline = false;
+  placeholder.clip = true;
+  menu.placeholdertext = &placeholder;
   ui::text(w, card, "NameRule", at({-270, -192}, {380, 30}), "2 to 16 characters", 20.0f, Text::Align::Left,
            menukit::kMuted);
   ui::text(w, card, "ChooseLabel", at({240, 190}, {460, 34}), "CHOOSE YOUR AVATAR", 24.0f,

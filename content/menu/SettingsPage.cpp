@@ -3,11 +3,11 @@
 #include <string>
 
 #include "content/menu/LaterKit.hpp"
-#include "content/menu/LaterPagesBuild.hpp"
+#include "content/menu/MenuKit.hpp"
+#include "content/menu/MenuPages.hpp"
 #include "content/menu/SettingsParts.hpp"
 #include "game/frontend/DisplaySettings.hpp"
 #include "game/frontend/Volumecontroller.hpp"
-#include "game/state/Prefs.hpp"
 
 namespace rf {
 
@@ -98,27 +98,10 @@ void buildDisplay(World& w, GameObject& card) {
 
 }  // namespace
 
-std::function<void()> settingsCommand(Mainmenu& menu, const std::string& word, GameObject& page) {
-  return [m = Ref<Mainmenu>(menu), word, p = ObjRef(page)] {
-    if (!m) return;
-    if (menukit::menuCommand(*m, word)) return;
-    World& w = m->world();
-    if (word == "settingapply") {
-      writePref(w, keys::musicvalue, readPref(w, keys::MusicVolpp));
-      writePref(w, keys::soundvalue, readPref(w, keys::SoundVolpp));
-    } else {
-      writePref(w, keys::MusicVolpp, readPref(w, keys::musicvalue));
-      writePref(w, keys::SoundVolpp, readPref(w, keys::soundvalue));
-    }
-    if (Volumecontroller* v = Volumecontroller::instance.get()) v->setagain();
-    if (p) p->setActive(false);
-    if (GameObject* main = m->Mainmenu_panel.get()) main->setActive(true);
-  };
-}
-
-GameObject& buildSettingsPage(World& w, GameObject& parent, Mainmenu& menu) {
+GameObject& buildSettingsPage(World& w, GameObject& parent, Mainmenu& mm) {
   GameObject* page = nullptr;
   GameObject& card = menukit::page(w, parent, "Setting_panel", &page, {1080, 620}, "SETTINGS", ui::kBlue);
+  mm.Setting_panel = page;
   buildVolumes(w, parent, card);
   buildDisplay(w, card);
   GameObject& controls = buildControlsPage(w, parent, *page);
@@ -132,10 +115,10 @@ GameObject& buildSettingsPage(World& w, GameObject& parent, Mainmenu& menu) {
   ui::text(w, card, "DisplayNote", at({kRight, -165}, {480, 60}),
            "Display settings take effect at once and are kept.", 20.0f, Text::Align::Center, menukit::kMuted);
   ui::button(w, card, "CancelButton", at({-150, -245}, {240, 70}), menukit::kGrey, "CANCEL",
-             settingsCommand(menu, "settingcancel", *page));
+             menu::command(mm, "settingcancel"));
   ui::button(w, card, "ApplyButton", at({150, -245}, {240, 70}), ui::kGreen, "APPLY",
-             settingsCommand(menu, "settingapply", *page));
-  menukit::bandButton(w, card, "BackButton", "BACK", false, settingsCommand(menu, "settingcancel", *page));
+             menu::command(mm, "settingapply"));
+  menukit::bandButton(w, card, "BackButton", "BACK", false, menu::command(mm, "settingcancel"));
   page->setActive(false);
   return *page;
 }

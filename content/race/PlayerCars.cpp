@@ -18,7 +18,7 @@ namespace {
 struct CarLook {
   const char* name;
   Vec3 paint;
-  Vec3 trim;          // roof, stripes, spoiler
+  Vec3 trim;  // roof, stripes, spoiler
   float length, width, bodyHeight;
   float cabinLength, cabinHeight, cabinZ;
   float wheelRadius;
@@ -32,13 +32,60 @@ struct CarLook {
 const CarLook kLooks[kPlayerCarCount] = {
     {"Hatch", {0.85f, 0.12f, 0.1f}, {0.95f, 0.95f, 0.95f}, 4.1f, 1.9f, 0.6f, 2.0f, 0.65f, -0.5f, 0.36f},
     {"Sedan", {0.12f, 0.32f, 0.8f}, {0.85f, 0.85f, 0.9f}, 4.6f, 1.95f, 0.55f, 2.2f, 0.55f, -0.2f, 0.37f},
-    {"Pickup", {0.95f, 0.5f, 0.08f}, {0.25f, 0.25f, 0.25f}, 4.7f, 2.05f, 0.7f, 1.5f, 0.7f, 0.55f, 0.42f,
-     false, false, true},
-    {"Sports", {0.98f, 0.82f, 0.1f}, {0.1f, 0.1f, 0.1f}, 4.5f, 2.0f, 0.45f, 1.6f, 0.45f, -0.4f, 0.36f, true, true},
-    {"Offroad", {0.18f, 0.55f, 0.22f}, {0.15f, 0.15f, 0.15f}, 4.5f, 2.1f, 0.8f, 2.6f, 0.8f, -0.3f, 0.46f,
-     false, false, false, false, true},
-    {"Muscle", {0.42f, 0.1f, 0.55f}, {0.95f, 0.95f, 0.95f}, 4.8f, 2.0f, 0.6f, 1.8f, 0.5f, -0.7f, 0.4f,
-     false, true, false, true},
+    {"Pickup",
+     {0.95f, 0.5f, 0.08f},
+     {0.25f, 0.25f, 0.25f},
+     4.7f,
+     2.05f,
+     0.7f,
+     1.5f,
+     0.7f,
+     0.55f,
+     0.42f,
+     false,
+     false,
+     true},
+    {"Sports",
+     {0.98f, 0.82f, 0.1f},
+     {0.1f, 0.1f, 0.1f},
+     4.5f,
+     2.0f,
+     0.45f,
+     1.6f,
+     0.45f,
+     -0.4f,
+     0.36f,
+     true,
+     true},
+    {"Offroad",
+     {0.18f, 0.55f, 0.22f},
+     {0.15f, 0.15f, 0.15f},
+     4.5f,
+     2.1f,
+     0.8f,
+     2.6f,
+     0.8f,
+     -0.3f,
+     0.46f,
+     false,
+     false,
+     false,
+     false,
+     true},
+    {"Muscle",
+     {0.42f, 0.1f, 0.55f},
+     {0.95f, 0.95f, 0.95f},
+     4.8f,
+     2.0f,
+     0.6f,
+     1.8f,
+     0.5f,
+     -0.7f,
+     0.4f,
+     false,
+     true,
+     false,
+     true},
 };
 
 Material paint(Vec3 rgb) {
@@ -95,8 +142,8 @@ void buildShell(World& w, GameObject& body, const CarLook& c) {
   chassis.material = paint(c.paint);
   chassis.isStatic = true;
   const float glassH = c.cabinHeight * 0.75f;
-  part(w, shell, "Glass", Shape::Box, {c.width - 0.2f, glassH, c.cabinLength}, {0, top + glassH / 2, c.cabinZ},
-       kGlass);
+  part(w, shell, "Glass", Shape::Box, {c.width - 0.2f, glassH, c.cabinLength},
+       {0, top + glassH / 2, c.cabinZ}, kGlass);
   part(w, shell, "Roof", Shape::Box, {c.width - 0.16f, c.cabinHeight - glassH, c.cabinLength - 0.1f},
        {0, top + glassH + (c.cabinHeight - glassH) / 2, c.cabinZ}, paint(c.trim));
   part(w, shell, "FrontBumper", Shape::Box, {c.width + 0.04f, 0.22f, 0.18f}, {0, base + 0.1f, c.length / 2},
@@ -105,9 +152,11 @@ void buildShell(World& w, GameObject& body, const CarLook& c) {
        kBumper);
   for (float side : {-1.0f, 1.0f}) {
     part(w, shell, side < 0 ? "LampL" : "LampR", Shape::Box, {0.4f, 0.14f, 0.06f},
-         {side * (c.width / 2 - 0.3f), top - 0.15f, c.length / 2 + 0.01f}, glow({1, 1, 0.9f}, {0.6f, 0.6f, 0.5f}));
+         {side * (c.width / 2 - 0.3f), top - 0.15f, c.length / 2 + 0.01f},
+         glow({1, 1, 0.9f}, {0.6f, 0.6f, 0.5f}));
     part(w, shell, side < 0 ? "TailL" : "TailR", Shape::Box, {0.4f, 0.14f, 0.06f},
-         {side * (c.width / 2 - 0.3f), top - 0.15f, -c.length / 2 - 0.01f}, glow({0.5f, 0.05f, 0.05f}, {0.2f, 0, 0}));
+         {side * (c.width / 2 - 0.3f), top - 0.15f, -c.length / 2 - 0.01f},
+         glow({0.5f, 0.05f, 0.05f}, {0.2f, 0, 0}));
     part(w, shell, side < 0 ? "MirrorL" : "MirrorR", Shape::Box, {0.2f, 0.12f, 0.1f},
          {side * (c.width / 2 + 0.08f), top + 0.1f, c.cabinZ + c.cabinLength / 2 - 0.1f}, paint(c.paint));
   }
@@ -115,30 +164,32 @@ void buildShell(World& w, GameObject& body, const CarLook& c) {
     part(w, shell, "Nose", Shape::Wedge, {c.width - 0.1f, 0.25f, 1.2f}, {0, top + 0.12f, c.length / 2 - 0.6f},
          paint(c.paint));
   if (c.spoiler) {
-    part(w, shell, "Spoiler", Shape::Box, {c.width - 0.1f, 0.06f, 0.35f}, {0, top + 0.35f, -c.length / 2 + 0.25f},
-         paint(c.trim));
+    part(w, shell, "Spoiler", Shape::Box, {c.width - 0.1f, 0.06f, 0.35f},
+         {0, top + 0.35f, -c.length / 2 + 0.25f}, paint(c.trim));
     for (float side : {-1.0f, 1.0f})
       part(w, shell, side < 0 ? "StrutL" : "StrutR", Shape::Box, {0.06f, 0.32f, 0.1f},
            {side * (c.width / 2 - 0.35f), top + 0.17f, -c.length / 2 + 0.25f}, paint(c.trim));
   }
   if (c.openBed) {
-    part(w, shell, "BedFloor", Shape::Box, {c.width - 0.3f, 0.05f, 1.7f}, {0, top + 0.01f, -c.length / 2 + 1.0f},
-         kBumper);
+    part(w, shell, "BedFloor", Shape::Box, {c.width - 0.3f, 0.05f, 1.7f},
+         {0, top + 0.01f, -c.length / 2 + 1.0f}, kBumper);
     for (float side : {-1.0f, 1.0f})
       part(w, shell, side < 0 ? "BedWallL" : "BedWallR", Shape::Box, {0.1f, 0.35f, 1.8f},
            {side * (c.width / 2 - 0.05f), top + 0.17f, -c.length / 2 + 1.0f}, paint(c.paint));
   }
   if (c.stripes)
-    part(w, shell, "Stripe", Shape::Box, {0.4f, 0.02f, c.length + 0.01f}, {0, top + 0.005f, 0}, paint(c.trim));
+    part(w, shell, "Stripe", Shape::Box, {0.4f, 0.02f, c.length + 0.01f}, {0, top + 0.005f, 0},
+         paint(c.trim));
   if (c.roofRack)
     part(w, shell, "RoofRack", Shape::Box, {c.width - 0.4f, 0.12f, c.cabinLength * 0.8f},
          {0, top + c.cabinHeight + 0.08f, c.cabinZ}, kBumper);
 }
 
 // A light the car switches: a bright lens, plus a lamp for a headlight.
-GameObject& switchedLight(World& w, GameObject& body, std::string name, Vec3 at, Vec3 colour, bool headlight) {
-  GameObject& o = part(w, body, std::move(name), Shape::Box, {0.42f, 0.16f, 0.07f}, at, glow(colour, colour * 2.0f),
-                       false);
+GameObject& switchedLight(World& w, GameObject& body, std::string name, Vec3 at, Vec3 colour,
+                          bool headlight) {
+  GameObject& o = part(w, body, std::move(name), Shape::Box, {0.42f, 0.16f, 0.07f}, at,
+                       glow(colour, colour * 2.0f), false);
   if (headlight) {
     auto& l = o.add<Light>();
     l.color = colour;
@@ -154,8 +205,8 @@ GameObject& buildBody(World& w, GameObject& car, const CarLook& c) {
   const float rear = -c.length / 2;
   const float front = c.length / 2;
   const float top = c.wheelRadius * 0.9f + c.bodyHeight;
-  effect(w, body, "NitroEffect", ParticleEmitter::Kind::Flame, {0.3f, 0.6f, 1.0f, 1.0f}, {0, 0.45f, rear - 0.2f},
-         {0.5f, 0.2f, 0.2f}, 120);
+  effect(w, body, "NitroEffect", ParticleEmitter::Kind::Flame, {0.3f, 0.6f, 1.0f, 1.0f},
+         {0, 0.45f, rear - 0.2f}, {0.5f, 0.2f, 0.2f}, 120);
   effect(w, body, "GearEffect", ParticleEmitter::Kind::Smoke, {0.7f, 0.7f, 0.7f, 0.8f},
          {0.5f, 0.35f, rear - 0.15f}, {0.15f, 0.1f, 0.1f}, 60);
   effect(w, body, "SideEffectL", ParticleEmitter::Kind::Sparks, {1.0f, 0.8f, 0.3f, 1.0f},
@@ -176,7 +227,8 @@ std::vector<GameObject*> buildWheels(World& w, GameObject& car, const CarLook& c
   std::vector<GameObject*> out;
   const float x = c.width / 2 - 0.12f;
   const float z = c.length / 2 - 0.85f;
-  const Vec3 at[] = {{-x, c.wheelRadius, z}, {x, c.wheelRadius, z}, {-x, c.wheelRadius, -z}, {x, c.wheelRadius, -z}};
+  const Vec3 at[] = {
+      {-x, c.wheelRadius, z}, {x, c.wheelRadius, z}, {-x, c.wheelRadius, -z}, {x, c.wheelRadius, -z}};
   for (int i = 0; i < 4; ++i) {
     // The wheel object spins about its x axis; the tyre inside lies along it.
     GameObject& wheel = w.create("Wheel" + std::to_string(i + 1), &wheels);
@@ -184,7 +236,8 @@ std::vector<GameObject*> buildWheels(World& w, GameObject& car, const CarLook& c
     GameObject& tyre = part(w, wheel, "Tyre", Shape::Cylinder, {c.wheelRadius * 2, 0.32f, c.wheelRadius * 2},
                             Vec3(0.0f), kRubber, false);
     tyre.transform().setLocalEuler({0, 0, 90});
-    GameObject& rim = part(w, wheel, "Rim", Shape::Box, {0.34f, c.wheelRadius * 1.1f, 0.14f}, Vec3(0.0f), kRim, false);
+    GameObject& rim =
+        part(w, wheel, "Rim", Shape::Box, {0.34f, c.wheelRadius * 1.1f, 0.14f}, Vec3(0.0f), kRim, false);
     (void)rim;
     out.push_back(&wheel);
   }
@@ -233,6 +286,16 @@ GameObject& buildCar(World& w, GameObject& player, int index) {
 }
 
 }  // namespace
+
+GameObject& buildShowroomCar(World& w, GameObject& parent, int index) {
+  const CarLook& c = kLooks[index];
+  GameObject& car = w.create(std::string("ShowCar_") + c.name, &parent);
+  buildBody(w, car, c);
+  buildWheels(w, car, c);
+  return car;
+}
+
+const char* playerCarName(int index) { return kLooks[index].name; }
 
 std::vector<GameObject*> buildPlayerCars(World& w, GameObject& player) {
   std::vector<GameObject*> cars;

@@ -17,4 +17,9 @@ std::vector<GameObject*> buildPlayerCars(World& w, GameObject& player);
 
 inline constexpr int kPlayerCarCount = 6;
 
+// The look of car `index` (0..5) alone, body and wheels, with no race
+// behaviours: the garage shows these.
+GameObject& buildShowroomCar(World& w, GameObject& parent, int index);
+const char* playerCarName(int index);
+
 }  // namespace rf

@@ -51,7 +51,7 @@ class HeadlessPlatform : public Platform {
   void share(const std::string& text) override { shares.push_back(text); }
   void vibrate() override { ++vibrations; }
   int systemMemoryMB() const override { return memoryMB; }
-  int refreshRate() const override { return 60; }
+  int refreshRate() const override { return refreshHz; }
   void setTargetFrameRate(int fps) override { targetFps = fps; }
   int targetFrameRate() const override { return targetFps; }
   void setNeverSleep(bool v) override { neverSleep_ = v; }
@@ -70,6 +70,7 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> shares;
   int vibrations = 0;
   int memoryMB = 4096;
+  int refreshHz = 60;  // what the display reports; virtual displays say 0
   int targetFps = -1;
 
  private:

@@ -8,6 +8,7 @@
 
 #include "engine/render/FontAtlas.hpp"
 #include "engine/render/Particles.hpp"
+#include "engine/render/PictureCamera.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/UiPainter.hpp"
 #include "engine/render/UiRenderer.hpp"
@@ -96,12 +97,46 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   m.painter.paint(world, drawable, o.focused, o.realTime, m.batch);
   m.ui.syncAtlas(m.atlas, o.textureQuality);
   m.ui.draw(m.batch, drawable);
+  drawPictures(world, drawable, o.textureQuality);
   m.profile.mark(5);
   m.profile.endFrame();
   counters_.drawCalls = m.scene.drawCalls() + m.ui.takeDrawCount();
   counters_.instances = m.view.items.size();
   counters_.culled = m.view.culled;
   counters_.uiVertices = m.batch.vertices().size();
+}
+
+void Renderer::drawPictures(const World& world, Vec2 drawable, int textureQuality) {
+  Impl& m = *impl_;
+  bool any = false;
+  for (const auto& o : world.objects()) {
+    if (o->isDestroyed() || !o->activeInScene()) continue;
+    const PictureCamera* picture = o->get<PictureCamera>();
+    const Camera* camera = picture ? o->get<Camera>() : nullptr;
+    const RectTransform* frame = camera && picture->frame ? picture->frame->get<RectTransform>() : nullptr;
+    if (!frame || !picture->frame->activeInScene()) continue;
+    const ScreenRect r = frame->screenRect(drawable);
+    if (r.w < 1.0f || r.h < 1.0f) continue;
+    // GL counts rows from the bottom.
+    const GLint x = static_cast<GLint>(r.x), y = static_cast<GLint>(drawable.y - r.y - r.h);
+    const GLsizei w = static_cast<GLsizei>(r.w), h = static_cast<GLsizei>(r.h);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    const Vec3 clear = picture->look.skyHorizon;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gatherSceneFrom(world, camera, picture->look, r.w / r.h, m.view);
+    m.scene.beginFrame(m.view, picture->look, textureQuality);
+    m.scene.drawOpaque(m.view);
+    m.scene.drawSky(m.view, picture->look);
+    m.scene.drawBlended(m.view);
+    any = true;
+  }
+  if (!any) return;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
 }
 
 void Renderer::renderEmpty(Vec2 drawable) {

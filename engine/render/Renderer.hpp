@@ -43,6 +43,8 @@ class Renderer {
   const RenderCounters& counters() const { return counters_; }
 
  private:
+  // The views of the shown picture cameras, each into its frame's rect, over the UI.
+  void drawPictures(const World& world, Vec2 drawable, int textureQuality);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   RenderCounters counters_;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/PictureCamera.hpp"
+
 namespace rf {
 
 namespace {
@@ -98,7 +100,7 @@ const Camera* activeCamera(const World& world) {
   for (const auto& o : world.objects()) {
     if (o->isDestroyed() || !o->activeInScene()) continue;
     if (const Camera* c = o->get<Camera>())
-      if (!best || c->depth > best->depth) best = c;
+      if (!o->get<PictureCamera>() && (!best || c->depth > best->depth)) best = c;
   }
   return best;
 }
@@ -138,11 +140,15 @@ int zDivisionsFor(float worldLengthAlongZ) {
 }
 
 void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out) {
+  gatherSceneFrom(world, activeCamera(world), settings, aspect, out);
+}
+
+void gatherSceneFrom(const World& world, const Camera* cam, const RenderSettings& settings, float aspect,
+                     SceneView& out) {
   out.items.clear();
   out.emitters.clear();
   out.culled = 0;
   out.camera = {};
-  const Camera* cam = activeCamera(world);
   if (!cam) return;
   out.camera = cameraView(*cam, aspect);
   findLight(world, out);

@@ -55,7 +55,7 @@ struct SceneView {
   size_t culled = 0;
 };
 
-// The active camera with the highest depth (the first of equals).
+// The active camera with the highest depth (the first of equals); picture cameras never count.
 const Camera* activeCamera(const World& world);
 ViewSetup cameraView(const Camera& camera, float aspect);
 // The road-bending offset of a world point, the same formula the vertex shader uses.
@@ -66,5 +66,8 @@ int zDivisionsFor(float worldLengthAlongZ);
 // Walks the active objects once, computing world matrices top-down, and keeps
 // the mesh instances inside the camera's view (bent like the shader bends them).
 void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out);
+// The same from a given camera (none: nothing is gathered).
+void gatherSceneFrom(const World& world, const Camera* camera, const RenderSettings& settings, float aspect,
+                     SceneView& out);
 
 }  // namespace rf

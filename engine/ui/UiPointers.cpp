@@ -22,6 +22,20 @@ bool fractionAlong(const Component& widget, Vec2 screen, Vec2 pixel, bool vertic
 
 }  // namespace
 
+void UiSystem::trackPrimary(bool down, bool up, Vec2 pixel) {
+  if (down) {
+    axes_.pressed = axes_.held = true;
+  } else {
+    const Vec2 d = pixel - primaryAt_;
+    axes_.motion += Vec2(d.x, -d.y);
+    if (up) {
+      axes_.released = true;
+      axes_.held = false;
+    }
+  }
+  primaryAt_ = pixel;
+}
+
 void UiSystem::runQueue() {
   using Kind = Impl::Event::Kind;
   std::vector<Impl::Event> events;
@@ -30,6 +44,8 @@ void UiSystem::runQueue() {
     InputField* field = impl_->focused.get();
     if (field && !usableWidget(*field)) field = nullptr;  // hidden by an earlier event
     std::string text = field ? field->text() : std::string();
+    if (e.id == 0 && (e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up))
+      trackPrimary(e.kind == Kind::Down, e.kind == Kind::Up, e.pixel);
     switch (e.kind) {
       case Kind::Down:
         pointerPressed(e.id, e.pixel);

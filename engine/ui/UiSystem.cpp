@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/Handlers.hpp"
@@ -32,6 +33,21 @@ void UiSystem::processInput(World&) {
   releaseLostHolds();
   runQueue();
   updateHover();
+  axes_.notches += pendingNotches_;
+  pendingNotches_ = 0.0f;
+}
+
+void UiSystem::physicsStep(World&) { axes_.consume(); }
+
+void UiSystem::scroll(float notches) {
+  if (std::isfinite(notches)) pendingNotches_ += notches;
+}
+
+bool UiSystem::hasSelection() const {
+  if (impl_->focused) return true;
+  for (const auto& [id, p] : impl_->pointers)
+    if (p.down && (p.button || p.slider || p.scrollbar)) return true;
+  return false;
 }
 
 // ---------------------------------------------------------------- queries
@@ -47,10 +63,23 @@ ScreenRect UiSystem::rectOf(const GameObject& o) const {
   return {};
 }
 
+// A shown page that covers the whole screen and catches pointers is modal:
+// what is drawn beneath it takes no pointer, and it takes no key either.
+bool UiSystem::coversScreen(const GameObject& o) const {
+  const Image* img = o.get<Image>();
+  if (!img || !img->raycastTarget) return false;
+  const ScreenRect r = rectOf(o);
+  return r.x <= 0.5f && r.y <= 0.5f && r.x + r.w >= screen_.x - 0.5f && r.y + r.h >= screen_.y - 0.5f;
+}
+
 std::vector<Button*> UiSystem::visibleButtons() const {
+  const std::vector<UiElement> order = uiDrawOrder(world_);
+  size_t first = 0;
+  for (size_t i = 0; i < order.size(); ++i)
+    if (coversScreen(*order[i].object)) first = i;
   std::vector<Button*> out;
-  for (const UiElement& e : uiDrawOrder(world_))
-    for (Button* b : e.object->getAll<Button>())
+  for (size_t i = first; i < order.size(); ++i)
+    for (Button* b : order[i].object->getAll<Button>())
       if (b->interactable) out.push_back(b);
   return out;
 }

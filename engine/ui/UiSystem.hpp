@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/World.hpp"
+#include "engine/ui/PointerAxes.hpp"
 #include "engine/ui/Ui.hpp"
 
 namespace rf {
@@ -32,8 +33,17 @@ class UiSystem : public Subsystem {
   void textInput(const std::string& utf8);
   void backspace();
   void submit();  // ends editing of the focused input field
+  // The mouse wheel turned (notches, positive away from the player).
+  void scroll(float notches);
+
+  // The primary pointer (id 0) as axes, since the last physics step.
+  const PointerAxes& pointerAxes() const { return axes_; }
+  // A widget is selected: a pointer holds a button, slider or scrollbar, or
+  // an input field has the focus. Drags of the 3D view ignore such pointers.
+  bool hasSelection() const;
 
   void processInput(World& world) override;
+  void physicsStep(World& world) override;
 
   // The interactable button drawn topmost at a pixel, if any.
   Button* buttonAt(Vec2 pixel) const;
@@ -44,7 +54,9 @@ class UiSystem : public Subsystem {
   static void release(Button& b, bool click);
   // The screen rect of any UI object (empty when it has no rect).
   ScreenRect rectOf(const GameObject& o) const;
-  // All active interactable buttons, in drawing order.
+  // The active interactable buttons a key can reach, in drawing order: those
+  // drawn from the topmost shown full-screen page that catches pointers on
+  // (a modal page keeps keys from the pages beneath it).
   std::vector<Button*> visibleButtons() const;
   // The input field receiving text, if any.
   InputField* focusedField() const;
@@ -61,8 +73,13 @@ class UiSystem : public Subsystem {
   void dragTo(Vec2 pixel, Slider* slider, Scrollbar* scrollbar);
   void focus(InputField* field);
   void updateHover();
+  bool coversScreen(const GameObject& o) const;
+  void trackPrimary(bool down, bool up, Vec2 pixel);
   World& world_;
   Vec2 screen_{1280.0f, 720.0f};
+  PointerAxes axes_;
+  Vec2 primaryAt_{0.0f};
+  float pendingNotches_ = 0.0f;
   Impl* impl_;
 };
 

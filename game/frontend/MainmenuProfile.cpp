@@ -11,16 +11,9 @@ namespace rf {
 
 namespace {
 
-constexpr size_t kShortestName = 2;  // code points
-
-void setPicture(Image* image, const std::vector<Mainmenu::Picture>& pictures, int index) {
+void setPicture(Image* image, const std::vector<ImageLook>& pictures, int index) {
   if (!image || index < 0 || index >= static_cast<int>(pictures.size())) return;
-  image->sprite = pictures[index].sprite;
-  image->color = pictures[index].colour;
-}
-
-void show(const ObjRef& o, bool shown) {
-  if (GameObject* g = o.get()) g->setActive(shown);
+  pictures[static_cast<size_t>(index)].applyTo(*image);
 }
 
 }  // namespace
@@ -45,8 +38,8 @@ void Mainmenu::avatarclicked(const std::string& buttonName) {
 }
 
 void Mainmenu::showSelector(int index) {
-  for (const ObjRef& s : avatarSelectors) show(s, false);
-  if (index >= 0 && index < static_cast<int>(avatarSelectors.size())) show(avatarSelectors[index], true);
+  for (size_t i = 0; i < avatarSelectors.size(); ++i)
+    setActive(avatarSelectors[i], static_cast<int>(i) == index);
 }
 
 void Mainmenu::saveTypedName() {
@@ -56,14 +49,14 @@ void Mainmenu::saveTypedName() {
   if (field && utf8::countCodePoints(field->text()) >= kShortestName)
     writePref(world(), keys::playername, field->text());
   const std::string name = readPref(world(), keys::playername);
-  if (InputField* p = placeholdertext.get()) p->placeholder = name;
+  if (Text* p = placeholdertext.get()) p->text = name;
   setPicture(MMavatar.get(), avatars, readPref(world(), keys::avatar));
   if (Text* t = MMavatarname.get()) t->text = name;
 }
 
 void Mainmenu::doneButton() {
   saveTypedName();
-  show(AvatarnNamePanel, false);
+  setActive(AvatarnNamePanel, false);
   if (readPref(world(), keys::comefirst) == 0) writePref(world(), keys::comefirst, 1);
 }
 
@@ -72,32 +65,21 @@ void Mainmenu::changeButton() { saveTypedName(); }
 void Mainmenu::OnNameField_changed() {
   const InputField* field = userNameInput.get();
   const bool longEnough = field && utf8::countCodePoints(field->text()) >= kShortestName;
-  show(nameapplybutton, longEnough);
-  show(namesavebtn, longEnough);
-  show(nameclosebtn, longEnough);
+  setActive(nameapplybutton, longEnough);
+  setActive(namesavebtn, longEnough);
+  setActive(nameclosebtn, longEnough);
+  showNamePlaceholder();
 }
 
-void Mainmenu::showStoredProfile() {
-  const int index = readPref(world(), keys::avatar);
-  setPicture(selectedavatar.get(), avatars, index);
-  setPicture(MMavatar.get(), avatars, index);
-  const std::string name = readPref(world(), keys::playername);
-  if (InputField* p = placeholdertext.get()) p->placeholder = name;
-  if (Text* t = MMavatarname.get()) t->text = name;
-  showSelector(index);
-}
-
-void Mainmenu::openProfilePage() {
-  show(AvatarnNamePanel, true);
-  const std::string name = readPref(world(), keys::playername);
-  if (InputField* p = placeholdertext.get()) p->placeholder = name;
-  if (InputField* field = inputfieldtext.get()) field->setText(name);
-  showSelector(readPref(world(), keys::avatar));
+// The placeholder shows the stored name while nothing is typed.
+void Mainmenu::showNamePlaceholder() {
+  if (Text* p = placeholdertext.get())
+    p->gameObject().setActive(!userNameInput || userNameInput->text().empty());
 }
 
 void Mainmenu::payDailyReward(int n) {
   writePref(world(), keys::coins, readPref(world(), keys::coins) + kDailyRewardStep * n);
-  show(Mainmenu_panel, true);
+  setActive(Mainmenu_panel, true);
 }
 
 }  // namespace rf

@@ -11,10 +11,9 @@ namespace rf {
 
 namespace {
 
-void setPicture(Image* image, const std::vector<Mainmenu::Picture>& pictures, int index) {
+void setPicture(Image* image, const std::vector<ImageLook>& pictures, int index) {
   if (!image || index < 0 || index >= static_cast<int>(pictures.size())) return;
-  image->sprite = pictures[index].sprite;
-  image->color = pictures[index].colour;
+  pictures[static_cast<size_t>(index)].applyTo(*image);
 }
 
 }  // namespace
@@ -26,7 +25,7 @@ avatarnamescript::avatarnamescript() {
 
 void avatarnamescript::onEnabled() {
   setPicture(selectedavatar.get(), avatars, readPref(world(), keys::avatar));
-  if (InputField* p = placeholdertext.get()) p->placeholder = readPref(world(), keys::playername);
+  if (Text* p = placeholdertext.get()) p->text = readPref(world(), keys::playername);
 }
 
 // The stored name goes to the diagnostic log when it changes; a line every
@@ -51,7 +50,7 @@ void avatarnamescript::avatarclicked(const std::string& buttonName) {
 void avatarnamescript::doneButton() {
   const InputField* field = inputfieldtext.get();
   if (field && utf8::countCodePoints(field->text()) >= 2) writePref(world(), keys::playername, field->text());
-  if (InputField* p = placeholdertext.get()) p->placeholder = readPref(world(), keys::playername);
+  if (Text* p = placeholdertext.get()) p->text = readPref(world(), keys::playername);
 }
 
 }  // namespace rf

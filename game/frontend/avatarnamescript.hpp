@@ -4,7 +4,8 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
-#include "game/frontend/Mainmenu.hpp"
+#include "engine/ui/Ui.hpp"
+#include "game/frontend/ImageLook.hpp"
 
 namespace rf {
 
@@ -15,10 +16,10 @@ class avatarnamescript : public Behaviour {
   RF_TYPE_NAME(avatarnamescript)
   avatarnamescript();
 
-  std::vector<Mainmenu::Picture> avatars;
+  std::vector<ImageLook> avatars;
   Ref<Image> selectedavatar;
   Ref<InputField> inputfieldtext;
-  Ref<InputField> placeholdertext;
+  Ref<Text> placeholdertext;
 
   void onEnabled() override;
   void onFrameStep() override;

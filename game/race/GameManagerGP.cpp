@@ -69,6 +69,9 @@ void GameManagerGP::onStarted() {
   setupScene();
   refreshLives();
   const int mode = readPref(world(), keys::Mode);
+  // The level modes have levels 1..30 only: at level 0 the finish would lie
+  // under the start, and past 30 the per-level tables have no entry.
+  if (mode == 0 || mode == 1) Mainmenu::lvlnumber = std::clamp(Mainmenu::lvlnumber, 1, Mainmenu::kLevelCount);
   setupMode(mode, Mainmenu::lvlnumber);
   setActive(Gameplay_panel, false);
   SpawnCar();
@@ -114,17 +117,20 @@ void GameManagerGP::setupScene() {
 void GameManagerGP::setupMode(int mode, int level) {
   const std::string name = readPref(world(), keys::playernameInRace);
   auto placeFinish = [&](float z) {
-    if (finishpoint) instantiateFinalpoint = &world().instantiate(finishpoint, Vec3(0, 0, z), identityRotation());
+    if (finishpoint)
+      instantiateFinalpoint = &world().instantiate(finishpoint, Vec3(0, 0, z), identityRotation());
   };
   if (mode == 0) {
     const float km = level <= 15 ? level * 0.5f + 2.5f : level * 0.5f - 1.0f;
-    if (ObjectiveText) ObjectiveText->text = "Hi " + name + "\n\ncover " + shortestDecimal(km) + "KM in given time";
+    if (ObjectiveText)
+      ObjectiveText->text = "Hi " + name + "\n\ncover " + shortestDecimal(km) + "KM in given time";
     setActive(timerobject, true);
     setActive(fuelobject, false);
     setActive(freeModeBestDistance, false);
     placeFinish(km * 1000.0f);
   } else if (mode == 1) {
-    if (ObjectiveText) ObjectiveText->text = "Hi " + name + "\n\ncover " + std::to_string(level * 3) + "KM with given fuel";
+    if (ObjectiveText)
+      ObjectiveText->text = "Hi " + name + "\n\ncover " + std::to_string(level * 3) + "KM with given fuel";
     setActive(timerobject, false);
     setActive(fuelobject, true);
     setActive(freeModeBestDistance, false);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/StaticState.hpp"
 #include "engine/core/World.hpp"
+#include "game/frontend/Mainmenu.hpp"
 #include "game/race/GameManagerGP.hpp"
 
 namespace rf {
@@ -43,25 +44,34 @@ void AdController::ShowRewardedAd() {
 
 void AdController::GiveRewardHere() {
   // A manager whose scene is gone is not served; its flags wait for its next start.
+  Mainmenu* menu = Mainmenu::instance.get();
   GameManagerGP* gm = GameManagerGP::instance.get();
-  if (!gm) return;
+  if (menu && !menu->gameObject().activeInScene()) menu = nullptr;
   struct Row {
     bool& flag;
-    void (GameManagerGP::*handler)();
+    void (Mainmenu::*menuHandler)();
+    void (GameManagerGP::*raceHandler)();
   };
-  // The menu's requests come first; its rows join when the menu serves them.
   const Row rows[] = {
-      {GameManagerGP::iswvfordoublereward, &GameManagerGP::doublereward},
-      {GameManagerGP::iswvforskiplvlreward, &GameManagerGP::GiveskipLevelReward},
-      {GameManagerGP::iswvforfinishedtime, &GameManagerGP::givetimereward},
-      {GameManagerGP::iswvforfinishedfuel, &GameManagerGP::givefuelreward},
-      {GameManagerGP::iswvforfinishedlife, &GameManagerGP::givelifereward},
+      {Mainmenu::iswvforcoins, &Mainmenu::Givemorecoins, nullptr},
+      {Mainmenu::iswvforcar2, &Mainmenu::givecar2, nullptr},
+      {Mainmenu::iswvforlvlskip, &Mainmenu::giveNextLevel, nullptr},
+      {GameManagerGP::iswvfordoublereward, nullptr, &GameManagerGP::doublereward},
+      {GameManagerGP::iswvforskiplvlreward, nullptr, &GameManagerGP::GiveskipLevelReward},
+      {GameManagerGP::iswvforfinishedtime, nullptr, &GameManagerGP::givetimereward},
+      {GameManagerGP::iswvforfinishedfuel, nullptr, &GameManagerGP::givefuelreward},
+      {GameManagerGP::iswvforfinishedlife, nullptr, &GameManagerGP::givelifereward},
   };
-  for (const Row& row : rows)
-    if (row.flag) {
+  for (const Row& row : rows) {
+    if (!row.flag) continue;
+    if (row.menuHandler && menu) {
       row.flag = false;
-      (gm->*row.handler)();
+      (menu->*row.menuHandler)();
+    } else if (row.raceHandler && gm) {
+      row.flag = false;
+      (gm->*row.raceHandler)();
     }
+  }
 }
 
 }  // namespace rf

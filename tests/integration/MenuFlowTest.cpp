@@ -1,26 +1,48 @@
-// The front of the game: the first scene, the splash, the menu and the race it starts.
+// The front of the game: the first scene, the splash with its privacy notice,
+// the menu's pages and the race they start, driven through the real binary.
 #include "GameRun.hpp"
 
 namespace rf::test {
 namespace {
 
-TEST(MenuFlow, TheFirstSceneShowsTheSplashAfterThreeSecondsAndTheSplashTheMenuAfterTwoMore) {
+TEST(MenuFlow, ALaterLaunchGoesStraightToLoadingAndReachesTheMenuNineSecondsAfterTheSplash) {
+  GameRun game;
+  // The splash starts at 3 s; the menu follows 9 s later.
+  game.script(
+      "pref int firstopen 1\n"
+      "wait 2.9\ndump a.json\n"
+      "wait 0.2\ndump b.json\n"
+      "wait 8.8\ndump c.json\n"
+      "wait 0.3\ndump d.json\n");
+  EXPECT_EQ(at(game.dump("a.json"), "/scene"), "Start");
+  const Json splash = game.dump("b.json");
+  EXPECT_EQ(at(splash, "/scene"), "Splash");
+  EXPECT_EQ(at(splash, "/objects/loader/loadingpanel/active"), true);
+  EXPECT_EQ(at(splash, "/objects/loader/privacypanel/active"), false);
+  EXPECT_EQ(at(game.dump("c.json"), "/scene"), "Splash");
+  EXPECT_EQ(at(game.dump("d.json"), "/scene"), "MainMenu");
+}
+
+TEST(MenuFlow, TheFirstLaunchWaitsOnThePrivacyNoticeUntilItIsAccepted) {
   GameRun game;
   game.script(
-      "dump at0.json\n"
-      "wait 2.8\n"
-      "dump at2.8.json\n"
-      "wait 0.4\n"
-      "dump at3.2.json\n"
-      "wait 1.7\n"
-      "dump at4.9.json\n"
-      "wait 0.4\n"
-      "dump at5.3.json\n");
-  const std::pair<const char*, const char*> expected[] = {
-      {"at0.json", "Start"},    {"at2.8.json", "Start"},    {"at3.2.json", "Splash"},
-      {"at4.9.json", "Splash"}, {"at5.3.json", "MainMenu"},
-  };
-  for (const auto& [file, scene] : expected) EXPECT_EQ(at(game.dump(file), "/scene"), scene) << file;
+      "wait 30\ndump waiting.json\n"
+      "press ReadPolicyButton\n"
+      "press AcceptButton\n"
+      "dump accepted.json\n"
+      "wait 8.9\ndump before.json\n"
+      "wait 0.2\ndump after.json\n");
+  const Json waiting = game.dump("waiting.json");
+  EXPECT_EQ(at(waiting, "/scene"), "Splash");
+  EXPECT_EQ(at(waiting, "/objects/loader/privacypanel/active"), true);
+  EXPECT_EQ(at(waiting, "/objects/loader/loadingpanel/active"), false);
+  EXPECT_FALSE(at(waiting, "/prefs").contains("firstopen")) << "nothing is stored before the answer";
+  const Json accepted = game.dump("accepted.json");
+  EXPECT_EQ(at(accepted, "/prefs/firstopen"), 1);
+  EXPECT_EQ(at(accepted, "/urls"), Json::array({"https://roadflick.example.com/privacy"}));
+  EXPECT_EQ(at(game.dump("before.json"), "/scene"), "Splash");
+  EXPECT_EQ(at(game.dump("after.json"), "/scene"), "MainMenu");
+  EXPECT_EQ(at(game.dump("after.json"), "/prefs/RAMValue"), 4);
 }
 
 // The services have no fields to dump; a handler call on each shows it is
@@ -35,43 +57,70 @@ TEST(MenuFlow, TheServicesAreUpWhateverTheStartSceneAndSurviveSceneChanges) {
     game.script(std::string("frames 1\n") + kCallBothServices, {"--scene", scene});
   }
   GameRun game;
-  game.script(std::string("wait 5.5\n") + kCallBothServices + "dump menu.json\n");
+  game.script(std::string("pref int firstopen 1\nwait 12.5\n") + kCallBothServices + "dump menu.json\n");
   EXPECT_EQ(at(game.dump("menu.json"), "/scene"), "MainMenu");
 }
 
-TEST(MenuFlow, AMenuButtonStoresModeAndEnvironmentAndStartsTheRace) {
+// From the menu's first page to the race, pressing the buttons a player presses.
+TEST(MenuFlow, EveryModeReachesItsRaceThroughGarageModeRoadAndLevel) {
   struct Case {
-    const char* button;
-    int mode, env, level;
-    const char* objective;
-    const char* event;  // none in free mode
+    const char* mode;
+    const char* road;
+    const char* level;  // none in free mode
+    int modeValue, envValue, lvlnumber;
+    std::vector<std::string> events;
   };
-  // Free mode leaves the level as it was; the level modes never race level 0.
   const Case cases[] = {
-      {"TIMEDESERT", 0, 0, 1, "Hi Ann\n\ncover 3KM in given time", "time_desert_selected"},
-      {"FUELSNOW", 1, 1, 1, "Hi Ann\n\ncover 3KM with given fuel", "fuel_snow_selected"},
-      {"FREECITY", 2, 2, 0, "free mode", nullptr},
+      {"TimeModeButton",
+       "DesertButton",
+       "Level1",
+       0,
+       0,
+       1,
+       {"LetsStart_Button_clicked", "NextButton_clicked", "time_mode_selected", "desert_environment_selected",
+        "time_desert_selected"}},
+      {"FuelModeButton",
+       "SnowButton",
+       "Level1",
+       1,
+       1,
+       1,
+       {"LetsStart_Button_clicked", "NextButton_clicked", "fuel_mode_selected", "snow_environment_selected",
+        "fuel_snow_selected"}},
+      {"FreeModeButton",
+       "CityButton",
+       nullptr,
+       2,
+       2,
+       0,
+       {"LetsStart_Button_clicked", "NextButton_clicked", "infinity_mode_selected",
+        "city_environment_selected"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
+    SCOPED_TRACE(c.mode);
     GameRun game;
-    game.script(
+    std::string script =
         "pref int RAMValue 4\n"
-        "pref string playername Ann\n"
-        "set Mainmenu.lvlnumber 0\n"
+        "pref int comefirst 1\n"
+        "wait 1.2\n"
+        "press PlayButton\n"
+        "press SelectButton\n"
         "press " +
-            std::string(c.button) +
-            "\n"
-            "wait 0.5\n"
-            "dump race.json\n",
-        {"--scene", "MainMenu"});
-    const Json d = game.dump("race.json");
-    EXPECT_EQ(at(d, "/scene"), "GPC");
-    EXPECT_EQ(at(d, "/prefs/Mode"), c.mode);
-    EXPECT_EQ(at(d, "/prefs/Env"), c.env);
-    EXPECT_EQ(at(d, "/statics/Mainmenu.lvlnumber"), c.level);
-    EXPECT_EQ(at(d, "/objects/GameManagerGP/ObjectiveText/text"), c.objective);
-    EXPECT_EQ(at(d, "/events"), c.event ? Json::array({c.event}) : Json::array());
+        std::string(c.mode) +
+        "\n"
+        "press " +
+        c.road + "\n";
+    if (c.level) script += "press " + std::string(c.level) + "\n";
+    script += "wait 3.9\ndump loading.json\nwait 0.3\ndump race.json\n";
+    game.script(script, {"--scene", "MainMenu"});
+    const Json loading = game.dump("loading.json");
+    EXPECT_EQ(at(loading, "/scene"), "MainMenu") << "the race loads 4 s after the choice, not before";
+    const Json race = game.dump("race.json");
+    EXPECT_EQ(at(race, "/scene"), "GPC");
+    EXPECT_EQ(at(race, "/prefs/Mode"), c.modeValue);
+    EXPECT_EQ(at(race, "/prefs/Env"), c.envValue);
+    EXPECT_EQ(at(race, "/statics/Mainmenu.lvlnumber"), c.lvlnumber);
+    EXPECT_EQ(at(race, "/events"), Json(c.events));
   }
 }
 

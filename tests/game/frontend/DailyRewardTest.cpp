@@ -223,10 +223,10 @@ TEST_F(DailyRewardTest, AClockSetBackHoldsTheCountdownAndSaysItResumesOnceTheClo
 }
 
 TEST_F(DailyRewardTest, ClaimsPayTwentyFiveHundredTimesTheirNumberUntilTheTenthThenNothingMore) {
-  prefs->setInt("coins", 0);
   openMenu();
   run(1.5);
-  int expected = 0;
+  const int start = prefs->getInt("coins");
+  int expected = start;
   for (int n = 1; n <= kSlots; ++n) {
     SCOPED_TRACE(n);
     platform.advanceClock(86400.0);  // the next day makes it claimable at the next check
@@ -249,7 +249,7 @@ TEST_F(DailyRewardTest, ClaimsPayTwentyFiveHundredTimesTheirNumberUntilTheTenthT
       EXPECT_TRUE(rewards->_timerIsReady);
     }
   }
-  EXPECT_EQ(expected, 137500);
+  EXPECT_EQ(expected - start, 137500);
   EXPECT_EQ(looks(), slotLooks("claimed", kSlots));
   // Another day, another visit: everything stays claimed, nothing counts down.
   platform.advanceClock(86400.0 * 3);
@@ -260,7 +260,7 @@ TEST_F(DailyRewardTest, ClaimsPayTwentyFiveHundredTimesTheirNumberUntilTheTenthT
   for (const Ref<Button>& b : rewards->dailyRewardButton) EXPECT_FALSE(b->interactable);
   // A claim forced past the last one pays nothing.
   rewards->claimReward(1);
-  EXPECT_EQ(prefs->getInt("coins"), 137500);
+  EXPECT_EQ(prefs->getInt("coins"), expected);
   EXPECT_TRUE(logged("already get all reward"));
 }
 

@@ -10,10 +10,10 @@
 namespace rf::test {
 namespace {
 
-const std::vector<Mainmenu::Picture> kPictures = {{"avatar0", {1, 0, 0, 1}},
-                                                  {"avatar1", {0, 1, 0, 1}},
-                                                  {"avatar2", {0, 0, 1, 1}},
-                                                  {"avatar3", {1, 1, 0, 1}}};
+const std::vector<ImageLook> kPictures = {{"avatar0", {1, 0, 0, 1}},
+                                          {"avatar1", {0, 1, 0, 1}},
+                                          {"avatar2", {0, 0, 1, 1}},
+                                          {"avatar3", {1, 1, 0, 1}}};
 
 class ProfileTest : public FrontendFixture {
  protected:
@@ -26,7 +26,7 @@ class ProfileTest : public FrontendFixture {
       menu->selectedavatar = &world.create("selectedavatar", &panel).add<Image>();
       field = &world.create("NameField", &panel).add<InputField>();
       menu->inputfieldtext = field;
-      menu->placeholdertext = field;
+      menu->placeholdertext = &world.create("Placeholder", &field->gameObject()).add<Text>();
       menu->userNameInput = field;
       menu->MMavatar = &world.create("MMavatar").add<Image>();
       menu->MMavatarname = &world.create("MMavatarname").add<Text>();
@@ -37,8 +37,7 @@ class ProfileTest : public FrontendFixture {
       menu->nameapplybutton = &world.create("nameapplybutton", &panel);
       field->onValueChanged.push_back([this](const std::string&) { menu->OnNameField_changed(); });
     });
-    world.frame(0.1f);
-    menu->showStoredProfile();
+    run(1.5);  // the menu's start sequence shows the stored profile after its first second
   }
   void closeMenu() {
     world.destroy(menu->gameObject());
@@ -68,9 +67,19 @@ class ProfileTest : public FrontendFixture {
 TEST_F(ProfileTest, WithNothingStoredTheProfileShowsPlayerAndTheFirstPicture) {
   openMenu();
   EXPECT_EQ(menu->MMavatarname->text, "Player");
-  EXPECT_EQ(field->placeholder, "Player");
+  EXPECT_EQ(menu->placeholdertext->text, "Player");
   EXPECT_EQ(menu->MMavatar->sprite, "avatar0");
   EXPECT_EQ(framesShown(), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(ProfileTest, ThePlaceholderShowsTheStoredNameOnlyWhileNothingIsTyped) {
+  prefs->setString("playername", "Ann");
+  openMenu();
+  EXPECT_EQ(menu->placeholdertext->text, "Ann");
+  field->setText("B");
+  EXPECT_FALSE(menu->placeholdertext->gameObject().activeSelf());
+  field->setText("");
+  EXPECT_TRUE(menu->placeholdertext->gameObject().activeSelf());
 }
 
 TEST_F(ProfileTest, TheNameButtonsShowOnlyForTwoCharactersOrMore) {
@@ -97,7 +106,7 @@ TEST_F(ProfileTest, DoneStoresTheNameClosesThePageAndMarksTheProfileSavedChangeK
   field->setText("Bea");
   menu->doneButton();
   EXPECT_EQ(prefs->getString("playername"), "Bea");
-  EXPECT_EQ(field->placeholder, "Bea");
+  EXPECT_EQ(menu->placeholdertext->text, "Bea");
   EXPECT_FALSE(menu->AvatarnNamePanel->activeSelf());
   EXPECT_EQ(prefs->getInt("comefirst"), 1);
 }
@@ -116,7 +125,7 @@ TEST_F(ProfileTest, AnAvatarButtonChoosesByItsNameAndTheChoiceOutlivesARestart) 
   menu->avatarclicked("2");
   EXPECT_EQ(prefs->getInt("avatar"), 2);
   EXPECT_EQ(menu->selectedavatar->sprite, "avatar2");
-  EXPECT_EQ(menu->selectedavatar->color, kPictures[2].colour);
+  EXPECT_EQ(menu->selectedavatar->color, kPictures[2].color);
   EXPECT_EQ(framesShown(), (std::vector<bool>{false, false, true, false}));
   for (const char* bad : {"7", "-1", "two", "", "2x"}) {
     menu->avatarclicked(bad);
@@ -138,7 +147,7 @@ TEST_F(ProfileTest, OpeningThePageFillsTheFieldWithTheStoredName) {
   prefs->setInt("avatar", 3);
   openMenu();
   menu->AvatarnNamePanel->setActive(false);
-  menu->openProfilePage();
+  menu->Mainmenu_Buttons("avatarname");
   EXPECT_TRUE(menu->AvatarnNamePanel->activeSelf());
   EXPECT_EQ(field->text(), "Ann");
   EXPECT_TRUE(buttonsShown());
@@ -156,11 +165,12 @@ TEST_F(ProfileTest, TheSmallProfileViewShowsAndStoresLikeThePage) {
     view->avatars = kPictures;
     view->selectedavatar = &world.create("Picture", &o).add<Image>();
     name = &world.create("Name", &o).add<InputField>();
-    view->inputfieldtext = view->placeholdertext = name;
+    view->inputfieldtext = name;
+    view->placeholdertext = &world.create("Placeholder", &o).add<Text>();
   });
   world.frame(0.1f);
   EXPECT_EQ(view->selectedavatar->sprite, "avatar1");
-  EXPECT_EQ(name->placeholder, "Ann");
+  EXPECT_EQ(view->placeholdertext->text, "Ann");
   view->avatarclicked("3");
   name->setText("Cleo");
   view->doneButton();

@@ -63,7 +63,7 @@ TEST_F(Commands, NextOnTheLastLevelOpensTheMenu) {
     gm().Gameplay_Buttons("next");
     seconds(1.1f);
     EXPECT_EQ(app->world.sceneName(), "MainMenu");
-    EXPECT_EQ(Mainmenu::lvlnumber, level);
+    EXPECT_EQ(Mainmenu::lvlnumber, 30) << "a level past the last one races as the last";
     EXPECT_EQ(app->world.timeScale(), 1.0f);
   }
 }
@@ -194,6 +194,7 @@ TEST_F(Commands, PendingStopIsDroppedByResume) {
 TEST_F(Commands, SkipFromTimeLevelTwelveOpensTheNextLevel) {
   makeApp();
   app->prefs->setInt("levelstime", 11);
+  app->prefs->setInt("coins", 150000);  // above the menu's top-up, so the menu leaves it
   drive(kTime, 12);
   ASSERT_TRUE(click(gm().Gameplay_panel, "SkipButton"));
   EXPECT_TRUE(shown(gm().skiplevelpanel));

@@ -16,6 +16,9 @@ TEST_F(RaceSetup, ObjectiveAndFinishFollowModeAndLevel) {
       {kTime, 16, "\n\ncover 7KM in given time", 7000},  {kTime, 30, "\n\ncover 14KM in given time", 14000},
       {kTime, 2, "\n\ncover 3.5KM in given time", 3500}, {kFuel, 30, "\n\ncover 90KM with given fuel", 90000},
       {kFuel, 1, "\n\ncover 3KM with given fuel", 3000},
+      // Outside 1..30 the level modes race the nearest level, never a finish under the start.
+      {kFuel, 0, "\n\ncover 3KM with given fuel", 3000}, {kTime, 0, "\n\ncover 3KM in given time", 3000},
+      {kTime, 31, "\n\ncover 14KM in given time", 14000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);

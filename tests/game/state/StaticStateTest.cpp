@@ -20,14 +20,16 @@ TEST_F(SavedState, EveryCrossSceneStaticStartsAtZeroInAFreshRun) {
   Mainmenu::LastselectedCar = 4;
   Mainmenu::iswvforcoins = Mainmenu::iswvforlvlskip = Mainmenu::iswvforcar2 = true;
   GameManagerGP::gamestarted = GameManagerGP::iswvforfinishedtime = GameManagerGP::iswvforfinishedfuel = true;
-  GameManagerGP::iswvforfinishedlife = GameManagerGP::iswvfordoublereward = GameManagerGP::iswvforskiplvlreward = true;
+  GameManagerGP::iswvforfinishedlife = GameManagerGP::iswvfordoublereward =
+      GameManagerGP::iswvforskiplvlreward = true;
   app.reset();
   makeApp();
   EXPECT_EQ(Mainmenu::lvlnumber, 0);
   EXPECT_EQ(Mainmenu::OnDisplayCar, 0);
   EXPECT_EQ(Mainmenu::LastselectedCar, 0);
   EXPECT_FALSE(Mainmenu::iswvforcoins || Mainmenu::iswvforlvlskip || Mainmenu::iswvforcar2);
-  EXPECT_FALSE(GameManagerGP::gamestarted || GameManagerGP::iswvforfinishedtime || GameManagerGP::iswvforfinishedfuel);
+  EXPECT_FALSE(GameManagerGP::gamestarted || GameManagerGP::iswvforfinishedtime ||
+               GameManagerGP::iswvforfinishedfuel);
   EXPECT_FALSE(GameManagerGP::iswvforfinishedlife || GameManagerGP::iswvfordoublereward ||
                GameManagerGP::iswvforskiplvlreward);
   EXPECT_EQ(Nib_Timer::Count, 0.0f);
@@ -54,9 +56,9 @@ TEST_F(SavedState, StaticsAreListedUnderTheirClassNames) {
   for (const char* expected :
        {"Mainmenu.lvlnumber", "Mainmenu.OnDisplayCar", "Mainmenu.LastselectedCar", "Mainmenu.iswvforcoins",
         "Mainmenu.iswvforlvlskip", "Mainmenu.iswvforcar2", "GameManagerGP.gamestarted",
-        "GameManagerGP.iswvforfinishedtime", "GameManagerGP.iswvforfinishedfuel", "GameManagerGP.iswvforfinishedlife",
-        "GameManagerGP.iswvfordoublereward", "GameManagerGP.iswvforskiplvlreward", "Nib_Timer.Count",
-        "Nib_Timer.startcountdown"})
+        "GameManagerGP.iswvforfinishedtime", "GameManagerGP.iswvforfinishedfuel",
+        "GameManagerGP.iswvforfinishedlife", "GameManagerGP.iswvfordoublereward",
+        "GameManagerGP.iswvforskiplvlreward", "Nib_Timer.Count", "Nib_Timer.startcountdown"})
     EXPECT_NE(std::find(names.seen.begin(), names.seen.end(), expected), names.seen.end()) << expected;
 }
 
@@ -78,7 +80,10 @@ TEST_F(SavedState, KeysReadTheirDefaultsOnAFreshInstall) {
   EXPECT_EQ(readPref(app->world, keys::Env), 0);
   EXPECT_EQ(readPref(app->world, keys::playername), "Player");
   EXPECT_EQ(readPref(app->world, keys::playernameInRace), "");
-  EXPECT_EQ(readPref(app->world, keys::MusicVolpp), 0.0f);
+  // The volumes' first-run values are in place before any scene, so a fresh
+  // install is heard from its first race on.
+  EXPECT_EQ(readPref(app->world, keys::MusicVolpp), 1.0f);
+  EXPECT_EQ(readPref(app->world, keys::musicvalue), 1.0f);
   EXPECT_EQ(keys::unlockName(3), "unlock3");
 }
 
