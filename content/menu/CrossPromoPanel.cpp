@@ -91,7 +91,7 @@ void picture(World& w, GameObject& button, const Promo& p) {
 GameObject& buildCrossPromoPanel(World& w, GameObject& parent, Mainmenu& /*menu*/) {
   GameObject& panel = ui::rect(w, parent, "CrossPromo", {{1, 0}, {1, 0}, {-24, 24}, {300, 190}});
   auto& promo = panel.add<cpsScript>();
-  ui::text(w, panel, "MoreGames", {{0.5f, 1}, {0.5f, 0}, {0, 4}, {300, 30}}, "MORE GAMES", 22.0f,
+  ui::text(w, panel, "MoreGames", {{0.5f, 1}, {0.5f, 0}, {0, 4}, {300, 30}}, "OUR OTHER GAMES", 22.0f,
            Text::Align::Center, ui::kGold)
       .bold = true;
   const Config* config = w.service<Config>();

@@ -89,6 +89,9 @@ GameObject& buildDailyRewardPage(World& w, GameObject& parent, Mainmenu& mm) {
                           22.0f, Text::Align::Center, ui::kRed);
   behind.clip = true;
   rewards.clockBehindNotice = &behind.gameObject();
+  // The balance the claims pay into.
+  if (GameObject* band = card.findChild("TitleBand"))
+    menu::coinPill(w, *band, mm, {{1.0f, 0.5f}, {1.0f, 0.5f}, {-16, 0}, {230, 56}});
   menukit::bandButton(w, card, "BackButton", "BACK", false,
                       menu::command(mm, "dailyrewardback", menukit::hide(*page)));
   page->setActive(false);

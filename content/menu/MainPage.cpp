@@ -24,6 +24,7 @@ void profileCorner(World& w, GameObject& page, Mainmenu& mm) {
   mm.MMavatarname = ui::text(w, corner.gameObject(), "Name", {{0, 0.5f}, {0, 0.5f}, {90, 10}, {230, 40}},
                              "Player", 28.0f, Text::Align::Left);
   mm.MMavatarname->bold = true;
+  mm.MMavatarname->clip = true;  // a long name shrinks, then is cut at the corner's edge
   ui::text(w, corner.gameObject(), "Hint", {{0, 0.5f}, {0, 0.5f}, {90, -20}, {230, 28}}, "edit profile",
            20.0f, Text::Align::Left, menu::kInk);
 }
