@@ -1,7 +1,7 @@
 // The main menu page and the quit confirmation.
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/cameras/cameraFollow.hpp"
 #include "game/misc/autodisable.hpp"
 

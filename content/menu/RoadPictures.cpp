@@ -2,7 +2,7 @@
 
 #include "content/environments/Environment.hpp"
 #include "content/race/PlayerCars.hpp"
-#include "engine/render/PictureCamera.hpp"
+#include "engine/scene/PictureCamera.hpp"
 
 namespace rf {
 

@@ -5,7 +5,7 @@
 #include "content/menu/MenuPages.hpp"
 #include "content/race/PlayerCars.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/cameras/DragMouseOrbitAutomated.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "game/frontend/ShowroomAnimation.hpp"

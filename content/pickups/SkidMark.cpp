@@ -1,6 +1,6 @@
 #include "content/pickups/Pickups.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/player/DestorySkidMark.hpp"
 
 namespace rf {

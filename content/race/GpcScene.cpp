@@ -9,7 +9,7 @@
 #include "engine/config/Config.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/cameras/fCamera.hpp"
 #include "game/player/PlayerMove.hpp"
 #include "game/race/CutSceneCamera.hpp"
@@ -96,7 +96,8 @@ void buildGpcScene(World& w) {
   auto& gm = managerObject.add<GameManagerGP>();
   gm.timerobject = &clock;
   gm.fuelvalues = values.fuelvalues;
-  if (const Config* config = w.service<Config>()) gm.storePageUrl = config->getString("links.storePage", kStorePage);
+  if (const Config* config = w.service<Config>())
+    gm.storePageUrl = config->getString("links.storePage", kStorePage);
   buildTemplates(gm);
   PlayerMove& move = buildPlayer(w, gm, values);
   buildCameras(w, gm, *gm.mainplayer, values);

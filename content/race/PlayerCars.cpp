@@ -4,7 +4,7 @@
 
 #include "content/pickups/Pickups.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/player/BrakeAnimation.hpp"
 #include "game/player/CreateSkidMark.hpp"
 #include "game/player/MyPlayerScript.hpp"

@@ -167,11 +167,13 @@ GameObject& crashEffect(World& w, GameObject& root, const Dimensions& d) {
   return fx;
 }
 
-// The volumes of a traffic car. A "Left" and a "Right" volume lie along each
-// flank, reaching into the neighbouring lane but never over the car's own lane:
-// a car alongside blocks a lane change either way (which also holds for
-// oncoming cars, whose local sides are mirrored), while a car ahead in the same
-// lane, which the front sensor touches, blocks nothing.
+// The volumes of a traffic car. One volume lies along each flank, reaching into
+// the neighbouring lane but never over the car's own lane: "Left" on the car's
+// left, "Right" on its right. A car alongside touches it and may not move
+// towards this car; a car following this one, whose front sensor reaches past
+// its tail, only ever touches the flank on the side it is leaving towards, so
+// it can always move out. An oncoming car swaps the two names when it starts,
+// since the lanes count sides across the road, not from the driver's seat.
 void volumes(World& w, GameObject& root, const Dimensions& d) {
   const float h = d.height, l = d.length;
   Collider& body = root.add<Collider>();
@@ -182,8 +184,8 @@ void volumes(World& w, GameObject& root, const Dimensions& d) {
   front.add<FrontCollider>();
   kit::volume(w, root, "CloseCall", "closecall", {d.width + 4.0f, h, l + 2.0f}, {0, h * 0.5f, 0});
   for (float side : {-1.0f, 1.0f})
-    for (const char* name : {"Left", "Right"})
-      kit::volume(w, root, name, "Untagged", {3.0f, h, l}, {side * (d.width * 0.5f + 1.55f), h * 0.5f, 0});
+    kit::volume(w, root, side < 0 ? "Left" : "Right", "Untagged", {3.0f, h, l},
+                {side * (d.width * 0.5f + 1.55f), h * 0.5f, 0});
 }
 
 GameObject& buildVehicle(World& w, const Spec& spec, int index) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 
 namespace rf {
 

@@ -8,7 +8,7 @@
 
 #include "engine/render/FontAtlas.hpp"
 #include "engine/render/Particles.hpp"
-#include "engine/render/PictureCamera.hpp"
+#include "engine/scene/PictureCamera.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/UiPainter.hpp"
 #include "engine/render/UiRenderer.hpp"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/PictureCamera.hpp"
+#include "engine/scene/PictureCamera.hpp"
 
 namespace rf {
 

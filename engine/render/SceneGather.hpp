@@ -3,7 +3,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/render/MeshBuilder.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 
 namespace rf {
 

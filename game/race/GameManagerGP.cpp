@@ -229,7 +229,13 @@ void GameManagerGP::exposeHandlers() {
   expose("GiveskipLevelReward", [this] { GiveskipLevelReward(); });
   expose("playgp", [this] { playgp(); });
   expose("playmm", [this] { playmm(); });
-  exposeCommand("Gameplay_Buttons", [this](const std::string& word) { Gameplay_Buttons(word); });
+  exposeCommand(
+      "Gameplay_Buttons", [this](const std::string& word) { Gameplay_Buttons(word); },
+      [this](std::string_view word) {
+        for (const CommandRow& row : commands_)
+          if (row.word == word) return true;
+        return false;
+      });
 }
 
 }  // namespace rf

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "engine/ui/Ui.hpp"
 
 namespace rf {

@@ -85,12 +85,26 @@ void Car_Traffic_Script::onStarted() {
   moveup = false;
   if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic += 1;
   // Cars going the player's way have yaw 0, oncoming ones 180.
-  if (transform().localEuler().y < 180.0f) invokeRepeating("ResetSpeedRepeat", 5.0f, 8.0f);
+  const bool oncoming = transform().localEuler().y >= 180.0f;
+  if (!oncoming) invokeRepeating("ResetSpeedRepeat", 5.0f, 8.0f);
   if (isCar)
     wheelRotationSpeed = 6.0f;
   else if (isBus)
     wheelRotationSpeed = 5.0f;
   CheckLane();
+  if (oncoming) nameFlanksAcrossTheRoad();
+}
+
+// The lanes run from low x ("left") to high x across the road whichever way a car
+// drives, so an oncoming car's own left flank is the road's right side of it.
+void Car_Traffic_Script::nameFlanksAcrossTheRoad() {
+  for (Transform* child : transform().children()) {
+    GameObject& flank = child->gameObject();
+    if (flank.name() == "Left")
+      flank.setName("Right");
+    else if (flank.name() == "Right")
+      flank.setName("Left");
+  }
 }
 
 void Car_Traffic_Script::CheckLane() {
@@ -213,8 +227,9 @@ void Car_Traffic_Script::IndicatorOff() {
     left->setActive(false);
 }
 
-// A "Left" object beside the car blocks a move towards higher x, a "Right" one
-// towards lower x; the player's car blocks both.
+// A "Left" flank of a car beside this one (this car is on that car's left, so
+// that car is on its right) blocks a move towards higher x, a "Right" flank a
+// move towards lower x; the player's car blocks both.
 void Car_Traffic_Script::sideContact(const Collider& other, bool blocked) {
   const GameObject& o = other.gameObject();
   const bool player = o.compareTag("Player");

@@ -67,6 +67,7 @@ class Car_Traffic_Script : public Behaviour {
   void flyOff();
   bool shouldBeRemoved() const;
   void sideContact(const Collider& other, bool blocked);
+  void nameFlanksAcrossTheRoad();
   PlayerMove* playerMove() const;
 
   float orignalSpeed = 0.0f;

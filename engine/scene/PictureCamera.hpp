@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 
 namespace rf {
 
