@@ -30,6 +30,7 @@ class GlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
+  int windowedW_ = 0, windowedH_ = 0;  // the size to come back to from fullscreen
 };
 
 }  // namespace rf
