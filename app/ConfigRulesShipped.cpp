@@ -7,8 +7,8 @@ namespace {
 using Kind = ConfigRule::Kind;
 
 constexpr int kLevels = 30;
-const char* const kButtons[] = {"LeftButton", "RightButton", "BrakeButton",
-                                "HornButton", "PauseButton", "BackButton"};
+const char* const kButtons[] = {"LeftButton",  "RightButton", "BrakeButton", "HornButton",
+                                "PauseButton", "BackButton",  "QuitButton"};
 
 void raceRules(ConfigRules& r) {
   // Speed units; the car gains speed up to 150 on its own, so a start above it means nothing.

@@ -17,7 +17,8 @@ struct Default {
   std::vector<std::string> pad;
 };
 
-// The HUD's buttons as the race names them, and the page's back button.
+// The HUD's buttons as the race names them, the pages' back button, and the
+// main menu's quit button.
 const std::vector<Default>& defaults() {
   static const std::vector<Default> d = {
       {"LeftButton", {"Left", "A"}, {"dpleft", "leftx-"}},
@@ -26,6 +27,7 @@ const std::vector<Default>& defaults() {
       {"HornButton", {"H"}, {"leftshoulder", "rightshoulder"}},
       {"PauseButton", {"Escape", "P"}, {"start"}},
       {"BackButton", {"Escape", "Backspace"}, {"b"}},
+      {"QuitButton", {"Escape"}, {"b"}},  // the menu's first page has no way back: it asks to quit
   };
   return d;
 }

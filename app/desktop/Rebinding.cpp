@@ -20,9 +20,10 @@ struct Known {
   bool page;  // acts on the menu pages rather than in the race
 };
 const Known kKnown[] = {
-    {"LeftButton", "Steer left", false}, {"RightButton", "Steer right", false},
-    {"BrakeButton", "Brake", false},     {"HornButton", "Horn", false},
-    {"PauseButton", "Pause", false},     {"BackButton", "Back (pages)", true},
+    {"LeftButton", "Steer left", false},      {"RightButton", "Steer right", false},
+    {"BrakeButton", "Brake", false},          {"HornButton", "Horn", false},
+    {"PauseButton", "Pause", false},          {"BackButton", "Back (pages)", true},
+    {"QuitButton", "Quit (main page)", true},
 };
 
 const Known* known(const std::string& button) {

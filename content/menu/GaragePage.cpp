@@ -75,7 +75,6 @@ GameObject& notEnough(World& w, GameObject& page, Mainmenu& mm) {
 void buildGaragePage(World& w, GameObject& canvas, Mainmenu& mm) {
   GameObject& page =
       menu::titledPage(w, canvas, "CarSelectionPanel", "GARAGE", command(mm, "carselectionback"));
-  page.get<Image>()->color = Vec4(0.0f);  // the showroom shows through; the page still takes the pointer
   mm.CarSelection_panel = &page;
   menu::coinPill(w, page, mm, {{1, 1}, {1, 1}, {-24, -16}, {250, 60}});
   Button& free = ui::button(w, page, "MoreCoinsButton", {{1, 1}, {1, 1}, {-290, -14}, {170, 64}}, ui::kBlue,

@@ -28,11 +28,9 @@ void levelButton(World& w, GameObject& grid, Mainmenu& mm, int level) {
                    if (target) target->LevelsSelection(level);
                  });
   GameObject& o = b.gameObject();
-  Image& lock =
-      ui::image(w, o, "LockMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, {0, 0, 0, 0.45f}, "", 16);
+  Image& lock = ui::image(w, o, "LockMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, Vec4(0.0f), "", 16);
   ui::image(w, lock.gameObject(), "Icon", {{1, 1}, {1, 1}, {-8, -8}, {30, 30}}, menu::kInk, "lock", 0);
-  Image& next =
-      ui::image(w, o, "NextMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, {0, 0, 0, 0.3f}, "", 16);
+  Image& next = ui::image(w, o, "NextMark", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, Vec4(0.0f), "", 16);
   ui::image(w, next.gameObject(), "Icon", {{1, 1}, {1, 1}, {-8, -8}, {34, 34}}, ui::kGold, "video", 0);
   ui::text(w, o, "Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell}, std::to_string(level), 40.0f).bold =
       true;
@@ -41,6 +39,9 @@ void levelButton(World& w, GameObject& grid, Mainmenu& mm, int level) {
 GameObject& gridPage(World& w, GameObject& canvas, Mainmenu& mm, const char* name, const char* title,
                      ObjRef& gridField, Ref<Scrollbar>& scrollbarField) {
   GameObject& page = menu::titledPage(w, canvas, name, title, command(mm, "levelsback"));
+  // One backing panel under the grid: locked buttons are drawn see-through.
+  ui::image(w, page, "GridPanel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {10, kGridY}, {1080, 470}}, menu::kPanel, "",
+            22);
   GameObject& grid = ui::rect(w, page, "Levels", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-20, kGridY}, {960, 440}});
   for (int level = 1; level <= Mainmenu::kLevelCount; ++level) levelButton(w, grid, mm, level);
 

@@ -60,9 +60,6 @@ void buildMainPage(World& w, GameObject& canvas, Mainmenu& mm, const LaterPageOb
   GameObject& page = ui::stretched(w, canvas, "MainMenuPanel");
   mm.Mainmenu_panel = &page;
   heroCamera(w, page);
-  // A soft shade behind the left column keeps its buttons readable over the showroom.
-  ui::image(w, page, "Shade", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {520, 2000}}, {0.02f, 0.03f, 0.07f, 0.55f}, "",
-            0);
   profileCorner(w, page, mm);
   menu::coinPill(w, page, mm, {{1, 1}, {1, 1}, {-24, -24}, {250, 60}});
   if (later.dailyReward)

@@ -10,7 +10,9 @@ GameObject& titledPage(World& w, GameObject& canvas, const std::string& name, co
                        const std::function<void()>& back, bool opaque) {
   GameObject& page = ui::stretched(w, canvas, name);
   auto& dim = page.add<Image>();
-  dim.color = opaque ? kCover : Vec4(0.02f, 0.03f, 0.06f, 0.55f);
+  // Over the showroom the page is clear (a full-screen blend costs as much as
+  // the 3D view); it still takes the pointer, so nothing beneath is pressed.
+  dim.color = opaque ? kCover : Vec4(0.0f);
   dim.raycastTarget = true;
   Image& bar =
       ui::image(w, page, "TitleBar", {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, 0}, {4000, 92}}, kPanel, "", 0);

@@ -25,7 +25,7 @@ inline std::function<void()> showing(GameObject& page, bool shown) {
 }
 
 // The menu's palette: deep night blue panels, a warm accent.
-inline constexpr Vec4 kPanel{0.07f, 0.09f, 0.15f, 0.92f};
+inline constexpr Vec4 kPanel{0.07f, 0.09f, 0.15f, 1.0f};
 inline constexpr Vec4 kPanelLight{0.13f, 0.16f, 0.25f, 0.95f};
 inline constexpr Vec4 kMuted{0.3f, 0.33f, 0.42f, 1.0f};
 inline constexpr Vec4 kInk{0.65f, 0.7f, 0.82f, 1.0f};

@@ -10,7 +10,7 @@ namespace {
 
 // Each road lies this far along x from the last, well beyond the showroom's far clip.
 constexpr float kRoadSpacing = 5000.0f;
-constexpr int kSegments = 3;
+constexpr int kSegments = 2;
 constexpr float kSegmentLength = 128.0f;
 
 EnvironmentContent environment(int env) {
@@ -27,7 +27,8 @@ Vec3 ambientOf(int env) {
 void addRoadPicture(World& w, GameObject& frame, int env) {
   const EnvironmentContent content = environment(env);
   const Vec3 origin{kRoadSpacing * static_cast<float>(env + 1), 0.0f, 0.0f};
-  GameObject& road = w.create("PictureRoad" + std::to_string(env));
+  // Under the frame, so the road is walked by the renderer only while its picture shows.
+  GameObject& road = w.create("PictureRoad" + std::to_string(env), &frame);
   road.transform().setPosition(origin);
   const std::vector<Template>& set = content.plainSets.front();
   for (int i = 0; i < kSegments; ++i) {
@@ -45,9 +46,10 @@ void addRoadPicture(World& w, GameObject& frame, int env) {
   eye.transform().setEuler({16.0f, -28.0f, 0.0f});
   auto& camera = eye.add<Camera>();
   camera.fieldOfView = 50.0f;
-  camera.farClip = 300.0f;
+  camera.farClip = 220.0f;
   auto& picture = eye.add<PictureCamera>();
   picture.frame = ObjRef(frame);
+  picture.subject = ObjRef(road);
   content.sky.applyTo(picture.look);
   picture.look.ambient = ambientOf(env);
   picture.look.bendEnabled = false;

@@ -44,13 +44,10 @@ Material plain(Vec3 rgb) {
 
 void stage(World& w) {
   GameObject& root = w.create("Showroom");
+  // Plain surfaces: the floor and the turntable fill most of the screen.
   Material floor = plain({0.08f, 0.09f, 0.13f});
-  floor.pattern = Pattern::Noise;
-  floor.patternColor = {0.12f, 0.13f, 0.18f, 1};
   solid(w, &root, "Floor", Shape::Plane, {80, 1, 80}, {0, 0, 0}, floor);
   Material disc = plain({0.2f, 0.22f, 0.3f});
-  disc.pattern = Pattern::Stripes;
-  disc.patternColor = {0.26f, 0.28f, 0.38f, 1};
   solid(w, &root, "Turntable", Shape::Cylinder, {8.6f, 0.16f, 8.6f}, {0, 0.08f, 0}, disc)
       .get<MeshRenderer>()
       ->segments = 40;

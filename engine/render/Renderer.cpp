@@ -127,7 +127,7 @@ void Renderer::drawPictures(const World& world, Vec2 drawable, int textureQualit
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gatherSceneFrom(world, camera, picture->look, r.w / r.h, m.view);
+    gatherSceneFrom(world, camera, picture->look, r.w / r.h, m.view, picture->subject.get());
     m.scene.beginFrame(m.view, picture->look, textureQuality);
     m.scene.drawOpaque(m.view);
     m.scene.drawSky(m.view, picture->look);

@@ -144,7 +144,7 @@ void gatherScene(const World& world, const RenderSettings& settings, float aspec
 }
 
 void gatherSceneFrom(const World& world, const Camera* cam, const RenderSettings& settings, float aspect,
-                     SceneView& out) {
+                     SceneView& out, const GameObject* only) {
   out.items.clear();
   out.emitters.clear();
   out.culled = 0;
@@ -153,6 +153,11 @@ void gatherSceneFrom(const World& world, const Camera* cam, const RenderSettings
   out.camera = cameraView(*cam, aspect);
   findLight(world, out);
   Walker w{settings, out, frustumPlanes(out.camera.viewProjection), settings.bendEnabled};
+  if (only) {
+    const GameObject* parent = only->parent();
+    w.visit(*only, parent ? parent->transform().worldMatrix() : Mat4(1.0f));
+    return;
+  }
   for (const auto& o : world.objects())
     if (!o->parent() && o->activeSelf() && !o->isDestroyed()) w.visit(*o, Mat4(1.0f));
 }

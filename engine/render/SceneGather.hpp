@@ -66,8 +66,9 @@ int zDivisionsFor(float worldLengthAlongZ);
 // Walks the active objects once, computing world matrices top-down, and keeps
 // the mesh instances inside the camera's view (bent like the shader bends them).
 void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out);
-// The same from a given camera (none: nothing is gathered).
+// The same from a given camera (none: nothing is gathered), and only of the
+// tree under `only` when it is given.
 void gatherSceneFrom(const World& world, const Camera* camera, const RenderSettings& settings, float aspect,
-                     SceneView& out);
+                     SceneView& out, const GameObject* only = nullptr);
 
 }  // namespace rf

@@ -13,6 +13,7 @@ class PictureCamera : public Component {
  public:
   std::string_view typeName() const override { return "PictureCamera"; }
   ObjRef frame;
+  ObjRef subject;  // when set, only this object and what lies under it is drawn
   RenderSettings look;
 };
 

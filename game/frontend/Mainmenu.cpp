@@ -20,6 +20,7 @@ Ref<Mainmenu> Mainmenu::instance;
 bool Mainmenu::iswvforcoins = false;
 bool Mainmenu::iswvforlvlskip = false;
 bool Mainmenu::iswvforcar2 = false;
+bool Mainmenu::carChoiceRestored = false;
 
 namespace {
 
@@ -31,7 +32,10 @@ const bool registered = [] {
   StaticState::add("Mainmenu.iswvforcoins", Mainmenu::iswvforcoins);
   StaticState::add("Mainmenu.iswvforlvlskip", Mainmenu::iswvforlvlskip);
   StaticState::add("Mainmenu.iswvforcar2", Mainmenu::iswvforcar2);
-  StaticState::addReset([] { Mainmenu::instance = nullptr; });
+  StaticState::addReset([] {
+    Mainmenu::instance = nullptr;
+    Mainmenu::carChoiceRestored = false;
+  });
   return true;
 }();
 
@@ -114,12 +118,23 @@ Sequence Mainmenu::mystartfunction() {
     setAnimations(false);
     openLevelGrid(readPref(world(), keys::Mode));
   }
+  restoreCarChoice();
   OnDisplayCar = std::clamp(LastselectedCar, 0, kCarCount - 1);
   showOnlyCar(OnDisplayCar);
   setActive(UnlockMessage, false);
   if (buytext) buytext->gameObject().setActive(false);
   setActive(playbutton, true);
   showProfile();
+}
+
+// The confirmed car used to live only for a run of the program, so every
+// restart quietly put the player back in car 0, bought cars or not. The first
+// menu start of a run takes the stored choice back, if that car is unlocked.
+void Mainmenu::restoreCarChoice() {
+  if (carChoiceRestored) return;
+  carChoiceRestored = true;
+  const int stored = readPref(world(), keys::selectedcar);
+  if (stored > 0 && stored < kCarCount && !carLocked(stored)) LastselectedCar = stored;
 }
 
 // Straight back to where the player picks the next level (or road, in free mode).

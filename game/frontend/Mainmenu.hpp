@@ -27,6 +27,8 @@ class Mainmenu : public Behaviour {
   static bool iswvforcoins;
   static bool iswvforlvlskip;
   static bool iswvforcar2;
+  // The stored car choice was read this run (the static choice starts at car 0 every run).
+  static bool carChoiceRestored;
 
   static constexpr int kCarCount = 6;
   static constexpr int kLevelCount = 30;
@@ -135,6 +137,7 @@ class Mainmenu : public Behaviour {
   void showNamePlaceholder();
   void openLevelGrid(int mode);
   void showOnlyCar(int car);
+  void restoreCarChoice();
 
   // Shared steps of the command table.
   void garageShow();

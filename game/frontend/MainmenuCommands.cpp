@@ -193,6 +193,7 @@ void Mainmenu::buildCommandTable() {
          setActive(CarSelection_panel, false);
          carRefresh(false);
          LastselectedCar = OnDisplayCar;
+         writePref(world(), keys::selectedcar, LastselectedCar);
        },
        "NextButton_clicked"},
       {"notenoughback", [this] { setActive(notenough_panel, false); }},

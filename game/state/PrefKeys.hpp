@@ -58,6 +58,9 @@ inline constexpr IntKey framecap{"framecap"};      // frames per second; 0 the d
 inline constexpr IntKey texturequality{"texturequality", -1};  // 0 full, 1 half, 2 quarter; -1 by memory
 inline constexpr IntKey uiscale{"uiscale", 100};               // percent, 90..150
 
+// The car index last confirmed in the garage, so a restart shows and races it again.
+inline constexpr IntKey selectedcar{"selectedcar"};
+
 // "unlock1" .. "unlock5": 1 when car k is unlocked. Car 0 has no key.
 inline std::string unlockName(int car) { return "unlock" + std::to_string(car); }
 

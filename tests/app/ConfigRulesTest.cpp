@@ -76,7 +76,7 @@ TEST(ShippedConfig, APlayersFileIsCheckedValueByValue) {
       {"[raec]\nmaxSpeed = 70\n", "user.toml:1: unknown section 'raec'; ignored",
        [](const Config& c) { return !c.has("raec"); }},
       {"[input.keys]\nJumpButton = [\"J\"]\n", "user.toml:2: unknown key 'input.keys.JumpButton'",
-       [](const Config& c) { return c.keysOf("input.keys").size() == 6; }},
+       [](const Config& c) { return c.keysOf("input.keys").size() == 7; }},
       {"[autopilot]\nonComplete = \"dance\"\n",
        "'autopilot.onComplete' is not one of next, restart, home, stop",
        [](const Config& c) { return c.getString("autopilot.onComplete", "") == "stop"; }},

@@ -124,5 +124,80 @@ TEST(MenuFlow, EveryModeReachesItsRaceThroughGarageModeRoadAndLevel) {
   }
 }
 
+// A player's first day, with nothing but the buttons: the notice, every page
+// and back, a car bought, a level of each mode; then a restart.
+TEST(MenuFlow, AFreshInstallPlaysEveryModeAndARestartKeepsProgressUnlocksAndTheCar) {
+  const char* const kRace =
+      "wait 4.5\n"  // the loading cover, then the race scene
+      "wait 1.5\n"
+      "button GameManagerGP start\n"
+      "wait 11\n";
+  const std::string script =
+      std::string(
+          "wait 3.5\n"
+          "press AcceptButton\n"
+          "wait 10.8\n"
+          "press BackButton\n"  // the profile page opens by itself until closed, which saves it
+          "press SettingsButton\n"
+          "press BackButton\n"
+          "press DailyRewardButton\n"
+          "press BackButton\n"
+          "press QuitButton\n"
+          "press BackButton\n"
+          "press PlayButton\n"
+          "press NextCarButton\n"
+          "press BuyButton\n"
+          "press SelectButton\n"
+          "press BackButton\n"  // mode choice back to the garage
+          "press SelectButton\n"
+          "press TimeModeButton\n"
+          "press BackButton\n"
+          "press TimeModeButton\n"
+          "press DesertButton\n"
+          "press BackButton\n"
+          "press DesertButton\n"
+          "press Level1\n") +
+      kRace +
+      "call GameManagerGP.LevelCompletedFun\n"
+      "button GameManagerGP home\n"
+      "wait 2.5\n"
+      "dump time.json\n"
+      "press PlayButton\n"
+      "press SelectButton\n"
+      "press FuelModeButton\n"
+      "press SnowButton\n"
+      "press Level1\n" +
+      kRace +
+      "call GameManagerGP.LevelCompletedFun\n"
+      "button GameManagerGP home\n"
+      "wait 2.5\n"
+      "press PlayButton\n"
+      "press SelectButton\n"
+      "press FreeModeButton\n"
+      "press CityButton\n"
+      "wait 4.5\n"
+      "dump free.json\n";
+  GameRun game;
+  game.script(script);
+  const Json time = game.dump("time.json");
+  EXPECT_EQ(at(time, "/scene"), "MainMenu");
+  EXPECT_EQ(at(time, "/prefs/levelstime"), 1);
+  EXPECT_EQ(at(time, "/prefs/unlock1"), 1);
+  EXPECT_GT(at(time, "/prefs/coins").get<int>(), 100000 - 15000) << "the level paid its reward";
+  const Json free = game.dump("free.json");
+  EXPECT_EQ(at(free, "/scene"), "GPC");
+  EXPECT_EQ(at(free, "/prefs/Mode"), 2);
+  EXPECT_EQ(at(free, "/prefs/levelsfuel"), 1);
+  EXPECT_EQ(at(free, "/statics/Mainmenu.OnDisplayCar"), 1);
+
+  game.script("wait 1.2\ndump restart.json\n", {"--scene", "MainMenu"});
+  const Json restart = game.dump("restart.json");
+  EXPECT_EQ(at(restart, "/prefs/levelstime"), 1);
+  EXPECT_EQ(at(restart, "/prefs/levelsfuel"), 1);
+  EXPECT_EQ(at(restart, "/prefs/unlock1"), 1);
+  EXPECT_EQ(at(restart, "/statics/Mainmenu.OnDisplayCar"), 1);
+  EXPECT_EQ(at(restart, "/statics/Mainmenu.LastselectedCar"), 1);
+}
+
 }  // namespace
 }  // namespace rf::test

@@ -1,4 +1,5 @@
 #include "UiFixture.hpp"
+#include "engine/core/Behaviour.hpp"
 
 namespace rf {
 namespace {
@@ -66,6 +67,24 @@ TEST_F(Pointers, InactiveAndNonInteractableButtons) {
   group.setActive(false);  // a hidden parent hides its buttons
   EXPECT_EQ(ui.buttonAt({100, 100}), &below);
   EXPECT_EQ(ui.visibleButtons(), std::vector<Button*>{&below});
+}
+
+// Keys reach what the pointer could: a shown full-screen page that catches
+// pointers hides the buttons beneath it from keys too, while a smaller panel does not.
+TEST_F(Pointers, AFullScreenPageKeepsKeysFromThePagesBeneathIt) {
+  Button& below = makeButton(*canvas, "below", {0, 0, 200, 200});
+  GameObject& card = makePanel(*canvas, "card", {100, 100, 400, 400});
+  EXPECT_EQ(ui.visibleButtons(), std::vector<Button*>{&below});
+  GameObject& page = makePanel(*canvas, "page", {0, 0, 1280, 720});
+  Button& onPage = makeButton(page, "onPage", {500, 500, 100, 100});
+  Button& after = makeButton(*canvas, "after", {900, 0, 100, 100});
+  EXPECT_EQ(ui.visibleButtons(), (std::vector<Button*>{&onPage, &after}));
+  page.get<Image>()->raycastTarget = false;  // a backdrop that lets pointers through lets keys through
+  EXPECT_EQ(ui.visibleButtons(), (std::vector<Button*>{&below, &onPage, &after}));
+  page.get<Image>()->raycastTarget = true;
+  page.setActive(false);
+  EXPECT_EQ(ui.visibleButtons(), (std::vector<Button*>{&below, &after}));
+  (void)card;
 }
 
 // ---------------------------------------------------------------- press, release, click
@@ -258,6 +277,58 @@ TEST_F(Pointers, ScrollbarRunsBottomToTopAndCentresItsHandle) {
   ui.pointerDown(0, {1205, 300});
   frame();
   EXPECT_FLOAT_EQ(bar.value(), 0.25f);
+}
+
+}  // namespace
+}  // namespace rf
+
+namespace rf {
+namespace {
+
+// What the primary pointer did, as a behaviour reads it in its physics step.
+class AxesProbe : public Behaviour {
+ public:
+  std::vector<PointerAxes> seen;
+  void onPhysicsStep() override { seen.push_back(world().service<UiSystem>()->pointerAxes()); }
+};
+
+class PointerAxesTest : public rf::test::UiFixture {};
+
+TEST_F(PointerAxesTest, EdgesAndMotionCountOnceForTheFirstPhysicsStepAfterThem) {
+  AxesProbe& probe = world.create("probe").add<AxesProbe>();
+  frame();
+  probe.seen.clear();
+  ui.pointerDown(0, {100, 100});
+  ui.pointerMove(0, {130, 80});  // right and up
+  ui.scroll(2.0f);
+  world.frame(0.05f);  // several physics steps in this frame
+  ASSERT_GE(probe.seen.size(), 2u);
+  EXPECT_TRUE(probe.seen[0].pressed && probe.seen[0].held);
+  EXPECT_FLOAT_EQ(probe.seen[0].mouseX(), 3.0f);
+  EXPECT_FLOAT_EQ(probe.seen[0].mouseY(), 2.0f);
+  EXPECT_FLOAT_EQ(probe.seen[0].scrollWheel(), 0.2f);
+  EXPECT_FALSE(probe.seen[1].pressed);
+  EXPECT_TRUE(probe.seen[1].held);
+  EXPECT_EQ(probe.seen[1].motion, Vec2(0.0f));
+  EXPECT_EQ(probe.seen[1].notches, 0.0f);
+  ui.pointerUp(0, {130, 80});
+  world.frame(0.02f);
+  EXPECT_TRUE(probe.seen.back().released);
+  EXPECT_FALSE(probe.seen.back().held);
+}
+
+TEST_F(PointerAxesTest, HoldingAWidgetIsASelectionAndAPanelIsNot) {
+  makeButton(*canvas, "b", {0, 0, 200, 200});
+  makePanel(*canvas, "panel", {400, 0, 200, 200});
+  ui.pointerDown(0, {100, 100});
+  frame();
+  EXPECT_TRUE(ui.hasSelection());
+  ui.pointerUp(0, {100, 100});
+  frame();
+  EXPECT_FALSE(ui.hasSelection());
+  ui.pointerDown(0, {500, 100});
+  frame();
+  EXPECT_FALSE(ui.hasSelection());
 }
 
 }  // namespace

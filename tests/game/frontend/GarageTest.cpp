@@ -1,6 +1,7 @@
 // Browsing the garage, locks and prices, buying, and the garage's videos.
 #include "MenuFixture.hpp"
 #include "engine/automation/Services.hpp"
+#include "game/state/PrefKeys.hpp"
 
 namespace rf::test {
 namespace {
@@ -115,11 +116,32 @@ TEST_F(GarageTest, TheConfirmedCarIsShownAgainAtTheNextMenuStart) {
   for (int i = 0; i < 3; ++i) send("carnext");
   send("carselectionplay");
   EXPECT_EQ(Mainmenu::LastselectedCar, 3);
+  EXPECT_EQ(pref("selectedcar"), 3);
   EXPECT_EQ(count("NextButton_clicked"), 1);
   send("carselectionback");  // not a command of the mode page: nothing changes
   openMenu();
   EXPECT_EQ(Mainmenu::OnDisplayCar, 3);
   EXPECT_TRUE(mm().Cars[3]->activeSelf());
+}
+
+// A new run of the program starts its statics at car 0; the stored choice
+// brings the confirmed car back, unless that car is locked (a damaged save).
+TEST_F(GarageTest, ARestartShowsTheConfirmedCarIfItIsUnlocked) {
+  const struct {
+    int stored;
+    bool unlocked;
+    int shown;
+  } cases[] = {{3, true, 3}, {3, false, 0}, {9, true, 0}, {0, true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    app = std::make_unique<App>(7, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(),
+                                shippedConfig());
+    app->prefs->setInt("selectedcar", c.stored);
+    if (c.unlocked) app->prefs->setInt(keys::unlockName(c.stored), 1);
+    openMenu();
+    EXPECT_EQ(Mainmenu::OnDisplayCar, c.shown);
+    EXPECT_TRUE(mm().Cars[static_cast<size_t>(c.shown)]->activeSelf());
+  }
 }
 
 TEST_F(GarageTest, VideoRewardsPayFreeCoinsAndUnlockCarOneWhateverCarIsOnShow) {
