@@ -7,7 +7,6 @@
 #include "content/race/RaceDump.hpp"
 #include "content/race/RaceSounds.hpp"
 #include "content/services/GameServices.hpp"
-#include "content/services/GameServices.hpp"
 #include "content/sprites/Sprites.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Sprites.hpp"

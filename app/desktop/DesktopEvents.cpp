@@ -4,6 +4,7 @@
 #include "app/App.hpp"
 #include "app/desktop/ControllerEvents.hpp"
 #include "app/desktop/DesktopSession.hpp"
+#include "game/state/PrefKeys.hpp"
 
 namespace rf {
 
@@ -55,7 +56,11 @@ void DesktopSession::handleKey(const SDL_KeyboardEvent& k, bool down) {
   const SDL_Keycode key = k.keysym.sym;
   const bool altEnter = (key == SDLK_RETURN && (k.keysym.mod & KMOD_ALT));
   if (key == SDLK_F11 || altEnter) {
-    if (down && !k.repeat) window_.toggleFullscreen();
+    if (down && !k.repeat) {
+      window_.toggleFullscreen();
+      // The settings page shows it, and the next launch keeps it.
+      app_.prefs->setInt(keys::windowmode.name, window_.fullscreen() ? 1 : 0);
+    }
     return;
   }
   if (app_.ui.focusedField()) {

@@ -15,6 +15,8 @@
 #include "app/App.hpp"
 #include "app/desktop/FrameStats.hpp"
 #include "app/desktop/SdlPlatform.hpp"
+#include "game/frontend/DisplaySettings.hpp"
+#include "game/state/PrefKeys.hpp"
 
 namespace rf {
 
@@ -37,18 +39,32 @@ double millisecondsSinceProcessStart() {
 
 DesktopSession::DesktopSession(App& app, const DesktopOptions& options) : app_(app), options_(options) {}
 
+DesktopSession::~DesktopSession() { app_.world.provide<ControlSettings>(nullptr); }
+
 bool DesktopSession::setUp() {
   if (!window_.open(options_)) return false;
-  const bool bench = options_.benchFrames > 0;
-  vsyncOn_ = window_.setVsync(options_.vsync && !bench) && options_.vsync && !bench;
   if (!renderer_.init(defaultRegularFont(), defaultBoldFont())) {
     spdlog::error("the renderer cannot start on this OpenGL");
     return false;
   }
   takeOverPlatform();
+  // The player's stored display settings, then what this launch asks for.
+  display::applyStored(app_.world, true);
+  if (options_.fullscreen) sdl_->setFullscreen(true);
+  if (!options_.vsync || options_.benchFrames > 0)
+    sdl_->setVsync(false);
+  else if (!app_.prefs->hasKey(keys::vsync.name))
+    sdl_->setVsync(true);
   audio_.open();
   pads_.openAll();
-  input_ = std::make_unique<InputRouter>(app_.ui, loadBindings(app_.config));
+  // The configuration's bindings, with the changes made on the controls page.
+  InputBindings bindings = loadBindings(app_.config);
+  InputBindings configured = bindings;
+  ControlRebinder::applyStored(bindings, *app_.prefs);
+  input_ = std::make_unique<InputRouter>(app_.ui, std::move(bindings));
+  rebinder_ = std::make_unique<ControlRebinder>(std::move(configured), input_->bindings(), *app_.prefs);
+  input_->setInterceptor([this](const InputRouter::Control& c) { return rebinder_->capture(c); });
+  app_.world.provide<ControlSettings>(rebinder_.get());
   SDL_StopTextInput();  // only while an input field has the focus
   return true;
 }
@@ -56,7 +72,8 @@ bool DesktopSession::setUp() {
 void DesktopSession::takeOverPlatform() {
   // The start scene may already have set these on the headless stand-in.
   const Platform& before = *app_.platform;
-  auto sdl = std::make_unique<SdlPlatform>(window_.sdl(), [this] { pads_.rumble(); });
+  auto sdl = std::make_unique<SdlPlatform>(window_, [this] { pads_.rumble(); });
+  sdl_ = sdl.get();
   sdl->setTargetFrameRate(before.targetFrameRate());
   sdl->setNeverSleep(before.neverSleep());
   sdl->setTextureQuality(before.textureQuality());
@@ -137,10 +154,10 @@ bool DesktopSession::finished(Clock::time_point began) const {
 }
 
 void DesktopSession::capFrame(Clock::time_point start) const {
-  if (options_.benchFrames > 0 || vsyncOn_) return;
+  if (options_.benchFrames > 0 || sdl_->vsyncPacing()) return;
   int fps = app_.platform->targetFrameRate();
   // Vsync was asked for but the driver cannot: pace to the display instead.
-  if (fps <= 0 && options_.vsync) fps = app_.platform->refreshRate();
+  if (fps <= 0 && sdl_->vsync()) fps = app_.platform->refreshRate();
   if (fps <= 0) return;
   std::this_thread::sleep_until(
       start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));

@@ -12,6 +12,7 @@
 #include "app/desktop/Gamepads.hpp"
 #include "app/desktop/GlWindow.hpp"
 #include "app/desktop/InputRouter.hpp"
+#include "app/desktop/Rebinding.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace rf {
@@ -28,6 +29,9 @@ class DesktopSession {
  public:
   using Clock = std::chrono::steady_clock;
   DesktopSession(App& app, const DesktopOptions& options);
+  ~DesktopSession();
+  DesktopSession(const DesktopSession&) = delete;
+  DesktopSession& operator=(const DesktopSession&) = delete;
   int run();
   // One whole frame of `dt` seconds: events, the world, audio, drawing, present.
   void frame(float dt);
@@ -56,8 +60,10 @@ class DesktopSession {
   GlWindow window_;
   Renderer renderer_;
   AudioOut audio_;
+  class SdlPlatform* sdl_ = nullptr;  // the app's platform once the window is open
   Gamepads pads_;
   std::unique_ptr<InputRouter> input_;
+  std::unique_ptr<ControlRebinder> rebinder_;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
   std::vector<std::string> screenshots_;
@@ -71,7 +77,6 @@ class DesktopSession {
     double buildMs = 0, drawMs = 0, totalMs = 0;
   };
   std::vector<SceneLoad> sceneLoads_;
-  bool vsyncOn_ = false;
   bool quit_ = false;
   int frames_ = 0;
   double realTime_ = 0;

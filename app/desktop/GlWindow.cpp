@@ -55,12 +55,18 @@ Vec2 GlWindow::windowSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void GlWindow::toggleFullscreen() {
-  fullscreen_ = !fullscreen_;
-  if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    spdlog::warn("fullscreen toggle failed: {}", SDL_GetError());
-    fullscreen_ = !fullscreen_;
+void GlWindow::toggleFullscreen() { setFullscreen(!fullscreen_); }
+
+void GlWindow::setFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (on) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    spdlog::warn("fullscreen switch failed: {}", SDL_GetError());
+    return;
   }
+  // Without a window manager nothing gives the window its old size back.
+  if (!on && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+  fullscreen_ = on;
 }
 
 bool GlWindow::setVsync(bool on) {

@@ -20,6 +20,7 @@ class GlWindow {
   Vec2 drawableSize() const;  // pixels (larger than the window size on a scaled desktop)
   Vec2 windowSize() const;    // the desktop's units, as mouse events report them
   void toggleFullscreen();
+  void setFullscreen(bool on);  // borderless, at the desktop's resolution
   bool fullscreen() const { return fullscreen_; }
   // Vsync on or off; false when the driver refuses.
   bool setVsync(bool on);
@@ -29,6 +30,7 @@ class GlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
+  int windowedW_ = 0, windowedH_ = 0;  // the size to come back to from fullscreen
 };
 
 }  // namespace rf

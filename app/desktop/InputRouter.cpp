@@ -88,6 +88,7 @@ InputRouter::Nav InputRouter::navOf(const Control& c) {
 }
 
 void InputRouter::controlDown(const Control& c, bool repeat) {
+  if (!repeat && interceptor_ && interceptor_(c)) return;
   onKeys_ = true;
   for (const Hold& h : holds_)
     if (same(h.control, c)) return;  // already holding something (key repeat)

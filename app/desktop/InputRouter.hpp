@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/desktop/Bindings.hpp"
@@ -41,6 +42,13 @@ class InputRouter {
   void frame();
   void padRemoved(int pad);
   const Button* focused() const { return focus_.get(); }
+  // The bindings in use; the controls page changes them while the game runs.
+  InputBindings& bindings() { return bindings_; }
+  // Sees every control going down first; one it returns true for goes no further
+  // (the controls page waiting for a new key).
+  void setInterceptor(std::function<bool(const Control&)> interceptor) {
+    interceptor_ = std::move(interceptor);
+  }
 
   // The button a move from `from` in a direction lands on (nullptr: none that way).
   static Button* neighbour(const UiSystem& ui, const std::vector<Button*>& buttons, const Button* from,
@@ -64,6 +72,7 @@ class InputRouter {
   std::vector<std::pair<int, int>> axisState_;  // (pad * 64 + axis, -1/0/+1)
   Ref<Button> focus_;
   bool onKeys_ = false;  // the player's last input came from keys or a gamepad
+  std::function<bool(const Control&)> interceptor_;
 };
 
 }  // namespace rf

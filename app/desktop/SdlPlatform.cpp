@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "app/desktop/GlWindow.hpp"
 #include "engine/core/WebAddress.hpp"
 
 namespace rf {
@@ -36,7 +37,7 @@ int SdlPlatform::systemMemoryMB() const { return SDL_GetSystemRAM(); }
 
 int SdlPlatform::refreshRate() const {
   SDL_DisplayMode mode{};
-  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  const int display = window_.sdl() ? SDL_GetWindowDisplayIndex(window_.sdl()) : 0;
   if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
     return mode.refresh_rate;
   return 60;  // virtual displays report 0
@@ -50,11 +51,33 @@ void SdlPlatform::setNeverSleep(bool neverSleep) {
     SDL_EnableScreenSaver();
 }
 
-LocalDateTime SdlPlatform::localNow() const {
+namespace {
+
+LocalDateTime realLocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+}  // namespace
+
+LocalDateTime SdlPlatform::localNow() const {
+  if (clockOffset_ == 0) return realLocalNow();
+  return fromEpochSeconds(toEpochSeconds(realLocalNow()) + clockOffset_);
+}
+
+void SdlPlatform::setClock(const LocalDateTime& t) {
+  clockOffset_ = toEpochSeconds(t) - toEpochSeconds(realLocalNow());
+}
+
+void SdlPlatform::setFullscreen(bool on) { window_.setFullscreen(on); }
+
+bool SdlPlatform::fullscreen() const { return window_.fullscreen(); }
+
+void SdlPlatform::setVsync(bool on) {
+  vsyncWanted_ = on;
+  vsyncPacing_ = window_.setVsync(on) && on;
 }
 
 }  // namespace rf

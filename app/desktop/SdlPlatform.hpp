@@ -4,16 +4,16 @@
 
 #include "engine/platform/Platform.hpp"
 
-struct SDL_Window;
-
 namespace rf {
+
+class GlWindow;
 
 // The device facilities of a desktop, through SDL.
 class SdlPlatform : public Platform {
  public:
-  // `window` gives the display for the refresh rate; `rumble` shakes the plugged-in gamepads.
-  SdlPlatform(SDL_Window* window, std::function<void()> rumble)
-      : window_(window), rumble_(std::move(rumble)) {}
+  // `window` gives the display for the refresh rate and takes the window
+  // settings; `rumble` shakes the plugged-in gamepads.
+  SdlPlatform(GlWindow& window, std::function<void()> rumble) : window_(window), rumble_(std::move(rumble)) {}
 
   void openUrl(const std::string& url) override;
   void share(const std::string& text) override;
@@ -29,9 +29,20 @@ class SdlPlatform : public Platform {
   void quit() override { quitRequested_ = true; }
   bool quitRequested() const override { return quitRequested_; }
   LocalDateTime localNow() const override;
+  // The clock runs on from the time set, at the pace of the real one.
+  void setClock(const LocalDateTime& t) override;
+  void setFullscreen(bool on) override;
+  bool fullscreen() const override;
+  void setVsync(bool on) override;
+  bool vsync() const override { return vsyncWanted_; }
+  // Whether the swap interval took: only then does vsync pace the frames.
+  bool vsyncPacing() const { return vsyncPacing_; }
 
  private:
-  SDL_Window* window_;
+  GlWindow& window_;
+  long long clockOffset_ = 0;  // seconds added to the real local time
+  bool vsyncWanted_ = true;
+  bool vsyncPacing_ = false;
   std::function<void()> rumble_;
   int targetFps_ = -1;
   int textureQuality_ = 0;

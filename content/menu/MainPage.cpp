@@ -24,6 +24,7 @@ void profileCorner(World& w, GameObject& page, Mainmenu& mm) {
   mm.MMavatarname = ui::text(w, corner.gameObject(), "Name", {{0, 0.5f}, {0, 0.5f}, {90, 10}, {230, 40}},
                              "Player", 28.0f, Text::Align::Left);
   mm.MMavatarname->bold = true;
+  mm.MMavatarname->clip = true;  // a long name shrinks, then is cut at the corner's edge
   ui::text(w, corner.gameObject(), "Hint", {{0, 0.5f}, {0, 0.5f}, {90, -20}, {230, 28}}, "edit profile",
            20.0f, Text::Align::Left, menu::kInk);
 }
@@ -78,9 +79,7 @@ void buildMainPage(World& w, GameObject& canvas, Mainmenu& mm, const LaterPageOb
              "RATE US", command(mm, "rateus"), 28.0f);
   ui::button(w, page, "MoreGamesButton", column(-200), menu::kPanelLight, "MORE GAMES", command(mm, "more"));
   ui::button(w, page, "QuitButton", column(-285), ui::kRed, "QUIT", command(mm, "quit"));
-  if (later.crossPromo)
-    ui::button(w, page, "PromoButton", {{1, 0}, {1, 0}, {-24, 24}, {250, 64}}, ui::kBlue, "OUR GAMES",
-               menu::showing(*later.crossPromo, true), 26.0f);
+  buildCrossPromoPanel(w, page, mm);
   page.setActive(false);
 }
 

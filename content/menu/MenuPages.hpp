@@ -10,7 +10,6 @@ class Mainmenu;
 // Mainmenu fields it owns. Every page but the main one is built hidden.
 struct LaterPageObjects {
   GameObject* dailyReward = nullptr;
-  GameObject* crossPromo = nullptr;
 };
 void buildMainPage(World& w, GameObject& canvas, Mainmenu& mm, const LaterPageObjects& later);
 void buildQuitPage(World& w, GameObject& canvas, Mainmenu& mm);
@@ -19,6 +18,14 @@ void buildModePage(World& w, GameObject& canvas, Mainmenu& mm);
 void buildEnvironmentPage(World& w, GameObject& canvas, Mainmenu& mm);
 void buildLevelGrids(World& w, GameObject& canvas, Mainmenu& mm);
 void buildMenuCovers(World& w, GameObject& canvas, Mainmenu& mm);
+
+// The daily-reward, profile and settings pages (with the controls page) and
+// the cross-promotion panel, each built hidden under `parent` (the panel
+// shown, on the main page) with the behaviours that run it.
+GameObject& buildDailyRewardPage(World& w, GameObject& parent, Mainmenu& mm);
+GameObject& buildProfilePage(World& w, GameObject& parent, Mainmenu& mm);
+GameObject& buildSettingsPage(World& w, GameObject& parent, Mainmenu& mm);
+GameObject& buildCrossPromoPanel(World& w, GameObject& parent, Mainmenu& mm);
 
 // The 3D showroom behind the pages: floor, turntable, the six cars with their
 // effects, and the camera orbiting the car on show.

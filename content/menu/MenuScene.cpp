@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "content/menu/LaterPages.hpp"
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
 #include "engine/config/Config.hpp"
-#include "game/frontend/Volumecontroller.hpp"
 
 namespace rf {
 
@@ -38,7 +36,6 @@ void buildMenuScene(World& w) {
   GameObject& managerObject = w.create("MenuManager");
   auto& mm = managerObject.add<Mainmenu>();
   sceneValues(w, mm);
-  w.create("VolumeController").add<Volumecontroller>();
   buildShowroom(w, mm);
 
   GameObject& canvas = w.create("MenuCanvas");
@@ -52,7 +49,6 @@ void buildMenuScene(World& w) {
   buildLevelGrids(w, canvas, mm);
   buildSettingsPage(w, canvas, mm);
   later.dailyReward = &buildDailyRewardPage(w, canvas, mm);
-  later.crossPromo = &buildCrossPromoPanel(w, canvas, mm);
   buildProfilePage(w, canvas, mm);
   buildQuitPage(w, canvas, mm);
   buildMenuCovers(w, canvas, mm);

@@ -71,6 +71,55 @@ constexpr Icon kIcons[] = {
   shackle = max(shackle, -q.y - 0.3);
   float hole = min(sdCircle(p - vec2(0.0, -0.28), 0.12), sdBox(p - vec2(0.0, -0.48), vec2(0.05, 0.16), 0.02));
   return vec2(min(body, shackle), hole);)"},
+    // Avatars: the eyes and visors are holes, so the backdrop behind shows through.
+    {"avatarRacer", R"(
+  float shell = min(sdCircle(p - vec2(0.0, 0.08), 0.82), sdBox(p - vec2(0.0, -0.5), vec2(0.7, 0.32), 0.2));
+  float visor = sdBox(p - vec2(0.12, 0.02), vec2(0.58, 0.2), 0.16);
+  float stripe = sdBox(p - vec2(-0.18, 0.55), vec2(0.09, 0.4), 0.03);
+  return vec2(max(shell, -visor), stripe);)"},
+    {"avatarFox", R"(
+  float head = min(sdCircle(p - vec2(0.0, -0.02), 0.6), sdTriangle(p, vec2(-0.6, -0.05), vec2(0.6, -0.05), vec2(0.0, -0.9)));
+  float ears = min(sdTriangle(p, vec2(-0.68, 0.95), vec2(-0.62, 0.15), vec2(-0.12, 0.45)),
+                   sdTriangle(p, vec2(0.68, 0.95), vec2(0.12, 0.45), vec2(0.62, 0.15)));
+  float eyes = min(sdCircle(p - vec2(-0.24, 0.05), 0.085), sdCircle(p - vec2(0.24, 0.05), 0.085));
+  float muzzle = min(sdCircle(p - vec2(-0.28, -0.3), 0.24), sdCircle(p - vec2(0.28, -0.3), 0.24));
+  float nose = sdCircle(p - vec2(0.0, -0.78), 0.09);
+  return vec2(max(min(head, ears), -min(eyes, nose)), -muzzle);)"},
+    {"avatarCat", R"(
+  float head = sdCircle(p - vec2(0.0, -0.12), 0.72);
+  float ears = min(sdTriangle(p, vec2(-0.7, 0.92), vec2(-0.72, 0.15), vec2(-0.15, 0.45)),
+                   sdTriangle(p, vec2(0.7, 0.92), vec2(0.15, 0.45), vec2(0.72, 0.15)));
+  vec2 q = vec2(abs(p.x) - 0.27, p.y + 0.02);
+  float eyes = sdCircle(q * vec2(1.0, 0.6), 0.09);
+  float nose = sdTriangle(p, vec2(-0.09, -0.22), vec2(0.09, -0.22), vec2(0.0, -0.33));
+  float whiskers = min(sdSegment(vec2(abs(p.x), p.y), vec2(0.25, -0.35), vec2(0.75, -0.28), 0.025),
+                       sdSegment(vec2(abs(p.x), p.y), vec2(0.25, -0.42), vec2(0.75, -0.5), 0.025));
+  return vec2(max(min(head, ears), -min(eyes, nose)), whiskers);)"},
+    {"avatarBear", R"(
+  float head = min(sdCircle(p - vec2(0.0, -0.08), 0.7),
+                   min(sdCircle(p - vec2(-0.58, 0.55), 0.27), sdCircle(p - vec2(0.58, 0.55), 0.27)));
+  float innerEars = min(sdCircle(p - vec2(-0.58, 0.55), 0.13), sdCircle(p - vec2(0.58, 0.55), 0.13));
+  float snout = sdCircle((p - vec2(0.0, -0.36)) * vec2(0.85, 1.0), 0.27);
+  float eyes = min(sdCircle(p - vec2(-0.27, 0.06), 0.085), sdCircle(p - vec2(0.27, 0.06), 0.085));
+  float nose = sdCircle((p - vec2(0.0, -0.26)) * vec2(0.8, 1.1), 0.09);
+  return vec2(max(head, -min(eyes, nose)), min(snout, innerEars));)"},
+    {"avatarRobot", R"(
+  float head = sdBox(p - vec2(0.0, -0.12), vec2(0.68, 0.58), 0.14);
+  float antenna = min(sdSegment(p, vec2(0.0, 0.45), vec2(0.0, 0.78), 0.05), sdCircle(p - vec2(0.0, 0.84), 0.11));
+  float ears = sdBox(vec2(abs(p.x), p.y) - vec2(0.78, -0.12), vec2(0.1, 0.2), 0.03);
+  float eyes = min(sdCircle(p - vec2(-0.3, 0.02), 0.15), sdCircle(p - vec2(0.3, 0.02), 0.15));
+  float mouth = sdBox(p - vec2(0.0, -0.42), vec2(0.36, 0.07), 0.03);
+  float grille = max(mouth, abs(fract((p.x + 0.36) * 6.0) - 0.5) * 0.17 - 0.03);
+  return vec2(max(min(min(head, antenna), ears), -min(eyes, grille)), mouth);)"},
+    {"avatarOwl", R"(
+  float body = min(sdCircle(p - vec2(0.0, -0.1), 0.74),
+                   min(sdTriangle(p, vec2(-0.72, 0.85), vec2(-0.62, 0.2), vec2(-0.2, 0.5)),
+                       sdTriangle(p, vec2(0.72, 0.85), vec2(0.2, 0.5), vec2(0.62, 0.2))));
+  float rings = min(sdCircle(p - vec2(-0.3, 0.08), 0.27), sdCircle(p - vec2(0.3, 0.08), 0.27));
+  float pupils = min(sdCircle(p - vec2(-0.3, 0.08), 0.1), sdCircle(p - vec2(0.3, 0.08), 0.1));
+  float beak = sdTriangle(p, vec2(-0.1, -0.12), vec2(0.1, -0.12), vec2(0.0, -0.36));
+  float belly = max(sdCircle(p - vec2(0.0, -0.55), 0.36), -(p.y + 0.3));
+  return vec2(max(body, -pupils), min(min(rings, beak), belly));)"},
 };
 
 }  // namespace

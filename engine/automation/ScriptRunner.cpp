@@ -158,9 +158,9 @@ std::string ScriptRunner::ad(const ScriptCommand& cmd) {
 }
 
 std::string ScriptRunner::clock(const ScriptCommand& cmd) {
-  auto* headless = dynamic_cast<HeadlessPlatform*>(world_.service<Platform>());
-  if (!headless) return "the clock can be set only on the headless platform";
-  headless->setClock(cmd.clock);
+  Platform* platform = world_.service<Platform>();
+  if (!platform) return "this run has no device clock";
+  platform->setClock(cmd.clock);
   return "";
 }
 

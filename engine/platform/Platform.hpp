@@ -29,8 +29,20 @@ class Platform {
   virtual void quit() = 0;
   virtual bool quitRequested() const = 0;
   virtual LocalDateTime localNow() const = 0;
+  // Sets the local clock the game reads from now on; it runs on from there.
+  virtual void setClock(const LocalDateTime& /*t*/) {}
+  // The window: borderless fullscreen or windowed, and vsync. Headless runs
+  // only remember what was asked.
+  virtual void setFullscreen(bool on) { fullscreen_ = on; }
+  virtual bool fullscreen() const { return fullscreen_; }
+  virtual void setVsync(bool on) { vsync_ = on; }
+  virtual bool vsync() const { return vsync_; }
   // The shell advances the clock by the real time of each frame.
   virtual void advanceClock(double /*seconds*/) {}
+
+ private:
+  bool fullscreen_ = false;
+  bool vsync_ = true;
 };
 
 class HeadlessPlatform : public Platform {
@@ -52,7 +64,7 @@ class HeadlessPlatform : public Platform {
   LocalDateTime localNow() const override;
   // Fractions accumulate to the nanosecond; a negative step moves the clock back.
   void advanceClock(double seconds) override;
-  void setClock(const LocalDateTime& t);
+  void setClock(const LocalDateTime& t) override;
 
   std::vector<std::string> urls;
   std::vector<std::string> shares;

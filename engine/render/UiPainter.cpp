@@ -18,6 +18,24 @@ const Vec4 kFocus{1.0f, 0.85f, 0.25f, 1.0f};
 
 float grey(Vec4 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
+constexpr float kSmallestClipScale = 0.6f;
+
+Text::Align leftAligned(Text::Align a) {
+  switch (a) {
+    case Text::Align::Top:
+    case Text::Align::TopRight:
+      return Text::Align::TopLeft;
+    case Text::Align::Center:
+    case Text::Align::Right:
+      return Text::Align::Left;
+    case Text::Align::Bottom:
+    case Text::Align::BottomRight:
+      return Text::Align::BottomLeft;
+    default:
+      return a;
+  }
+}
+
 ScreenRect inset(const ScreenRect& r, float dx, float dy) {
   return {r.x + dx, r.y + dy, std::max(0.0f, r.w - 2 * dx), std::max(0.0f, r.h - 2 * dy)};
 }
@@ -78,7 +96,25 @@ void UiPainter::paintText(const Text& t, const ScreenRect& r, float scale, UiBat
   st.font = t.bold ? FontAtlas::Bold : FontAtlas::Regular;
   st.pixelSize = std::max(1.0f, t.fontSize * scale);
   st.align = t.align;
-  out.text(layoutText(atlas_, t.text, st, r), t.color, st.pixelSize, t.outline);
+  if (!t.clip) {
+    out.text(layoutText(atlas_, t.text, st, r), t.color, st.pixelSize, t.outline);
+    return;
+  }
+  st.wrap = false;
+  TextBlock block = layoutText(atlas_, t.text, st, r);
+  if (block.width > r.w && block.width > 0) {
+    st.pixelSize = std::max(1.0f, st.pixelSize * std::max(kSmallestClipScale, r.w / block.width));
+    block = layoutText(atlas_, t.text, st, r);
+  }
+  if (block.width > r.w) {
+    // Still too wide: keep the start in view and cut the rest at the rect's edge.
+    st.align = leftAligned(t.align);
+    block = layoutText(atlas_, t.text, st, r);
+    // Glyph quads carry the atlas's padding around the ink.
+    const float pad = FontAtlas::kPadding * st.pixelSize / FontAtlas::kBakeSize;
+    std::erase_if(block.glyphs, [&](const PlacedGlyph& g) { return g.x1 - pad > r.x + r.w; });
+  }
+  out.text(block, t.color, st.pixelSize, t.outline);
 }
 
 void UiPainter::paintSlider(const Slider& s, const ScreenRect& r, bool hasImage, UiBatch& out) {
@@ -119,7 +155,9 @@ void UiPainter::paintInput(const InputField& f, const ScreenRect& r, bool hasIma
   st.wrap = false;
   const ScreenRect inner = inset(r, 10 * scale, 0);
   const bool empty = f.text().empty();
-  const TextBlock block = layoutText(atlas_, empty ? f.placeholder : f.text(), st, inner);
+  TextBlock block = layoutText(atlas_, empty ? f.placeholder : f.text(), st, inner);
+  const float pad = FontAtlas::kPadding * st.pixelSize / FontAtlas::kBakeSize;
+  std::erase_if(block.glyphs, [&](const PlacedGlyph& g) { return g.x1 - pad > inner.x + inner.w; });
   out.text(block, empty ? Vec4(0.45f, 0.47f, 0.55f, 1) : Vec4(0.08f, 0.08f, 0.12f, 1), st.pixelSize, false);
   const bool caretOn = std::fmod(seconds_, 1.0) < 0.55;
   if (f.focused() && caretOn) {

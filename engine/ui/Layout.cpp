@@ -21,12 +21,22 @@ ScreenRect parentRect(const GameObject& o, Vec2 screen) {
 
 }  // namespace
 
+namespace {
+float g_userScale = 1.0f;
+}
+
+void Canvas::setUserScale(float scale) {
+  g_userScale = std::isfinite(scale) ? std::clamp(scale, 0.5f, 2.0f) : 1.0f;
+}
+
+float Canvas::userScale() { return g_userScale; }
+
 float Canvas::scaleFor(Vec2 screen) const {
   // A minimised window or a broken reference has no meaningful scale.
-  if (!positiveFinite(screen) || !positiveFinite(referenceResolution)) return 1.0f;
+  if (!positiveFinite(screen) || !positiveFinite(referenceResolution)) return g_userScale;
   const float w = std::log2(screen.x / referenceResolution.x);
   const float h = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(lerp(w, h, matchWidthOrHeight));
+  return std::exp2(lerp(w, h, matchWidthOrHeight)) * g_userScale;
 }
 
 ScreenRect RectTransform::screenRect(Vec2 screen) const {

@@ -28,6 +28,9 @@ class Canvas : public Component {
   // pointers, keys, pads and scripts' presses until it hides.
   bool modal = false;
   float scaleFor(Vec2 screen) const;
+  // The player's UI scale on top of the fitted one, 0.5..2 (1: as designed).
+  static void setUserScale(float scale);
+  static float userScale();
 };
 
 // Anchors and pivot in 0..1 of the parent rect (y up, like the reference
@@ -86,6 +89,9 @@ class Text : public Graphic {
   Align align = Align::Center;
   bool bold = false;
   bool outline = true;  // dark outline for legibility over the road
+  // One line that never leaves its rect: it shrinks to fit (down to 60 %), and
+  // what still does not fit is cut off. For names and other texts of any length.
+  bool clip = false;
 };
 
 // A clickable widget. Press and release report the pointer going down and up

@@ -46,6 +46,7 @@ constexpr int kStartingCoins = 100000;
 
 Mainmenu::Mainmenu() {
   exposeHandlers();
+  exposeProfileHandlers();
   buildCommandTable();
 }
 

@@ -114,11 +114,27 @@ class Mainmenu : public Behaviour {
   void showCongratsMessage();
   void HideCongratsMessage();
 
+  // ---- Profile and daily-reward payments (MainmenuProfile.cpp) ----
+  // An avatar button, named by its index in `avatars`, was pressed.
+  void avatarclicked(const std::string& buttonName);
+  void doneButton();
+  void changeButton();
+  void OnNameField_changed();
+  // dailyreward1 .. dailyreward10: the n-th claim pays 2500 * n coins.
+  void payDailyReward(int n);
+  static constexpr int kDailyRewardStep = 2500;
+  static constexpr size_t kShortestName = 2;  // code points
+                                              // ---- end of profile and daily-reward payments ----
+
  private:
   void buildCommandTable();
   void exposeHandlers();
   void redrawGrid(const ObjRef& grid, int progress);
   void showProfile();
+  void exposeProfileHandlers();
+  void showSelector(int index);
+  void saveTypedName();
+  void showNamePlaceholder();
   void openLevelGrid(int mode);
   void showOnlyCar(int car);
   void restoreCarChoice();

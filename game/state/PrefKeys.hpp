@@ -55,6 +55,13 @@ inline constexpr IntKey drcounter{"drcounter"};
 inline constexpr StringKey timer{"_timer", ""};
 inline constexpr IntKey date{"_date"};
 
+// Desktop display settings, applied at once and at every launch.
+inline constexpr IntKey windowmode{"windowmode"};  // 0 windowed, 1 borderless fullscreen
+inline constexpr IntKey vsync{"vsync", 1};         // 1 on
+inline constexpr IntKey framecap{"framecap"};      // frames per second; 0 the display's refresh, -1 none
+inline constexpr IntKey texturequality{"texturequality", -1};  // 0 full, 1 half, 2 quarter; -1 by memory
+inline constexpr IntKey uiscale{"uiscale", 100};               // percent, 90..150
+
 // The car index last confirmed in the garage, so a restart shows and races it again.
 inline constexpr IntKey selectedcar{"selectedcar"};
 

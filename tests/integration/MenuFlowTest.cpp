@@ -133,56 +133,53 @@ TEST(MenuFlow, AFreshInstallPlaysEveryModeAndARestartKeepsProgressUnlocksAndTheC
       "wait 1.5\n"
       "button GameManagerGP start\n"
       "wait 11\n";
-  const std::string script = std::string(
-                                 "wait 1\n"
-                                 "press ConsentAllowButton\n"  // the video consent question comes first
-                                 "wait 2.5\n"
-                                 "press AcceptButton\n"
-                                 "wait 10.8\n"
-                                 "press BackButton\n"  // the profile page opens by itself until saved
-                                 "press SettingsButton\n"
-                                 "press BackButton\n"
-                                 "press DailyRewardButton\n"
-                                 "press BackButton\n"
-                                 "press PromoButton\n"
-                                 "press BackButton\n"
-                                 "press QuitButton\n"
-                                 "press BackButton\n"
-                                 "press PlayButton\n"
-                                 "press NextCarButton\n"
-                                 "press BuyButton\n"
-                                 "press SelectButton\n"
-                                 "press BackButton\n"  // mode choice back to the garage
-                                 "press SelectButton\n"
-                                 "press TimeModeButton\n"
-                                 "press BackButton\n"
-                                 "press TimeModeButton\n"
-                                 "press DesertButton\n"
-                                 "press BackButton\n"
-                                 "press DesertButton\n"
-                                 "press Level1\n") +
-                             kRace +
-                             "call GameManagerGP.LevelCompletedFun\n"
-                             "button GameManagerGP home\n"
-                             "wait 2.5\n"
-                             "dump time.json\n"
-                             "press BackButton\n"
-                             "press PlayButton\n"
-                             "press SelectButton\n"
-                             "press FuelModeButton\n"
-                             "press SnowButton\n"
-                             "press Level1\n" +
-                             kRace +
-                             "call GameManagerGP.LevelCompletedFun\n"
-                             "button GameManagerGP home\n"
-                             "wait 2.5\n"
-                             "press BackButton\n"
-                             "press PlayButton\n"
-                             "press SelectButton\n"
-                             "press FreeModeButton\n"
-                             "press CityButton\n"
-                             "wait 4.5\n"
-                             "dump free.json\n";
+  const std::string script =
+      std::string(
+          "wait 1\n"
+"press ConsentAllowButton\n"  // the video consent question comes first
+"wait 2.5\n"
+          "press AcceptButton\n"
+          "wait 10.8\n"
+          "press BackButton\n"  // the profile page opens by itself until closed, which saves it
+          "press SettingsButton\n"
+          "press BackButton\n"
+          "press DailyRewardButton\n"
+          "press BackButton\n"
+          "press QuitButton\n"
+          "press BackButton\n"
+          "press PlayButton\n"
+          "press NextCarButton\n"
+          "press BuyButton\n"
+          "press SelectButton\n"
+          "press BackButton\n"  // mode choice back to the garage
+          "press SelectButton\n"
+          "press TimeModeButton\n"
+          "press BackButton\n"
+          "press TimeModeButton\n"
+          "press DesertButton\n"
+          "press BackButton\n"
+          "press DesertButton\n"
+          "press Level1\n") +
+      kRace +
+      "call GameManagerGP.LevelCompletedFun\n"
+      "button GameManagerGP home\n"
+      "wait 2.5\n"
+      "dump time.json\n"
+      "press PlayButton\n"
+      "press SelectButton\n"
+      "press FuelModeButton\n"
+      "press SnowButton\n"
+      "press Level1\n" +
+      kRace +
+      "call GameManagerGP.LevelCompletedFun\n"
+      "button GameManagerGP home\n"
+      "wait 2.5\n"
+      "press PlayButton\n"
+      "press SelectButton\n"
+      "press FreeModeButton\n"
+      "press CityButton\n"
+      "wait 4.5\n"
+      "dump free.json\n";
   GameRun game;
   game.script(script);
   const Json time = game.dump("time.json");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Renderer.hpp"
 #include "engine/render/UiBatch.hpp"
 #include "engine/render/UiPainter.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -89,6 +90,41 @@ TEST_F(Painter, SlidersShowTheirValue) {
   const UiVertex& track = batch.vertices()[0];
   const UiVertex& fillEnd = batch.vertices()[6 + 1];
   EXPECT_NEAR(fillEnd.position.x - track.position.x, 200 * 0.25f, 0.01f);
+}
+
+// Every glyph quad of the batch: x from the first vertex to the third.
+std::pair<float, float> glyphSpan(const UiBatch& b) {
+  float lo = 1e9f, hi = -1e9f;
+  for (size_t i = 0; i + 2 < b.vertices().size(); i += 6) {
+    if (static_cast<int>(b.vertices()[i].params.x + 0.5f) != UiBatch::Glyph) continue;
+    lo = std::min(lo, b.vertices()[i].position.x);
+    hi = std::max(hi, b.vertices()[i + 2].position.x);
+  }
+  return {lo, hi};
+}
+
+TEST_F(Painter, AClippedTextStaysInsideItsRectWhateverItsLength) {
+  if (!atlas.load(defaultRegularFont(), defaultBoldFont())) GTEST_SKIP() << "DejaVu fonts are not installed";
+  GameObject& o = widget("name");  // 200 wide, centred: x 540..740
+  Text& t = o.add<Text>();
+  t.fontSize = 28.0f;
+  t.clip = true;
+  for (const char* name : {"Ann", "Maximilian-Alexandros", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+    SCOPED_TRACE(name);
+    t.text = name;
+    paint();
+    const auto [lo, hi] = glyphSpan(batch);
+    ASSERT_LT(lo, hi) << "something is drawn";
+    // Quads reach past the ink by the atlas's padding, at the size drawn at most 28 px.
+    const float pad = FontAtlas::kPadding * 28.0f / FontAtlas::kBakeSize + 0.5f;
+    EXPECT_GE(lo, 540.0f - pad);
+    EXPECT_LE(hi, 740.0f + pad);
+  }
+  // Without clipping the layout still cuts a word wider than the rect, at full size.
+  t.clip = false;
+  paint();
+  const float pad = FontAtlas::kPadding * 28.0f / FontAtlas::kBakeSize + 0.5f;
+  EXPECT_LE(glyphSpan(batch).second, 740.0f + pad) << "a word too wide for its rect is cut, not spilled";
 }
 
 }  // namespace

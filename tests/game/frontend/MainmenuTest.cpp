@@ -46,12 +46,15 @@ TEST_F(MainmenuTest, TheStartSequenceCoversTheFirstSecondThenShowsTheMainPage) {
   EXPECT_TRUE(platform().neverSleep());
 }
 
-TEST_F(MainmenuTest, TheFirstRunStepSetsTheSavedVolumesOnceAndTheProfileOpensUntilSaved) {
+TEST_F(MainmenuTest, TheDailyPageTakesTheFirstRunFlagBeforeTheMenuAndTheProfileOpensUntilSaved) {
+  // The volumes got their first values at start-up; the menu's first-run step
+  // would overwrite them, but the daily-reward page, started with the scene,
+  // has taken the shared flag for its first countdown by then.
   app->prefs->setFloat("musicvalue", 0.25f);
   openMenu();
   EXPECT_EQ(pref("ft"), 1);
-  EXPECT_EQ(prefFloat("musicvalue"), 1.0f);
-  EXPECT_EQ(prefFloat("soundvalue"), 1.0f);
+  EXPECT_EQ(prefFloat("musicvalue"), 0.25f);
+  EXPECT_NE(app->prefs->getString("_timer"), "");
   EXPECT_TRUE(shown(mm().AvatarnNamePanel));
   // A later start keeps what the player applied; a saved profile stays closed.
   app->prefs->setFloat("musicvalue", 0.4f);

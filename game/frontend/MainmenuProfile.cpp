@@ -1,0 +1,85 @@
+// The menu's profile page (avatar and name) and the coins of the daily rewards.
+#include <charconv>
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Utf8.hpp"
+#include "game/frontend/Mainmenu.hpp"
+#include "game/state/Prefs.hpp"
+
+namespace rf {
+
+namespace {
+
+void setPicture(Image* image, const std::vector<ImageLook>& pictures, int index) {
+  if (!image || index < 0 || index >= static_cast<int>(pictures.size())) return;
+  pictures[static_cast<size_t>(index)].applyTo(*image);
+}
+
+}  // namespace
+
+void Mainmenu::exposeProfileHandlers() {
+  expose("doneButton", [this] { doneButton(); });
+  expose("changeButton", [this] { changeButton(); });
+  expose("OnNameField_changed", [this] { OnNameField_changed(); });
+  exposeInt("avatarclicked", [this](int i) { avatarclicked(std::to_string(i)); });
+  for (int n = 1; n <= 10; ++n) expose("dailyreward" + std::to_string(n), [this, n] { payDailyReward(n); });
+}
+
+void Mainmenu::avatarclicked(const std::string& buttonName) {
+  int i = 0;
+  const auto [end, ec] = std::from_chars(buttonName.data(), buttonName.data() + buttonName.size(), i);
+  // A button whose name is no picture index chooses nothing.
+  if (ec != std::errc() || end != buttonName.data() + buttonName.size()) return;
+  if (i < 0 || i >= static_cast<int>(avatars.size())) return;
+  setPicture(selectedavatar.get(), avatars, i);
+  writePref(world(), keys::avatar, i);
+  showSelector(i);
+}
+
+void Mainmenu::showSelector(int index) {
+  for (size_t i = 0; i < avatarSelectors.size(); ++i)
+    setActive(avatarSelectors[i], static_cast<int>(i) == index);
+}
+
+void Mainmenu::saveTypedName() {
+  // The buttons only show for a name of two characters or more; a shorter one
+  // (a script, a field emptied after the check) never replaces the stored name.
+  const InputField* field = inputfieldtext.get();
+  if (field && utf8::countCodePoints(field->text()) >= kShortestName)
+    writePref(world(), keys::playername, field->text());
+  const std::string name = readPref(world(), keys::playername);
+  if (Text* p = placeholdertext.get()) p->text = name;
+  setPicture(MMavatar.get(), avatars, readPref(world(), keys::avatar));
+  if (Text* t = MMavatarname.get()) t->text = name;
+}
+
+void Mainmenu::doneButton() {
+  saveTypedName();
+  setActive(AvatarnNamePanel, false);
+  if (readPref(world(), keys::comefirst) == 0) writePref(world(), keys::comefirst, 1);
+}
+
+void Mainmenu::changeButton() { saveTypedName(); }
+
+void Mainmenu::OnNameField_changed() {
+  const InputField* field = userNameInput.get();
+  const bool longEnough = field && utf8::countCodePoints(field->text()) >= kShortestName;
+  setActive(nameapplybutton, longEnough);
+  setActive(namesavebtn, longEnough);
+  setActive(nameclosebtn, longEnough);
+  showNamePlaceholder();
+}
+
+// The placeholder shows the stored name while nothing is typed.
+void Mainmenu::showNamePlaceholder() {
+  if (Text* p = placeholdertext.get())
+    p->gameObject().setActive(!userNameInput || userNameInput->text().empty());
+}
+
+void Mainmenu::payDailyReward(int n) {
+  writePref(world(), keys::coins, readPref(world(), keys::coins) + kDailyRewardStep * n);
+  setActive(Mainmenu_panel, true);
+}
+
+}  // namespace rf
