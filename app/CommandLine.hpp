@@ -29,6 +29,7 @@ struct Options {
   std::string script;
   bool autopilot = false;
   std::string dump;
+  std::string replay;  // a recorded race to play instead of the game
   DesktopOptions desktop;
 };
 

@@ -5,6 +5,7 @@
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
 #include "content/race/RaceSounds.hpp"
+#include "content/replay/ReplayControls.hpp"
 #include "content/road/AutopilotHook.hpp"
 
 namespace rf {
@@ -19,6 +20,7 @@ void registerGame(App& app) {
   // Up before any scene, whichever scene a run starts at.
   addPersistentServices(app.world);
   app.hooks.autopilot = installAutopilot;
+  installReplayHooks(app);
   app.hooks.dumpSections = [&world = app.world](DumpJson& dump) { addRaceDumpSections(world, dump); };
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/App.hpp"
+#include "app/ReplayPlayback.hpp"
 #include "app/desktop/FrameStats.hpp"
 #include "app/desktop/SdlPlatform.hpp"
 
@@ -99,7 +100,10 @@ void DesktopSession::frame(float dt) {
   updateTextInput();
   const std::string scene = app_.world.sceneName();
   const auto stepStart = Clock::now();
-  app_.step(dt);
+  if (options_.replay)
+    options_.replay->advance(dt);
+  else
+    app_.step(dt);
   const auto stepEnd = Clock::now();
   audio_.submit(app_.world, app_.audio.mixer());
   const auto drawStart = Clock::now();
@@ -144,6 +148,7 @@ void DesktopSession::capFrame(Clock::time_point start) const {
 }
 
 void DesktopSession::draw(float dt) {
+  if (options_.replay) options_.replay->placeCamera();
   RenderOptions o;
   o.focused = input_->focused();
   o.realTime = realTime_;

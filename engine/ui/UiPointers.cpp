@@ -67,7 +67,7 @@ void UiSystem::pointerPressed(int id, Vec2 pixel) {
   focus(hit.input && usableWidget(*hit.input) ? hit.input : nullptr);
   if (Button* b = button.get(); b && usableWidget(*b)) {
     p.button = b;
-    addPress(*b);
+    reported(*b, ButtonAction::Press, [b] { addPress(*b); });
   } else if (Slider* s = slider.get(); s && usableWidget(*s)) {
     p.slider = s;
     dragTo(pixel, s, nullptr);
@@ -92,7 +92,8 @@ void UiSystem::pointerReleased(int id, Vec2 pixel, bool mayClick) {
   Button* b = p.button.get();
   if (!b) return;
   const bool overSame = raycast(uiDrawOrder(world_), screen_, pixel).button == b;
-  dropPress(*b, mayClick && overSame && usableWidget(*b));
+  const bool clicks = mayClick && overSame && usableWidget(*b);
+  reported(*b, clicks ? ButtonAction::Click : ButtonAction::Release, [b, clicks] { dropPress(*b, clicks); });
 }
 
 void UiSystem::dragTo(Vec2 pixel, Slider* slider, Scrollbar* scrollbar) {
