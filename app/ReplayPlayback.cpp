@@ -16,6 +16,8 @@ namespace {
 constexpr int kMostFramesPerDraw = 16;  // a stall never turns into a burst of catch-up work
 constexpr float kOrbitDistance = 16.0f;
 constexpr float kDegreesPerPixel = 0.3f;
+constexpr Vec4 kLit{0.95f, 0.72f, 0.15f, 1.0f};
+constexpr Vec4 kUnlit{0.2f, 0.45f, 0.85f, 1.0f};
 
 GameObject* findNamed(GameObject* root, std::string_view name) {
   if (!root) return nullptr;
@@ -127,6 +129,23 @@ std::string ReplayPlayback::status() const {
 
 void ReplayPlayback::showStatus() {
   if (Text* t = statusText_.get()) t->text = status();
+  GameObject* bar = controls_.get();
+  if (!bar) return;
+  // The speed playing is lit; the pause button says what it would do.
+  const struct {
+    const char* name;
+    float speed;
+  } speeds[] = {
+      {"ReplaySpeed05", 0.5f}, {"ReplaySpeed1", 1.0f}, {"ReplaySpeed2", 2.0f}, {"ReplaySpeed4", 4.0f}};
+  for (const auto& s : speeds)
+    if (GameObject* b = findNamed(bar, s.name))
+      if (Image* look = b->get<Image>()) look->color = s.speed == speed_ ? kLit : kUnlit;
+  if (GameObject* pause = findNamed(bar, "ReplayPause"))
+    if (GameObject* label = findNamed(pause, "Label"))
+      if (Text* t = label->get<Text>()) t->text = paused_ ? "PLAY" : "PAUSE";
+  if (GameObject* camera = findNamed(bar, "ReplayCamera"))
+    if (GameObject* label = findNamed(camera, "Label"))
+      if (Text* t = label->get<Text>()) t->text = orbit_ ? "CHASE" : "ORBIT";
 }
 
 }  // namespace rf

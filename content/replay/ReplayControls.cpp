@@ -41,7 +41,7 @@ GameObject& buildReplayControls(World& w, std::function<void(std::string_view)> 
                  {"ReplaySpeed1", "1x", "speed1", 84},   {"ReplaySpeed2", "2x", "speed2", 84},
                  {"ReplaySpeed4", "4x", "speed4", 84},   {"ReplayCamera", "CAMERA", "camera", 150},
                  {"ReplayBack", "BACK", "back", 130}};
-  float x = -440.0f;
+  float x = -409.0f;
   for (const auto& b : buttons) {
     const Vec4 colour = b.word == std::string_view("back") ? ui::kRed : ui::kBlue;
     const std::string sent = b.word;
