@@ -15,6 +15,7 @@
 #include "app/ReplayLibrary.hpp"
 #include "app/ReplayRun.hpp"
 #include "engine/automation/ScriptRunner.hpp"
+#include "engine/prefs/RecordStore.hpp"
 
 namespace rf {
 
@@ -96,8 +97,13 @@ std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> script
 // One run of the game itself; `watch` gets the replay a player asked to watch.
 int runGame(const Options& o, DesktopRunner desktop, const std::string& dataDir, const Script& script,
             float frame, std::string& watch) {
-  App app(o.seed, openPrefStore((std::filesystem::path(dataDir) / "prefs.sqlite3").string()),
-          std::make_unique<HeadlessPlatform>(), loadConfig());
+  const std::string store = (std::filesystem::path(dataDir) / "prefs.sqlite3").string();
+  std::unique_ptr<PrefStore> prefs = openPrefStore(store);
+  // Opened after the preferences, in their file (which that store checks first),
+  // and kept until the game's objects are gone.
+  const std::unique_ptr<RecordStore> records = openRecordStore(store);
+  App app(o.seed, std::move(prefs), std::make_unique<HeadlessPlatform>(), loadConfig());
+  app.world.provide<RecordStore>(records.get());
   const Config& config = app.config;
   std::unique_ptr<ReplayLibrary> replays;
   if (!app.hooks.replayScene.empty() && config.getBool("replay.record", true))

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/menu/Placeholders.hpp"
+#include "content/menu/RecordsPage.hpp"
 #include "content/race/UiKit.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
@@ -20,8 +21,10 @@ class SceneTimer : public Behaviour {
   RF_TYPE_NAME(SceneTimer)
   SceneTimer() {
     expose("loadNext", [this] {
-      if (!sceneName.empty()) world().loadScene(sceneName);
-      else world().loadScene(buildIndex);
+      if (!sceneName.empty())
+        world().loadScene(sceneName);
+      else
+        world().loadScene(buildIndex);
     });
   }
   std::string sceneName;
@@ -76,17 +79,24 @@ void buildPlaceholderMenu(World& w) {
   GameObject& back = titleCanvas(w, "ROADFLICK", "choose a road and a mode");
   static const char* const kModes[] = {"TIME", "FUEL", "FREE"};
   static const char* const kEnvs[] = {"DESERT", "SNOW", "CITY"};
-  static const Vec4 kEnvColours[] = {{0.85f, 0.6f, 0.25f, 1}, {0.55f, 0.75f, 0.95f, 1}, {0.55f, 0.4f, 0.75f, 1}};
+  static const Vec4 kEnvColours[] = {
+      {0.85f, 0.6f, 0.25f, 1}, {0.55f, 0.75f, 0.95f, 1}, {0.55f, 0.4f, 0.75f, 1}};
   for (int env = 0; env < 3; ++env) {
     ui::text(w, back, std::string(kEnvs[env]) + "Label",
              {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.0f, -env * 100.0f}, {220, 70}}, kEnvs[env], 34.0f);
     for (int mode = 0; mode < 3; ++mode) {
       World* world = &w;
       ui::button(w, back, std::string(kModes[mode]) + kEnvs[env],
-                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {-120.0f + mode * 200.0f, -env * 100.0f}, {180, 76}}, kEnvColours[env],
-                 kModes[mode], [world, mode, env] { startRace(*world, mode, env); });
+                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {-120.0f + mode * 200.0f, -env * 100.0f}, {180, 76}},
+                 kEnvColours[env], kModes[mode], [world, mode, env] { startRace(*world, mode, env); });
     }
   }
+  Button& open = ui::button(w, back, "RecordsButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {260, 64}},
+                            ui::kGold, "RECORDS", nullptr);
+  const ObjRef page(buildRecordsPage(w, back, nullptr));  // built after the button: drawn over it
+  open.onClick.push_back([page] {
+    if (page) page->setActive(true);
+  });
 }
 
 }  // namespace rf

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "GameRun.hpp"
+#include "engine/prefs/RecordStore.hpp"
 
 namespace rf::test {
 namespace {
@@ -90,6 +91,23 @@ TEST(Replay, RecordingCanBeTurnedOff) {
   game.write("config/roadflick/roadflick.toml", "[replay]\nrecord = false\n");
   ASSERT_EQ(game.run({"--autopilot", "--race", "time:desert:1:0"}), 0) << game.err;
   EXPECT_TRUE(replaysIn(game).empty());
+}
+
+TEST(Records, ARaceSetsRecordsThatTheNextRunStillHas) {
+  GameRun game;
+  ASSERT_EQ(game.run({"--autopilot", "--race", "time:desert:1:0"}), 0) << game.err;
+  ASSERT_EQ(game.run({"--autopilot", "--race", "fuel:city:2:0"}), 0) << game.err;
+  const auto records = openRecordStore(game.file("data/prefs.sqlite3"));
+  std::vector<std::string> keys;
+  for (const Record& r : records->all()) {
+    keys.push_back(r.key);
+    EXPECT_GT(r.value, 0) << r.key;
+    EXPECT_EQ(r.date, "2026-01-01") << r.key;  // the headless clock
+    EXPECT_TRUE(fs::exists(game.path("data") / "replays" / r.replay)) << r.key << ": " << r.replay;
+  }
+  const std::vector<std::string> expected = {"fuel/2/coins", "fuel/2/left", "fuel/2/nearmiss",
+                                             "time/1/coins", "time/1/left", "time/1/nearmiss"};
+  EXPECT_EQ(keys, expected);
 }
 
 }  // namespace
