@@ -57,7 +57,10 @@ bool DesktopSession::setUp() {
 void DesktopSession::takeOverPlatform() {
   // The start scene may already have set these on the headless stand-in.
   const Platform& before = *app_.platform;
-  auto sdl = std::make_unique<SdlPlatform>(window_.sdl(), [this] { pads_.rumble(); });
+  // The "Rumble" preference (1 by default) lets a player turn the pad's motors off.
+  auto sdl = std::make_unique<SdlPlatform>(window_.sdl(), [this](Vibration kind) {
+    if (app_.prefs->getInt("Rumble", 1) != 0) pads_.rumble(kind);
+  });
   sdl->setTargetFrameRate(before.targetFrameRate());
   sdl->setNeverSleep(before.neverSleep());
   sdl->setTextureQuality(before.textureQuality());

@@ -12,12 +12,12 @@ namespace rf {
 class SdlPlatform : public Platform {
  public:
   // `window` gives the display for the refresh rate; `rumble` shakes the plugged-in gamepads.
-  SdlPlatform(SDL_Window* window, std::function<void()> rumble)
+  SdlPlatform(SDL_Window* window, std::function<void(Vibration)> rumble)
       : window_(window), rumble_(std::move(rumble)) {}
 
   void openUrl(const std::string& url) override;
   void share(const std::string& text) override;
-  void vibrate() override;
+  void vibrate(Vibration kind = Vibration::Crash) override;
   int systemMemoryMB() const override;
   int refreshRate() const override;
   void setTargetFrameRate(int fps) override { targetFps_ = fps; }
@@ -32,7 +32,7 @@ class SdlPlatform : public Platform {
 
  private:
   SDL_Window* window_;
-  std::function<void()> rumble_;
+  std::function<void(Vibration)> rumble_;
   int targetFps_ = -1;
   int textureQuality_ = 0;
   bool neverSleep_ = false;
