@@ -1,5 +1,7 @@
 #include "app/App.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/StaticState.hpp"
 
 namespace rf {
@@ -22,11 +24,13 @@ App::App(uint64_t seed, std::unique_ptr<PrefStore> prefStore, std::unique_ptr<Pl
   world.provide<RenderSettings>(&render);
   world.provide<PhysicsWorld>(&physics);
   world.provide<UiSystem>(&ui);
+  world.provide<SpriteSet>(&sprites);
   world.provide<AudioSystem>(&audio);
   world.provide<AdSimulation>(&ads);
   world.provide<EventLog>(&events);
+  diagnostics.echo = [](const std::string& line) { spdlog::info("{}", line); };
   world.provide<DiagnosticLog>(&diagnostics);
-  registerGame(*this);
+  registerGame(world, hooks);
 }
 
 void App::setPlatform(std::unique_ptr<Platform> devicePlatform) {

@@ -3,15 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "app/GameRegistry.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/automation/GameRegistry.hpp"
 #include "engine/automation/Services.hpp"
 #include "engine/config/Config.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PrefStore.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
+#include "engine/ui/Sprites.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf {
@@ -35,6 +36,7 @@ class App {
   World world;
   PhysicsWorld physics;
   UiSystem ui;
+  SpriteSet sprites;
   AudioSystem audio;
   RenderSettings render;
   Config config;
@@ -45,6 +47,8 @@ class App {
   EventLog events;
   DiagnosticLog diagnostics;
   GameHooks hooks;
+  // What the process exits with when the game ends the run itself (the autopilot).
+  int exitCode = 0;
 };
 
 }  // namespace rf

@@ -137,7 +137,9 @@ void addOptions(CLI::App& cli, Options& o, RawValues& raw, bool& version, bool& 
   cli.add_option("--scene", o.scene, "Start at this scene (MainMenu, GPC, ...)")->type_name("NAME");
   cli.add_option("--race", raw.race, "Start a race, e.g. time:desert:3:0 or 1:2:12:4")
       ->type_name("MODE:ENV:LEVEL:CAR");
-  cli.add_option("--script", o.script, "Run an automation script, then exit (headless unless --windowed or --fullscreen)")->type_name("FILE");
+  cli.add_option("--script", o.script,
+                 "Run an automation script, then exit (headless unless --windowed or --fullscreen)")
+      ->type_name("FILE");
   cli.add_flag("--autopilot", o.autopilot, "Let the built-in driver play");
   auto* replay = cli.add_option("--replay", o.replay,
                                 "Play a recorded race (with --headless and --dump: to a state dump)")
@@ -154,6 +156,16 @@ void addOptions(CLI::App& cli, Options& o, RawValues& raw, bool& version, bool& 
   cli.add_option("--bench-frames", raw.benchFrames, "Draw N frames as fast as possible and print timings")
       ->type_name("N");
   cli.add_flag("--no-vsync", noVsync, "Do not wait for the display's refresh");
+}
+
+// An empty value is never meant as "not given": `--seconds ""` once ran forever.
+std::string emptyValue(const CLI::App& cli) {
+  for (const CLI::Option* opt : cli.get_options()) {
+    if (opt->get_type_size_min() <= 0 || opt->count() == 0) continue;
+    for (const std::string& value : opt->results())
+      if (value.empty()) return opt->get_name() + ": the value is empty";
+  }
+  return "";
 }
 
 }  // namespace
@@ -179,7 +191,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     result.out = "roadflick " RF_VERSION "\n";
     return result;
   }
-  if (std::string error = applyValues(raw, o); !error.empty()) {
+  std::string error = emptyValue(cli);
+  if (error.empty()) error = applyValues(raw, o);
+  if (!error.empty()) {
     result.err = "roadflick: " + error + "\n";
     result.exitCode = 2;
     return result;

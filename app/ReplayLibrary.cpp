@@ -92,7 +92,7 @@ bool ReplayLibrary::watch(const std::string& name) {
 }
 
 void ReplayLibrary::started(Replay& replay) {
-  if (app_.hooks.replayInfo) replay.info = app_.hooks.replayInfo(app_);
+  if (app_.hooks.replayInfo) replay.info = app_.hooks.replayInfo(app_.world);
   replay.info["date"] = dateText(app_.platform->localNow());
   const std::vector<std::string> existing = names();
   const long long serial = existing.empty() ? 1 : serialOf(existing.back()) + 1;

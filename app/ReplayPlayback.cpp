@@ -6,7 +6,7 @@
 
 #include "app/App.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "engine/ui/Ui.hpp"
 
 namespace rf {

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "app/App.hpp"
+#include "app/ConfigRulesShipped.hpp"
+#include "app/DataDirLock.hpp"
 #include "app/Launch.hpp"
 #include "app/Logging.hpp"
 #include "app/Paths.hpp"
@@ -28,6 +30,7 @@ int fail(const std::string& message) {
 
 Config loadConfig() {
   Config config;
+  config.setRules(gameConfigRules());
   std::string error;
   const std::string shipped = shippedConfigPath();
   if (shipped.empty())
@@ -47,15 +50,34 @@ float frameSeconds(const Config& config) {
   return 1.0f / 60.0f;
 }
 
+// Scripts are small text files; the cap keeps a device or a huge file from
+// filling memory before the first line is read.
+constexpr std::streamsize kMaxScriptBytes = 4 * 1024 * 1024;
+
 bool readScript(const std::string& path, float frame, Script& script, std::string& error) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "roadflick: --script: '" + path + "' is not a regular file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "roadflick: --script: cannot read '" + path + "'";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseScript(text.str(), path, frame, script, error);
+  std::string text(static_cast<size_t>(kMaxScriptBytes) + 1, '\0');
+  in.read(text.data(), kMaxScriptBytes + 1);
+  if (in.bad()) {
+    error = "roadflick: --script: cannot read '" + path + "'";
+    return false;
+  }
+  if (in.gcount() > kMaxScriptBytes) {
+    error = "roadflick: --script: '" + path + "' is larger than 4 MB";
+    return false;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
+  return parseScript(text, path, frame, script, error);
 }
 
 // Fixed frames as fast as the machine allows: a script first, then --seconds;
@@ -76,13 +98,13 @@ int runHeadless(App& app, const Options& o, const Script* script, float frame) {
   } else if (!script) {
     while (!app.platform->quitRequested()) app.step(frame);
   }
-  return 0;
+  return app.exitCode;
 }
 
 // A script driving the window: the same commands, with real frames and screenshots.
 std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> scriptInWindow(App& app,
-                                                                                      const Script& script,
-                                                                                      float frame) {
+                                                                                         const Script& script,
+                                                                                         float frame) {
   return [&app, &script, frame](DesktopOptions::FrameStep step, DesktopOptions::Screenshot shot) {
     ScriptRunner runner(app.world, std::move(step), frame);
     runner.gameSections = app.hooks.dumpSections;
@@ -111,12 +133,17 @@ int runGame(const Options& o, DesktopRunner desktop, const std::string& dataDir,
                                               config.getInt("replay.keep", 20), !o.headless && desktop);
   if (o.autopilot && !app.hooks.autopilot) return fail("the autopilot is not available yet");
   if (std::string error = startScene(app, o); !error.empty()) return fail(error);
-  if (o.autopilot) app.hooks.autopilot(app);
+  if (o.autopilot)
+    app.hooks.autopilot(app.world, [&app](int exitCode) {
+      app.exitCode = exitCode;
+      app.platform->quit();
+    });
 
   DesktopOptions windowed = o.desktop;
   if (!o.headless && !o.script.empty()) windowed.runScript = scriptInWindow(app, script, frame);
-  const int code =
+  int code =
       o.headless ? runHeadless(app, o, o.script.empty() ? nullptr : &script, frame) : desktop(app, windowed);
+  if (code == 0) code = app.exitCode;
   if (!o.dump.empty() && !writeStateDump(app.world, o.dump, app.hooks.dumpSections))
     return fail("--dump: cannot write '" + o.dump + "'");
   if (replays) watch = replays->watchRequest();
@@ -128,7 +155,12 @@ int runGame(const Options& o, DesktopRunner desktop, const std::string& dataDir,
 int runApplication(const Options& o, DesktopRunner desktop) {
   const std::string dataDir =
       o.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), homeDir()) : o.dataDir;
+  const DataDirLock lock(dataDir);
+  if (lock.state() == DataDirLock::State::HeldByAnother)
+    return fail("Roadflick is already running with this data directory (" + dataDir + ")");
   startLogging(dataDir);
+  if (lock.state() == DataDirLock::State::NotPossible)
+    spdlog::warn("the data directory cannot be locked ({}); another run could share it", lock.problem());
   if (!o.replay.empty()) return runReplay(o, o.replay, desktop, loadConfig());
   const float frame = frameSeconds(loadConfig());
   Script script;

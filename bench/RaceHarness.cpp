@@ -18,10 +18,10 @@ Config configFor(const RaceSetup& s) {
   std::string error;
   const std::string shipped = shippedConfigPath();
   if (shipped.empty() || !c.load(shipped, &error)) throw std::runtime_error("shipped config: " + error);
-  const std::string overrides =
-      "[traffic]\nmaxActiveCars = " + std::to_string(s.maxActiveCars) +
-      "\n[autopilot]\nonOffer = \"coins\"\nraces = 1\nmaxRaceSeconds = " + std::to_string(s.maxRaceSeconds) +
-      "\n";
+  const std::string cap =
+      s.maxActiveCars > 0 ? "[traffic]\nmaxActiveCars = " + std::to_string(s.maxActiveCars) + "\n" : "";
+  const std::string overrides = cap + "[autopilot]\nonOffer = \"coins\"\nraces = 1\nmaxRaceSeconds = " +
+                                std::to_string(s.maxRaceSeconds) + "\n";
   if (!c.loadText(overrides, "bench", &error)) throw std::runtime_error("bench overrides: " + error);
   if (!s.extraToml.empty() && !c.loadText(s.extraToml, "bench extra", &error))
     throw std::runtime_error("extra toml: " + error);
@@ -46,7 +46,7 @@ long statusKiB(const char* field) {
 
 }  // namespace
 
-RaceHarness::RaceHarness(const RaceSetup& s) {
+RaceHarness::RaceHarness(const RaceSetup& s) : frame_(s.frameSeconds) {
   std::string reason;
   const std::optional<RaceChoice> race = parseRace(s.race, reason);
   if (!race) throw std::runtime_error("race '" + s.race + "': " + reason);
@@ -58,13 +58,13 @@ RaceHarness::RaceHarness(const RaceSetup& s) {
   o.race = *race;
   if (std::string error = startScene(*app_, o); !error.empty()) throw std::runtime_error(error);
   autopilot_ = s.autopilot && app_->hooks.autopilot;
-  if (autopilot_) app_->hooks.autopilot(*app_);
+  if (autopilot_) app_->hooks.autopilot(app_->world, [](int) {});
 }
 
 RaceHarness::~RaceHarness() = default;
 
 void RaceHarness::step() {
-  app_->step(kFrame);
+  app_->step(frame_);
   if (!autopilot_) drive();
 }
 

@@ -16,7 +16,8 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 struct RaceSetup {
   std::string race = "fuel:city:30:0";  // MODE:ENV:LEVEL:CAR, as --race takes it
   uint64_t seed = 1;
-  int maxActiveCars = 30;
+  int maxActiveCars = 30;  // 0 keeps the shipped cap
+  float frameSeconds = kFrame;
   // The built-in driver when the game has one; else a driver that presses only
   // start and pays every continue with coins (the car drives forward by itself).
   bool autopilot = true;
@@ -49,6 +50,7 @@ class RaceHarness {
 
   std::unique_ptr<App> app_;
   bool autopilot_ = false;
+  float frame_ = kFrame;
 };
 
 // Resident memory of this process in KiB: now and its peak (VmRSS, VmHWM).

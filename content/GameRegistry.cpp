@@ -1,27 +1,32 @@
-#include "app/GameRegistry.hpp"
+#include "engine/automation/GameRegistry.hpp"
 
-#include "app/App.hpp"
+#include "content/SaveNoticeOverlay.hpp"
 #include "content/menu/Placeholders.hpp"
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
 #include "content/race/RaceSounds.hpp"
 #include "content/replay/ReplayControls.hpp"
-#include "content/road/AutopilotHook.hpp"
+#include "content/sprites/Sprites.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/Sprites.hpp"
+#include "game/autopilot/AutopilotHost.hpp"
 
 namespace rf {
 
-void registerGame(App& app) {
+void registerGame(World& world, GameHooks& hooks) {
   prepareRaceSounds();  // composed in the background while the window opens
+  if (SpriteSet* sprites = world.service<SpriteSet>()) addGameSprites(*sprites);
   // Build order: the first scene, the splash, the menu, the race.
-  app.world.addScene("Start", buildPlaceholderFirstScene);
-  app.world.addScene("Splash", buildPlaceholderSplash);
-  app.world.addScene("MainMenu", buildPlaceholderMenu);
-  app.world.addScene("GPC", buildGpcScene);
+  world.addScene("Start", buildPlaceholderFirstScene);
+  world.addScene("Splash", buildPlaceholderSplash);
+  world.addScene("MainMenu", buildPlaceholderMenu);
+  world.addScene("GPC", buildGpcScene);
   // Up before any scene, whichever scene a run starts at.
-  addPersistentServices(app.world);
-  app.hooks.autopilot = installAutopilot;
-  installReplayHooks(app);
-  app.hooks.dumpSections = [&world = app.world](DumpJson& dump) { addRaceDumpSections(world, dump); };
+  addPersistentServices(world);
+  addSaveNoticeOverlay(world);
+  hooks.autopilot = installAutopilot;
+  installReplayHooks(hooks);
+  hooks.dumpSections = [&world](DumpJson& dump) { addRaceDumpSections(world, dump); };
 }
 
 }  // namespace rf

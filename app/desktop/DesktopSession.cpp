@@ -72,7 +72,7 @@ int DesktopSession::run() {
   int code = 0;
   if (options_.runScript) {
     code = options_.runScript([this](float dt) { frame(dt); },
-                              [this](const std::string& p) { screenshotNow(p); });
+                              [this](const std::string& p) { return screenshotNow(p); });
   } else {
     const auto began = Clock::now();
     auto last = began;
@@ -88,7 +88,10 @@ int DesktopSession::run() {
     }
   }
   // The last frame again, read before it is presented.
-  if (!options_.screenshotPath.empty()) screenshotNow(options_.screenshotPath);
+  if (!options_.screenshotPath.empty() && !screenshotNow(options_.screenshotPath)) {
+    std::cerr << "roadflick: --screenshot: cannot write '" << options_.screenshotPath << "'\n";
+    code = 2;
+  }
   if (options_.benchFrames > 0) printBench();
   app_.prefs->commit();
   return code;
@@ -126,10 +129,10 @@ void DesktopSession::frame(float dt) {
   ++frames_;
 }
 
-void DesktopSession::screenshotNow(const std::string& path) {
+bool DesktopSession::screenshotNow(const std::string& path) {
   draw(0.0f);
   screenshots_.push_back(path);
-  writeScreenshots();
+  return writeScreenshots();
 }
 
 bool DesktopSession::finished(Clock::time_point began) const {
@@ -160,13 +163,15 @@ void DesktopSession::draw(float dt) {
   renderer_.render(app_.world, app_.render, window_.drawableSize(), o);
 }
 
-void DesktopSession::writeScreenshots() {
-  if (screenshots_.empty()) return;
+bool DesktopSession::writeScreenshots() {
+  if (screenshots_.empty()) return true;
   const Vec2 size = window_.drawableSize();
   const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   const auto pixels = readBackBuffer(w, h);
-  for (const std::string& path : screenshots_) writePng(path, w, h, pixels);
+  bool all = true;
+  for (const std::string& path : screenshots_) all = writePng(path, w, h, pixels) && all;
   screenshots_.clear();
+  return all;
 }
 
 void DesktopSession::updateTextInput() {

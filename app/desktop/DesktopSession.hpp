@@ -48,10 +48,10 @@ class DesktopSession {
   Vec2 mousePixels(int x, int y) const;
   void updateTextInput();
   void draw(float dt);
-  void writeScreenshots();
+  bool writeScreenshots();  // false when one could not be written
   void capFrame(Clock::time_point start) const;
   bool finished(Clock::time_point began) const;
-  void screenshotNow(const std::string& path);
+  bool screenshotNow(const std::string& path);
   void printBench();
 
   App& app_;

@@ -20,7 +20,7 @@ struct DesktopOptions {
   // draws one frame of the given length and one that writes a screenshot now,
   // and returns the exit code. Frames then have a fixed length and no cap.
   using FrameStep = std::function<void(float)>;
-  using Screenshot = std::function<void(const std::string&)>;
+  using Screenshot = std::function<bool(const std::string&)>;  // false: not written
   std::function<int(FrameStep, Screenshot)> runScript;
   // Set when the window shows a replay: it steps the world, and keys, pads and
   // the pointer work its controls instead of the race's buttons.

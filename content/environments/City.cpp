@@ -7,6 +7,8 @@ namespace rf {
 namespace {
 
 using kit::glowing;
+using kit::laneMarkings;
+using kit::litWindows;
 using kit::mesh;
 using kit::paint;
 using kit::part;
@@ -20,10 +22,11 @@ const Vec3 kFacades[] = {{0.3f, 0.3f, 0.34f},  {0.42f, 0.32f, 0.28f}, {0.26f, 0.
 
 RoadStyle cityRoad() {
   RoadStyle s;
-  s.asphalt = patterned({0.17f, 0.17f, 0.19f}, Pattern::LaneMarkings, {0.95f, 0.9f, 0.7f}, {0.2f, 0.125f});
+  s.asphalt = laneMarkings({0.17f, 0.17f, 0.19f}, {0.95f, 0.9f, 0.7f});
   s.shoulder = paint({0.5f, 0.5f, 0.5f});
   s.ground = patterned(kPavement, Pattern::Noise, {0.48f, 0.47f, 0.48f}, {0.3f, 0.3f});
   s.groundWidth = 60.0f;
+  s.post = paint({0.25f, 0.25f, 0.27f});  // bollards on the kerb
   return s;
 }
 
@@ -35,6 +38,14 @@ void streetLight(World& w, GameObject& root, bool left, float z) {
   mesh(l, Shape::Cylinder, {0.25f, 7.5f, 0.25f}, {0, 3.75f, 0}, paint({0.2f, 0.2f, 0.22f}));
   mesh(l, Shape::Box, {2.6f, 0.18f, 0.25f}, {reach * 0.5f, 7.4f, 0}, paint({0.2f, 0.2f, 0.22f}));
   mesh(l, Shape::Box, {0.9f, 0.25f, 0.5f}, {reach, 7.25f, 0}, glowing(kLamp, kLamp));
+  // The pool of lamp light on the road below, at dusk.
+  Material pool;
+  pool.color = {1.0f, 0.82f, 0.5f, 0.32f};
+  pool.pattern = Pattern::Blob;
+  pool.patternShape = {0.2f, 0.0f, 0.0f, 0.0f};
+  pool.unlit = true;
+  pool.nightOnly = true;
+  mesh(l, Shape::Plane, {9.0f, 1, 9.0f}, {reach, 0.06f, 0}, pool).detailDistance = 160.0f;
 }
 
 // A block of buildings along one side, lit windows facing the road.
@@ -46,9 +57,8 @@ void buildings(World& w, GameObject& root, Scatter& r, bool left, float minH, fl
     const float h = r.between(minH, maxH);
     const float x = left ? -16.0f - depth * 0.5f - r.between(0, 3) : 21.0f + depth * 0.5f + r.between(0, 3);
     const Vec3 facade = kFacades[static_cast<int>(r.between(0, 5.99f))];
-    GameObject& b =
-        part(w, root, "Building", Shape::Box, {depth, h, length}, {x, h * 0.5f, z + length * 0.5f},
-             patterned(facade, Pattern::Windows, kWindowGlow, {0.33f, 0.28f}));
+    GameObject& b = part(w, root, "Building", Shape::Box, {depth, h, length},
+                         {x, h * 0.5f, z + length * 0.5f}, litWindows(facade, kWindowGlow, {0.33f, 0.28f}));
     if (r.chance(0.4f))
       mesh(b, Shape::Box, {depth * 0.4f, 2.5f, length * 0.3f}, {0, h * 0.5f + 1.25f, 0}, paint(facade));
     z += length + r.between(2, 6);
@@ -62,9 +72,9 @@ void shops(World& w, GameObject& root, Scatter& r, bool left) {
   for (float z = 4; z < kSegmentLength - 16; z += 26) {
     const float h = r.between(6, 11);
     const float x = left ? -22.0f : 27.0f;
-    GameObject& s = part(w, root, "Shop", Shape::Box, {12, h, 22}, {x, h * 0.5f, z + 11},
-                         patterned(kFacades[static_cast<int>(r.between(0, 5.99f))], Pattern::Windows,
-                                   kWindowGlow, {0.3f, 0.3f}));
+    GameObject& s =
+        part(w, root, "Shop", Shape::Box, {12, h, 22}, {x, h * 0.5f, z + 11},
+             litWindows(kFacades[static_cast<int>(r.between(0, 5.99f))], kWindowGlow, {0.3f, 0.3f}));
     const Vec3 sign = signs[static_cast<int>(r.between(0, 3.99f))];
     mesh(s, Shape::Box, {0.3f, 1.0f, 18}, {left ? 6.1f : -6.1f, -h * 0.5f + 3.6f, 0},
          glowing(sign, sign * 0.8f));
@@ -105,7 +115,7 @@ GameObject& railBridge(World& w) {
   for (float x : {-11.5f, 16.5f})
     mesh(root, Shape::Box, {1.5f, 8.2f, 6}, {x, 4.1f, 64}, paint({0.35f, 0.33f, 0.32f}));
   mesh(root, Shape::Box, {26, 3, 3}, {-6, 11.5f, 62},
-       patterned({0.7f, 0.7f, 0.72f}, Pattern::Windows, kWindowGlow, {0.6f, 0.7f}));
+       litWindows({0.7f, 0.7f, 0.72f}, kWindowGlow, {0.6f, 0.7f}));
   for (int i = 0; i < 2; ++i) streetLight(w, root, i == 0, 30.0f + i * 64.0f);
   return root;
 }
@@ -136,14 +146,21 @@ EnvironmentContent cityEnvironment() {
   };
   e.plainSets = {{seeded(downtown, 301), seeded(downtown, 302), seeded(downtown, 303),
                   seeded(shopStreet, 304), seeded(shopStreet, 305), railBridge, park}};
-  e.sky.top = {0.12f, 0.14f, 0.32f};
-  e.sky.horizon = {0.92f, 0.55f, 0.38f};
-  e.sky.fog = {0.5f, 0.38f, 0.36f};
+  // Dusk: the sun just down behind the towers ahead, lamps and windows lit.
+  e.sky.top = {0.1f, 0.11f, 0.28f};
+  e.sky.horizon = {0.92f, 0.52f, 0.36f};
+  e.sky.fog = {0.46f, 0.34f, 0.36f};
   e.sky.fogStart = 70.0f;
   e.sky.fogEnd = 330.0f;
-  e.sunColour = {1.0f, 0.66f, 0.42f};
+  e.sky.sunDisc = {1.0f, 0.6f, 0.32f};
+  e.sky.sunGlow = {0.5f, 0.2f, 0.08f};
+  e.sky.sunSize = 6.0f;
+  e.sky.hazeColor = {0.75f, 0.42f, 0.4f};
+  e.sky.haze = 0.35f;
+  e.sky.lightsOn = true;
+  e.sunColour = {1.0f, 0.62f, 0.4f};
   e.sunIntensity = 0.35f;
-  e.sunEuler = {25.0f, 60.0f, 0.0f};
+  e.sunEuler = {6.0f, 190.0f, 0.0f};
   return e;
 }
 

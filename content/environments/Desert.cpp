@@ -7,6 +7,8 @@ namespace rf {
 namespace {
 
 using kit::glowing;
+using kit::laneMarkings;
+using kit::litWindows;
 using kit::mesh;
 using kit::paint;
 using kit::part;
@@ -22,7 +24,7 @@ const Vec3 kConcrete{0.6f, 0.58f, 0.55f};
 
 RoadStyle desertRoad() {
   RoadStyle s;
-  s.asphalt = patterned({0.3f, 0.28f, 0.27f}, Pattern::LaneMarkings, {0.9f, 0.86f, 0.7f}, {0.2f, 0.125f});
+  s.asphalt = laneMarkings({0.3f, 0.28f, 0.27f}, {0.9f, 0.86f, 0.7f});
   s.shoulder = paint({0.66f, 0.56f, 0.4f});
   s.ground = patterned(kSand, Pattern::Noise, {0.84f, 0.7f, 0.48f}, {0.06f, 0.06f});
   return s;
@@ -151,7 +153,7 @@ GameObject& gasStation(World& w) {
     mesh(st, Shape::Box, {0.9f, 0.5f, 0.82f}, {-2, 1.3f, z}, glowing({0.1f, 0.1f, 0.1f}, {0.2f, 0.8f, 0.3f}));
   }
   mesh(st, Shape::Box, {10, 4.5f, 14}, {8, 2.25f, 16},
-       patterned({0.85f, 0.8f, 0.7f}, Pattern::Windows, {0.95f, 0.85f, 0.55f}, {0.4f, 0.35f}));
+       litWindows({0.85f, 0.8f, 0.7f}, {0.95f, 0.85f, 0.55f}, {0.4f, 0.35f}));
   mesh(st, Shape::Box, {10.4f, 0.6f, 14.4f}, {8, 4.8f, 16}, paint({0.85f, 0.15f, 0.1f}));
   mesh(st, Shape::Cylinder, {0.6f, 11, 0.6f}, {-14, 5.5f, -26}, paint(kConcrete));
   mesh(st, Shape::Box, {0.6f, 3.5f, 5.5f}, {-14, 11.5f, -26},
@@ -199,9 +201,15 @@ EnvironmentContent desertEnvironment() {
   e.sky.fog = {0.93f, 0.84f, 0.68f};
   e.sky.fogStart = 90.0f;
   e.sky.fogEnd = 380.0f;
-  e.sunColour = {1.0f, 0.88f, 0.7f};
+  // A low sun ahead and to the left, in a warm haze over the dunes.
+  e.sky.sunDisc = {1.0f, 0.95f, 0.78f};
+  e.sky.sunGlow = {0.55f, 0.38f, 0.16f};
+  e.sky.sunSize = 4.5f;
+  e.sky.hazeColor = {0.98f, 0.84f, 0.62f};
+  e.sky.haze = 0.55f;
+  e.sunColour = {1.0f, 0.86f, 0.66f};
   e.sunIntensity = 0.45f;
-  e.sunEuler = {48.0f, -35.0f, 0.0f};
+  e.sunEuler = {13.0f, 160.0f, 0.0f};
   return e;
 }
 

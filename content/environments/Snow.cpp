@@ -7,6 +7,8 @@ namespace rf {
 namespace {
 
 using kit::glowing;
+using kit::laneMarkings;
+using kit::litWindows;
 using kit::mesh;
 using kit::paint;
 using kit::part;
@@ -22,8 +24,10 @@ const Vec3 kIce{0.62f, 0.78f, 0.9f};
 
 RoadStyle snowRoad() {
   RoadStyle s;
-  s.asphalt = patterned({0.2f, 0.21f, 0.24f}, Pattern::LaneMarkings, {0.88f, 0.9f, 0.92f}, {0.2f, 0.125f});
+  s.asphalt = laneMarkings({0.2f, 0.21f, 0.24f}, {0.88f, 0.9f, 0.92f});
   s.shoulder = paint({0.86f, 0.88f, 0.93f});
+  s.post = paint({0.95f, 0.4f, 0.1f});  // tall orange snow poles
+  s.reflector = glowing({1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f});
   s.ground = patterned(kSnow, Pattern::Noise, {0.93f, 0.95f, 0.98f}, {0.05f, 0.05f});
   return s;
 }
@@ -131,8 +135,7 @@ GameObject& lodge(World& w) {
   GameObject& root = roadSegment(w, "SnowLodge", snowRoad());
   GameObject& l = w.create("Lodge", &root);
   l.transform().setLocalPosition({-34, 0, 60});
-  mesh(l, Shape::Box, {14, 8, 30}, {0, 4, 0},
-       patterned(kTimber, Pattern::Windows, {1.0f, 0.8f, 0.45f}, {0.35f, 0.3f}));
+  mesh(l, Shape::Box, {14, 8, 30}, {0, 4, 0}, litWindows(kTimber, {1.0f, 0.8f, 0.45f}, {0.35f, 0.3f}));
   part(w, l, "Roof", Shape::Wedge, {15, 4, 16}, {0, 10, 7.5f}, paint(kSnow), {0, 0, 0});
   part(w, l, "Roof", Shape::Wedge, {15, 4, 16}, {0, 10, -7.5f}, paint(kSnow), {0, 180, 0});
   for (int i = 0; i < 4; ++i)
@@ -157,14 +160,18 @@ EnvironmentContent snowEnvironment() {
       {seeded(snowfield, 201), seeded(snowfield, 202)},
   };
   e.features = {tunnel, riverBridge, lodge};
-  e.sky.top = {0.5f, 0.6f, 0.75f};
-  e.sky.horizon = {0.86f, 0.89f, 0.94f};
-  e.sky.fog = {0.84f, 0.87f, 0.92f};
-  e.sky.fogStart = 50.0f;
-  e.sky.fogEnd = 280.0f;
-  e.sunColour = {0.75f, 0.85f, 1.0f};
-  e.sunIntensity = 0.55f;
-  e.sunEuler = {40.0f, 30.0f, 0.0f};
+  // Overcast: a low grey lid, no sun to see, a pale brightening where it hides.
+  e.sky.top = {0.52f, 0.56f, 0.63f};
+  e.sky.horizon = {0.84f, 0.86f, 0.9f};
+  e.sky.fog = {0.82f, 0.84f, 0.88f};
+  e.sky.fogStart = 40.0f;
+  e.sky.fogEnd = 260.0f;
+  e.sky.sunGlow = {0.12f, 0.12f, 0.12f};
+  e.sky.hazeColor = {0.86f, 0.88f, 0.92f};
+  e.sky.haze = 0.6f;
+  e.sunColour = {0.8f, 0.86f, 0.95f};
+  e.sunIntensity = 0.4f;
+  e.sunEuler = {55.0f, 170.0f, 0.0f};
   return e;
 }
 

@@ -1,6 +1,7 @@
 #include "content/pickups/Pickups.hpp"
 
 #include "content/pickups/PickupParts.hpp"
+#include "content/traffic/CarBody.hpp"
 #include "game/player/magnetAttraction.hpp"
 
 namespace rf {
@@ -23,8 +24,7 @@ GameObject& makeCoin(World& w) {
   piece(w, coin, "Face", Shape::Cylinder, {0.9f, 0.22f, 0.9f}, Vec3(0.0f), paint({0.9f, 0.62f, 0.05f}),
         kFaceForward);
   piece(w, coin, "Mark", Shape::Box, {0.18f, 0.5f, 0.26f}, Vec3(0.0f), paint({1.0f, 0.85f, 0.3f}));
-  piece(w, root, "Glow", Shape::Cylinder, {1.5f, 0.02f, 1.5f}, {0.0f, -1.45f, 0.0f},
-        paint({1.0f, 0.85f, 0.2f}, {0.5f, 0.4f, 0.05f}, 0.4f));
+  carbody::blobShadow(w, root, {1.8f, 1.8f}, -1.46f, 0.45f);  // child 1: hidden with the coin
   burst(w, root, "Collect", ParticleEmitter::Kind::Sparks, {1.0f, 0.85f, 0.2f, 1.0f}, Vec3(0.0f), Vec3(1.0f));
   return root;
 }
@@ -43,6 +43,7 @@ GameObject& makeNitroBottle(World& w) {
   piece(w, bottle, "Valve", Shape::Box, {0.4f, 0.14f, 0.2f}, {0.0f, 1.26f, 0.0f}, paint({0.85f, 0.1f, 0.1f}));
   piece(w, root, "Halo", Shape::Sphere, {1.8f, 2.2f, 1.8f}, {0.0f, 0.2f, 0.0f},
         paint({0.3f, 0.6f, 1.0f}, {0.1f, 0.3f, 0.8f}, 0.22f));
+  carbody::blobShadow(w, bottle, {1.6f, 1.6f}, -2.32f, 0.45f);  // goes with the bottle when it is taken
   burst(w, root, "Collect", ParticleEmitter::Kind::Sparks, {0.4f, 0.7f, 1.0f, 1.0f}, Vec3(0.0f), Vec3(1.0f));
   return root;
 }
@@ -64,6 +65,7 @@ GameObject& makeMagnet(World& w) {
   }
   burst(w, root, "Collect", ParticleEmitter::Kind::Sparks, {1.0f, 0.35f, 0.35f, 1.0f}, {0.0f, 1.1f, 0.0f},
         Vec3(1.0f));
+  carbody::blobShadow(w, magnet, {1.6f, 1.6f}, -1.06f, 0.5f);  // round: it turns with the magnet
   return root;
 }
 
@@ -83,6 +85,7 @@ GameObject& makeFuelCan(World& w) {
         paint({1.0f, 0.85f, 0.1f}), {0.0f, 0.0f, -35.0f});
   burst(w, root, "Collect", ParticleEmitter::Kind::Sparks, {1.0f, 0.55f, 0.15f, 1.0f}, {0.0f, 0.8f, 0.0f},
         Vec3(1.0f));
+  carbody::blobShadow(w, can, {1.5f, 1.5f}, -0.16f, 0.5f);  // round: it turns with the can
   return root;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/config/Config.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/cameras/fCamera.hpp"
 #include "game/player/PlayerMove.hpp"
 #include "game/race/CutSceneCamera.hpp"
@@ -58,8 +58,11 @@ void buildCameras(World& w, GameManagerGP& gm, GameObject& player, const RaceVal
   chase.TPSDistance = values.TPSDistance;
   chase.TPSHeight = values.TPSHeight;
   chase.TPSPitchAngle = values.TPSPitchAngle;
+  // The pivot eases back to rest and the camera slides sideways inside it: two
+  // objects, so neither motion undoes the other.
   GameObject& pivot = w.create("Pivot", &rig);
-  auto& cam = pivot.add<Camera>();
+  GameObject& eye = w.create("Camera", &pivot);
+  auto& cam = eye.add<Camera>();
   cam.fieldOfView = values.fieldOfView;
   chase.pivot = &pivot;
   chase.thisCam = cam;
@@ -98,7 +101,8 @@ void buildGpcScene(World& w) {
   managerObject.add<RaceRecords>();
   gm.timerobject = &clock;
   gm.fuelvalues = values.fuelvalues;
-  if (const Config* config = w.service<Config>()) gm.storePageUrl = config->getString("links.storePage", kStorePage);
+  if (const Config* config = w.service<Config>())
+    gm.storePageUrl = config->getString("links.storePage", kStorePage);
   buildTemplates(gm);
   PlayerMove& move = buildPlayer(w, gm, values);
   buildCameras(w, gm, *gm.mainplayer, values);

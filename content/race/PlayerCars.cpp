@@ -3,8 +3,9 @@
 #include <string>
 
 #include "content/pickups/Pickups.hpp"
+#include "content/traffic/CarBody.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/player/BrakeAnimation.hpp"
 #include "game/player/CreateSkidMark.hpp"
 #include "game/player/MyPlayerScript.hpp"
@@ -18,7 +19,7 @@ namespace {
 struct CarLook {
   const char* name;
   Vec3 paint;
-  Vec3 trim;          // roof, stripes, spoiler
+  Vec3 trim;  // roof, stripes, spoiler
   float length, width, bodyHeight;
   float cabinLength, cabinHeight, cabinZ;
   float wheelRadius;
@@ -27,18 +28,91 @@ struct CarLook {
   bool openBed = false;
   bool stripes = false;
   bool roofRack = false;
+  bool hatch = false;    // no boot: the glasshouse runs to the tail
+  bool twoTone = false;  // the roof in the trim colour
 };
 
+// name, paint, trim, length, width, belt, cabin length, cabin height, cabin z, wheel radius, then the style
+// flags: wedge nose, spoiler, open bed, stripes, roof rack, hatch, two-tone.
 const CarLook kLooks[kPlayerCarCount] = {
-    {"Hatch", {0.85f, 0.12f, 0.1f}, {0.95f, 0.95f, 0.95f}, 4.1f, 1.9f, 0.6f, 2.0f, 0.65f, -0.5f, 0.36f},
-    {"Sedan", {0.12f, 0.32f, 0.8f}, {0.85f, 0.85f, 0.9f}, 4.6f, 1.95f, 0.55f, 2.2f, 0.55f, -0.2f, 0.37f},
-    {"Pickup", {0.95f, 0.5f, 0.08f}, {0.25f, 0.25f, 0.25f}, 4.7f, 2.05f, 0.7f, 1.5f, 0.7f, 0.55f, 0.42f,
-     false, false, true},
-    {"Sports", {0.98f, 0.82f, 0.1f}, {0.1f, 0.1f, 0.1f}, 4.5f, 2.0f, 0.45f, 1.6f, 0.45f, -0.4f, 0.36f, true, true},
-    {"Offroad", {0.18f, 0.55f, 0.22f}, {0.15f, 0.15f, 0.15f}, 4.5f, 2.1f, 0.8f, 2.6f, 0.8f, -0.3f, 0.46f,
-     false, false, false, false, true},
-    {"Muscle", {0.42f, 0.1f, 0.55f}, {0.95f, 0.95f, 0.95f}, 4.8f, 2.0f, 0.6f, 1.8f, 0.5f, -0.7f, 0.4f,
-     false, true, false, true},
+    {"Hatch",
+     {0.85f, 0.12f, 0.1f},
+     {0.95f, 0.95f, 0.95f},
+     4.1f,
+     1.9f,
+     0.6f,
+     2.1f,
+     0.62f,
+     -0.45f,
+     0.36f,
+     false,
+     false,
+     false,
+     false,
+     false,
+     true,
+     true},
+    {"Sedan", {0.12f, 0.32f, 0.8f}, {0.85f, 0.85f, 0.9f}, 4.6f, 1.95f, 0.55f, 2.2f, 0.58f, -0.2f, 0.37f},
+    {"Pickup",
+     {0.95f, 0.5f, 0.08f},
+     {0.25f, 0.25f, 0.25f},
+     4.7f,
+     2.05f,
+     0.7f,
+     1.5f,
+     0.7f,
+     0.55f,
+     0.42f,
+     false,
+     false,
+     true},
+    {"Sports",
+     {0.98f, 0.82f, 0.1f},
+     {0.1f, 0.1f, 0.1f},
+     4.5f,
+     2.0f,
+     0.45f,
+     1.8f,
+     0.48f,
+     -0.35f,
+     0.36f,
+     true,
+     true,
+     false,
+     false,
+     false,
+     false,
+     true},
+    {"Offroad",
+     {0.18f, 0.55f, 0.22f},
+     {0.15f, 0.15f, 0.15f},
+     4.5f,
+     2.1f,
+     0.8f,
+     2.6f,
+     0.78f,
+     -0.3f,
+     0.46f,
+     false,
+     false,
+     false,
+     false,
+     true,
+     true},
+    {"Muscle",
+     {0.42f, 0.1f, 0.55f},
+     {0.95f, 0.95f, 0.95f},
+     4.8f,
+     2.0f,
+     0.6f,
+     1.9f,
+     0.52f,
+     -0.55f,
+     0.4f,
+     false,
+     true,
+     false,
+     true},
 };
 
 Material paint(Vec3 rgb) {
@@ -51,9 +125,6 @@ Material glow(Vec3 rgb, Vec3 emissive) {
   m.emissive = emissive;
   return m;
 }
-const Material kGlass = paint({0.08f, 0.1f, 0.14f});
-const Material kRubber = paint({0.07f, 0.07f, 0.07f});
-const Material kRim = paint({0.7f, 0.7f, 0.72f});
 const Material kBumper = paint({0.18f, 0.18f, 0.2f});
 
 GameObject& part(World& w, GameObject& parent, std::string name, Shape shape, Vec3 size, Vec3 at,
@@ -83,62 +154,88 @@ GameObject& effect(World& w, GameObject& parent, std::string name, ParticleEmitt
   return o;
 }
 
-// Child 0 of the body: the painted shell, cabin and fixed trim.
+carbody::BodyPlan planOf(const CarLook& c) {
+  carbody::BodyPlan p;
+  p.width = c.width;
+  p.length = c.length;
+  p.wheelRadius = c.wheelRadius;
+  p.sill = c.wheelRadius * 0.75f;
+  p.belt = c.bodyHeight;
+  p.cabinLength = c.cabinLength;
+  p.cabinHeight = c.cabinHeight;
+  p.cabinZ = c.cabinZ;
+  p.bonnet = c.length * (c.wedgeNose ? 0.3f : 0.24f);
+  p.boot = c.hatch || c.openBed ? 0.0f : c.length * 0.15f;
+  p.rake = c.wedgeNose ? 0.28f : 0.2f;
+  p.frontAxle = c.length / 2 - 0.85f;
+  p.rearAxle = -p.frontAxle;
+  p.lampHeight = c.wheelRadius * 0.9f + c.bodyHeight - 0.15f;  // level with the switched lights
+  p.paint = c.paint;
+  p.roof = c.twoTone ? c.trim : c.paint;
+  return p;
+}
+
+// Child 0 of the body: the painted shell, glasshouse and fixed trim.
 void buildShell(World& w, GameObject& body, const CarLook& c) {
   GameObject& shell = w.create("Shell", &body);
-  const float base = c.wheelRadius * 0.9f;
-  const float top = base + c.bodyHeight;
-  MeshRenderer& chassis = shell.add<MeshRenderer>();
-  chassis.shape = Shape::Box;
-  chassis.size = {c.width, c.bodyHeight, c.length};
-  chassis.offset = {0.0f, base + c.bodyHeight / 2, 0.0f};
-  chassis.material = paint(c.paint);
-  chassis.isStatic = true;
-  const float glassH = c.cabinHeight * 0.75f;
-  part(w, shell, "Glass", Shape::Box, {c.width - 0.2f, glassH, c.cabinLength}, {0, top + glassH / 2, c.cabinZ},
-       kGlass);
-  part(w, shell, "Roof", Shape::Box, {c.width - 0.16f, c.cabinHeight - glassH, c.cabinLength - 0.1f},
-       {0, top + glassH + (c.cabinHeight - glassH) / 2, c.cabinZ}, paint(c.trim));
-  part(w, shell, "FrontBumper", Shape::Box, {c.width + 0.04f, 0.22f, 0.18f}, {0, base + 0.1f, c.length / 2},
-       kBumper);
-  part(w, shell, "RearBumper", Shape::Box, {c.width + 0.04f, 0.22f, 0.18f}, {0, base + 0.1f, -c.length / 2},
-       kBumper);
-  for (float side : {-1.0f, 1.0f}) {
-    part(w, shell, side < 0 ? "LampL" : "LampR", Shape::Box, {0.4f, 0.14f, 0.06f},
-         {side * (c.width / 2 - 0.3f), top - 0.15f, c.length / 2 + 0.01f}, glow({1, 1, 0.9f}, {0.6f, 0.6f, 0.5f}));
-    part(w, shell, side < 0 ? "TailL" : "TailR", Shape::Box, {0.4f, 0.14f, 0.06f},
-         {side * (c.width / 2 - 0.3f), top - 0.15f, -c.length / 2 - 0.01f}, glow({0.5f, 0.05f, 0.05f}, {0.2f, 0, 0}));
-    part(w, shell, side < 0 ? "MirrorL" : "MirrorR", Shape::Box, {0.2f, 0.12f, 0.1f},
-         {side * (c.width / 2 + 0.08f), top + 0.1f, c.cabinZ + c.cabinLength / 2 - 0.1f}, paint(c.paint));
-  }
-  if (c.wedgeNose)
-    part(w, shell, "Nose", Shape::Wedge, {c.width - 0.1f, 0.25f, 1.2f}, {0, top + 0.12f, c.length / 2 - 0.6f},
-         paint(c.paint));
+  const carbody::BodyPlan plan = planOf(c);
+  carbody::buildShell(w, shell, plan);
+  const float top = carbody::topOf(plan);
   if (c.spoiler) {
-    part(w, shell, "Spoiler", Shape::Box, {c.width - 0.1f, 0.06f, 0.35f}, {0, top + 0.35f, -c.length / 2 + 0.25f},
-         paint(c.trim));
+    part(w, shell, "Spoiler", Shape::Box, {c.width - 0.1f, 0.06f, 0.35f},
+         {0, top + 0.35f, -c.length / 2 + 0.25f}, paint(c.trim));
     for (float side : {-1.0f, 1.0f})
       part(w, shell, side < 0 ? "StrutL" : "StrutR", Shape::Box, {0.06f, 0.32f, 0.1f},
            {side * (c.width / 2 - 0.35f), top + 0.17f, -c.length / 2 + 0.25f}, paint(c.trim));
   }
   if (c.openBed) {
-    part(w, shell, "BedFloor", Shape::Box, {c.width - 0.3f, 0.05f, 1.7f}, {0, top + 0.01f, -c.length / 2 + 1.0f},
-         kBumper);
+    part(w, shell, "BedFloor", Shape::Box, {c.width - 0.3f, 0.05f, 1.7f},
+         {0, top + 0.01f, -c.length / 2 + 1.0f}, kBumper);
     for (float side : {-1.0f, 1.0f})
       part(w, shell, side < 0 ? "BedWallL" : "BedWallR", Shape::Box, {0.1f, 0.35f, 1.8f},
            {side * (c.width / 2 - 0.05f), top + 0.17f, -c.length / 2 + 1.0f}, paint(c.paint));
+    part(w, shell, "Tailgate", Shape::Box, {c.width - 0.1f, 0.35f, 0.1f},
+         {0, top + 0.17f, -c.length / 2 + 0.1f}, paint(c.paint));
   }
   if (c.stripes)
-    part(w, shell, "Stripe", Shape::Box, {0.4f, 0.02f, c.length + 0.01f}, {0, top + 0.005f, 0}, paint(c.trim));
+    for (float side : {-1.0f, 1.0f})
+      part(w, shell, side < 0 ? "StripeL" : "StripeR", Shape::Box, {0.22f, 0.02f, c.length * 0.9f},
+           {side * 0.2f, top + 0.125f, 0}, paint(c.trim));
   if (c.roofRack)
-    part(w, shell, "RoofRack", Shape::Box, {c.width - 0.4f, 0.12f, c.cabinLength * 0.8f},
-         {0, top + c.cabinHeight + 0.08f, c.cabinZ}, kBumper);
+    part(w, shell, "RoofRack", Shape::Box, {c.width - 0.6f, 0.1f, c.cabinLength * 0.5f},
+         {0, top + c.cabinHeight + 0.1f, c.cabinZ}, kBumper);
 }
 
+// The nitro's exhaust flames: glowing cones streaming back, and the wider view
+// that goes with them. Children of the nitro effect, so they show while it runs.
+void nitroFlames(World& w, GameObject& nitro, const CarLook& c) {
+  Material outer;
+  outer.color = {0.35f, 0.6f, 1.0f, 0.75f};
+  outer.emissive = {0.3f, 0.5f, 1.0f};
+  outer.unlit = true;
+  Material core = outer;
+  core.color = {0.95f, 0.97f, 1.0f, 0.9f};
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& flame = w.create(side < 0 ? "FlameL" : "FlameR", &nitro);
+    flame.transform().setLocalPosition({side * (c.width / 2 - 0.45f), -0.15f, -0.45f});
+    flame.transform().setLocalEuler({-90.0f, 0.0f, 0.0f});  // the cone's tip points back along the road
+    auto& o = flame.add<MeshRenderer>();
+    o.shape = Shape::Cone;
+    o.size = {0.34f, 1.1f, 0.34f};
+    o.material = outer;
+    auto& i = flame.add<MeshRenderer>();
+    i.shape = Shape::Cone;
+    i.size = {0.18f, 0.6f, 0.18f};
+    i.offset = {0.0f, -0.22f, 0.0f};
+    i.material = core;
+  }
+  nitro.add<FieldOfViewKick>().degrees = 9.0f;
+}
 // A light the car switches: a bright lens, plus a lamp for a headlight.
-GameObject& switchedLight(World& w, GameObject& body, std::string name, Vec3 at, Vec3 colour, bool headlight) {
-  GameObject& o = part(w, body, std::move(name), Shape::Box, {0.42f, 0.16f, 0.07f}, at, glow(colour, colour * 2.0f),
-                       false);
+GameObject& switchedLight(World& w, GameObject& body, std::string name, Vec3 at, Vec3 colour,
+                          bool headlight) {
+  GameObject& o = part(w, body, std::move(name), Shape::Box, {0.42f, 0.16f, 0.07f}, at,
+                       glow(colour, colour * 2.0f), false);
   if (headlight) {
     auto& l = o.add<Light>();
     l.color = colour;
@@ -153,9 +250,11 @@ GameObject& buildBody(World& w, GameObject& car, const CarLook& c) {
   buildShell(w, body, c);
   const float rear = -c.length / 2;
   const float front = c.length / 2;
-  const float top = c.wheelRadius * 0.9f + c.bodyHeight;
-  effect(w, body, "NitroEffect", ParticleEmitter::Kind::Flame, {0.3f, 0.6f, 1.0f, 1.0f}, {0, 0.45f, rear - 0.2f},
-         {0.5f, 0.2f, 0.2f}, 120);
+  // The switched lights keep the places the game's saved dumps record for them.
+  const float lampY = c.wheelRadius * 0.9f + c.bodyHeight - 0.15f;
+  GameObject& nitro = effect(w, body, "NitroEffect", ParticleEmitter::Kind::Flame, {0.3f, 0.6f, 1.0f, 1.0f},
+                             {0, 0.45f, rear - 0.2f}, {0.5f, 0.2f, 0.2f}, 120);
+  nitroFlames(w, nitro, c);
   effect(w, body, "GearEffect", ParticleEmitter::Kind::Smoke, {0.7f, 0.7f, 0.7f, 0.8f},
          {0.5f, 0.35f, rear - 0.15f}, {0.15f, 0.1f, 0.1f}, 60);
   effect(w, body, "SideEffectL", ParticleEmitter::Kind::Sparks, {1.0f, 0.8f, 0.3f, 1.0f},
@@ -164,10 +263,10 @@ GameObject& buildBody(World& w, GameObject& car, const CarLook& c) {
          {c.width / 2, 0.3f, 0.0f}, {0.1f, 0.2f, c.length * 0.8f}, 90);
   for (float side : {-1.0f, 1.0f})
     switchedLight(w, body, side < 0 ? "BrakeLightL" : "BrakeLightR",
-                  {side * (c.width / 2 - 0.3f), top - 0.15f, rear - 0.03f}, {1.0f, 0.1f, 0.08f}, false);
+                  {side * (c.width / 2 - 0.3f), lampY, rear - 0.03f}, {1.0f, 0.1f, 0.08f}, false);
   for (float side : {-1.0f, 1.0f})
     switchedLight(w, body, side < 0 ? "HeadLightL" : "HeadLightR",
-                  {side * (c.width / 2 - 0.3f), top - 0.15f, front + 0.03f}, {1.0f, 0.97f, 0.8f}, true);
+                  {side * (c.width / 2 - 0.3f), lampY, front + 0.03f}, {1.0f, 0.97f, 0.8f}, true);
   return body;
 }
 
@@ -176,16 +275,15 @@ std::vector<GameObject*> buildWheels(World& w, GameObject& car, const CarLook& c
   std::vector<GameObject*> out;
   const float x = c.width / 2 - 0.12f;
   const float z = c.length / 2 - 0.85f;
-  const Vec3 at[] = {{-x, c.wheelRadius, z}, {x, c.wheelRadius, z}, {-x, c.wheelRadius, -z}, {x, c.wheelRadius, -z}};
+  const Vec3 at[] = {
+      {-x, c.wheelRadius, z}, {x, c.wheelRadius, z}, {-x, c.wheelRadius, -z}, {x, c.wheelRadius, -z}};
   for (int i = 0; i < 4; ++i) {
     // The wheel object spins about its x axis; the tyre inside lies along it.
     GameObject& wheel = w.create("Wheel" + std::to_string(i + 1), &wheels);
     wheel.transform().setLocalPosition(at[i]);
-    GameObject& tyre = part(w, wheel, "Tyre", Shape::Cylinder, {c.wheelRadius * 2, 0.32f, c.wheelRadius * 2},
-                            Vec3(0.0f), kRubber, false);
+    GameObject& tyre = w.create("Tyre", &wheel);
     tyre.transform().setLocalEuler({0, 0, 90});
-    GameObject& rim = part(w, wheel, "Rim", Shape::Box, {0.34f, c.wheelRadius * 1.1f, 0.14f}, Vec3(0.0f), kRim, false);
-    (void)rim;
+    carbody::buildWheel(tyre, c.wheelRadius, 0.32f);
     out.push_back(&wheel);
   }
   return out;
@@ -197,6 +295,7 @@ GameObject& buildCar(World& w, GameObject& player, int index) {
   car.setTag("Player");
   GameObject& body = buildBody(w, car, c);
   const std::vector<GameObject*> wheels = buildWheels(w, car, c);
+  carbody::blobShadow(w, car, {c.width * 1.7f, c.length * 1.4f}, 0.04f, 0.7f);
 
   // Solid, so traffic cars collide with it; pickups and road volumes are triggers and still report.
   auto& box = car.add<Collider>();

@@ -3,7 +3,7 @@
 #include <future>
 #include <mutex>
 
-#include "engine/synth/Sounds.hpp"
+#include "content/sounds/Sounds.hpp"
 
 namespace rf {
 

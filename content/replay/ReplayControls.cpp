@@ -1,6 +1,7 @@
 #include "content/replay/ReplayControls.hpp"
 
-#include "app/App.hpp"
+#include "engine/automation/GameRegistry.hpp"
+#include "engine/core/World.hpp"
 #include "content/race/UiKit.hpp"
 #include "engine/replay/ReplayShelf.hpp"
 #include "game/frontend/Mainmenu.hpp"
@@ -66,21 +67,21 @@ void addWatchReplayButton(World& w, GameObject& card, float x, float y) {
       24.0f);
 }
 
-void installReplayHooks(App& app) {
-  app.hooks.replayScene = "GPC";
-  app.hooks.replayVersion = kReplayVersion;
-  app.hooks.replayInfo = [](App& a) {
-    const int mode = readPref(a.world, keys::Mode), env = readPref(a.world, keys::Env);
+void installReplayHooks(GameHooks& hooks) {
+  hooks.replayScene = "GPC";
+  hooks.replayVersion = kReplayVersion;
+  hooks.replayInfo = [](World& w) {
+    const int mode = readPref(w, keys::Mode), env = readPref(w, keys::Env);
     return std::map<std::string, std::string>{{"mode", word(mode, {"time", "fuel", "free"})},
                                               {"env", word(env, {"desert", "snow", "city"})},
                                               {"level", std::to_string(Mainmenu::lvlnumber)},
                                               {"car", std::to_string(Mainmenu::OnDisplayCar)}};
   };
-  app.hooks.replayFocus = [](World&) -> GameObject* {
+  hooks.replayFocus = [](World&) -> GameObject* {
     const GameManagerGP* gm = GameManagerGP::instance.get();
     return gm ? gm->mainplayer.get() : nullptr;
   };
-  app.hooks.replayControls = buildReplayControls;
+  hooks.replayControls = buildReplayControls;
 }
 
 }  // namespace rf

@@ -4,7 +4,7 @@
 
 namespace rf {
 
-class App;
+struct GameHooks;
 class GameObject;
 class World;
 
@@ -16,6 +16,6 @@ GameObject& buildReplayControls(World& w, std::function<void(std::string_view)> 
 void addWatchReplayButton(World& w, GameObject& card, float x, float y);
 
 // The replay hooks of the game: the race scene is recorded, labelled by its mode, road and level.
-void installReplayHooks(App& app);
+void installReplayHooks(GameHooks& hooks);
 
 }  // namespace rf

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 
 namespace rf::kit {
 
@@ -20,6 +20,20 @@ inline Material patterned(Vec3 rgb, Pattern p, Vec3 patternRgb, Vec2 scale) {
   m.pattern = p;
   m.patternColor = Vec4(patternRgb, 1.0f);
   m.patternScale = scale;
+  return m;
+}
+// The game's lane markings: a line every 5 units across (scale 0.2), 15 cm
+// either side of its centre, dashes of 4 units in every 8 along the road
+// (scale 0.125), the centre line solid.
+inline Material laneMarkings(Vec3 asphalt, Vec3 line) {
+  Material m = patterned(asphalt, Pattern::DashedLines, line, {0.2f, 0.125f});
+  m.patternShape = {0.15f, 0.5f, 1.0f, 0.0f};
+  return m;
+}
+// Lit windows: 60 % of a cell's width and half its height glow, a third of them dark.
+inline Material litWindows(Vec3 facade, Vec3 glow, Vec2 cellsPerUnit) {
+  Material m = patterned(facade, Pattern::LitCells, glow, cellsPerUnit);
+  m.patternShape = {0.6f, 0.5f, 0.35f, 0.0f};
   return m;
 }
 inline Material glowing(Vec3 rgb, Vec3 emissive) {

@@ -8,7 +8,7 @@
 #include "engine/config/Config.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/road/Track_Genrator.hpp"
 #include "game/road/TrafficGenrator.hpp"
 

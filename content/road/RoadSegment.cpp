@@ -11,6 +11,21 @@ constexpr float kRightEdgeX = kRoadCentreX + kRoadHalfWidth;
 constexpr float kResetZ = kSegmentLength + 4.0f;
 }  // namespace
 
+namespace {
+
+// Posts on the shoulders; far ones are left out, they would be single pixels.
+void markerPosts(GameObject& root, const RoadStyle& style) {
+  if (!(style.postSpacing > 0.0f)) return;
+  for (float z = style.postSpacing * 0.5f; z < kSegmentLength; z += style.postSpacing)
+    for (float x : {kLeftEdgeX - 0.9f, kRightEdgeX + 0.9f}) {
+      kit::mesh(root, Shape::Box, {0.16f, 1.1f, 0.16f}, {x, 0.85f, z}, style.post).detailDistance = 160.0f;
+      kit::mesh(root, Shape::Box, {0.18f, 0.22f, 0.18f}, {x, 1.28f, z}, style.reflector).detailDistance =
+          160.0f;
+    }
+}
+
+}  // namespace
+
 GameObject& roadSegment(World& w, std::string name, const RoadStyle& style) {
   GameObject& root = w.create(std::move(name));
   kit::mesh(root, Shape::Plane, {2 * kRoadHalfWidth, 1, kSegmentLength}, {kRoadCentreX, 0, kHalf},
@@ -29,6 +44,7 @@ GameObject& roadSegment(World& w, std::string name, const RoadStyle& style) {
   if (style.groundRight)
     kit::mesh(root, Shape::Plane, {g, 1, kSegmentLength}, {kRightEdgeX + 1.2f + g * 0.5f, -0.02f, kHalf},
               style.ground);
+  markerPosts(root, style);
   kit::volume(w, root, "trackreset", "trackreset", {40.0f, 6.0f, 4.0f}, {kRoadCentreX, 2.0f, kResetZ});
   kit::volume(w, root, "sideL", "sideL", {1.6f, 3.0f, kSegmentLength}, {-8.3f, 1.0f, kHalf});
   kit::volume(w, root, "sideR", "sideR", {1.6f, 3.0f, kSegmentLength}, {13.3f, 1.0f, kHalf});

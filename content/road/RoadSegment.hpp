@@ -15,12 +15,15 @@ inline constexpr float kRoadCentreX = 2.5f;
 inline constexpr float kRoadHalfWidth = 10.5f;  // asphalt from x = -8 to 13
 
 struct RoadStyle {
-  Material asphalt =
-      kit::patterned({0.2f, 0.2f, 0.22f}, Pattern::LaneMarkings, {0.92f, 0.92f, 0.86f}, {0.2f, 0.125f});
+  Material asphalt = kit::laneMarkings({0.2f, 0.2f, 0.22f}, {0.92f, 0.92f, 0.86f});
   Material edgeLine = kit::paint({0.92f, 0.92f, 0.86f});
   Material shoulder = kit::paint({0.55f, 0.55f, 0.55f});
   Material ground = kit::patterned({0.6f, 0.5f, 0.35f}, Pattern::Noise, {0.7f, 0.6f, 0.42f}, {0.08f, 0.08f});
   float groundWidth = 110.0f;  // each side
+  // Marker posts along both road sides: they stream past and give the speed away.
+  Material post = kit::paint({0.92f, 0.92f, 0.9f});
+  Material reflector = kit::glowing({1.0f, 0.55f, 0.1f}, {0.9f, 0.45f, 0.05f});
+  float postSpacing = 16.0f;  // 0: none
   bool groundLeft = true, groundRight = true;
 };
 

@@ -286,6 +286,11 @@ bool parseScript(std::string_view text, const std::string& file, float frameSeco
     text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
     const std::string_view line = trim(stripComment(raw));
     if (line.empty()) continue;
+    // A NUL would cut a file name or key short where the system reads it.
+    if (line.find('\0') != std::string_view::npos) {
+      error = file + ":" + std::to_string(lineNumber) + ": the line holds a NUL byte";
+      return false;
+    }
     ScriptCommand cmd;
     cmd.line = lineNumber;
     const std::string reason = LineParser(line, frameSeconds, cmd).parse();

@@ -120,7 +120,10 @@ std::string ScriptRunner::button(const ScriptCommand& cmd) {
     for (const auto& [name, fn] : commands) names += (names.empty() ? "" : ", ") + name;
     return cmd.target + " has several command handlers (" + names + ")";
   }
-  b->callCommand(commands.begin()->first, cmd.member);
+  const std::string& handler = commands.begin()->first;
+  if (!b->knowsCommandWord(handler, cmd.member))
+    return cmd.target + " has no command word '" + cmd.member + "'";
+  b->callCommand(handler, cmd.member);
   return "";
 }
 
@@ -163,7 +166,7 @@ std::string ScriptRunner::clock(const ScriptCommand& cmd) {
 }
 
 std::string ScriptRunner::screenshot(const ScriptCommand& cmd) {
-  screenshotHook(cmd.target);
+  if (!screenshotHook(cmd.target)) return "cannot write screenshot '" + cmd.target + "'";
   return "";
 }
 

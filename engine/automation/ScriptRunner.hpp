@@ -24,7 +24,8 @@ class ScriptRunner {
   ScriptRunner(World& world, std::function<void(float)> step, float frameSeconds = 1.0f / 60.0f);
 
   // Called by `screenshot FILE`; without it the command only notes that it was skipped.
-  std::function<void(const std::string&)> screenshotHook;
+  // It returns false when the file could not be written, which fails the script.
+  std::function<bool(const std::string&)> screenshotHook;
   // Passed to every `dump`.
   DumpSections gameSections;
   // One-line notes (skipped screenshots, an early quit).

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,15 @@ struct EventLog {
   void add(std::string name) { events.push_back(std::move(name)); }
 };
 
-// The game's diagnostic log lines in order. Each line also goes to the log file.
+// The game's diagnostic log lines in order. Each line also goes to `echo`,
+// which the application points at its log file.
 struct DiagnosticLog {
   std::vector<std::string> lines;
-  void write(std::string line);
+  std::function<void(const std::string&)> echo;
+  void write(std::string line) {
+    if (echo) echo(line);
+    lines.push_back(std::move(line));
+  }
 };
 
 }  // namespace rf

@@ -3,11 +3,14 @@
 #include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <sstream>
 
+#include "engine/config/ConfigCheck.hpp"
 #include "engine/config/TomlTree.hpp"
 
 namespace rf {
@@ -44,6 +47,7 @@ void setError(std::string* error, std::string message) {
 
 struct Config::Impl {
   toml::table root;
+  ConfigRules rules;
   std::vector<std::string> sources;  // in load order
   mutable std::set<std::string, std::less<>> reported, reportedMissing;
 
@@ -88,13 +92,19 @@ Config::Config(Config&&) noexcept = default;
 Config& Config::operator=(Config&&) noexcept = default;
 
 bool Config::load(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    setError(error, path + ": cannot be read (not a file)");
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (!in || !(text << in.rdbuf())) {
+  // An empty file is a valid configuration that sets nothing.
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
     setError(error, path + ": cannot be read");
     return false;
   }
-  return loadText(text.str(), path, error);
+  return loadText(text, path, error);
 }
 
 bool Config::loadText(std::string_view toml, const std::string& sourceName, std::string* error) {
@@ -107,12 +117,15 @@ bool Config::loadText(std::string_view toml, const std::string& sourceName, std:
                         std::string(e.description()));
     return false;
   }
+  if (!impl_->rules.empty()) config_check::vet(parsed, impl_->rules, impl_->root);
   impl_->sources.push_back(sourceName);
   toml_tree::merge(impl_->root, std::move(parsed));
   impl_->reported.clear();  // new values deserve their own messages
   impl_->reportedMissing.clear();
   return true;
 }
+
+void Config::setRules(ConfigRules rules) { impl_->rules = std::move(rules); }
 
 bool Config::has(std::string_view key) const { return toml_tree::find(impl_->root, key) != nullptr; }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/config/ConfigRules.hpp"
+
 namespace rf {
 
 // Read-only configuration: the scene values, URLs, ids and bindings that ship
@@ -21,6 +23,10 @@ class Config {
   // Loads a file; later loads override earlier ones key by key. Returns false
   // (and says why in `error`) when the file cannot be read or parsed; what was
   // loaded before stays.
+  // Files loaded from now on are checked against these rules: unknown keys and
+  // sections and values that do not fit are left out with one warning each.
+  void setRules(ConfigRules rules);
+
   bool load(const std::string& path, std::string* error = nullptr);
   bool loadText(std::string_view toml, const std::string& sourceName, std::string* error = nullptr);
 

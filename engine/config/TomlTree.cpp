@@ -12,7 +12,8 @@ void merge(toml::table& base, toml::table&& overlay) {
       merge(*existing->as_table(), std::move(*node.as_table()));
       continue;
     }
-    node.visit([&](auto&& n) { base.insert_or_assign(key, std::move(n)); });
+    const toml::key& name = key;  // clang 14 cannot capture a structured binding
+    node.visit([&](auto&& n) { base.insert_or_assign(name, std::move(n)); });
   }
 }
 
@@ -22,7 +23,8 @@ const toml::node* find(const toml::table& root, std::string_view dotted) {
   size_t start = 0;
   while (cur) {
     const size_t dot = dotted.find('.', start);
-    const std::string_view part = dotted.substr(start, dot == std::string_view::npos ? dotted.npos : dot - start);
+    const std::string_view part =
+        dotted.substr(start, dot == std::string_view::npos ? dotted.npos : dot - start);
     const toml::table* table = cur->as_table();
     cur = table ? table->get(part) : nullptr;
     if (dot == std::string_view::npos) break;
@@ -31,13 +33,15 @@ const toml::node* find(const toml::table& root, std::string_view dotted) {
   return cur;
 }
 
-std::vector<std::string> keysInFileOrder(const toml::table& table, const std::vector<std::string>& loadOrder) {
+std::vector<std::string> keysInFileOrder(const toml::table& table,
+                                         const std::vector<std::string>& loadOrder) {
   using Place = std::tuple<size_t, toml::source_index, toml::source_index, std::string>;
   std::vector<Place> places;
   for (auto&& [key, node] : table) {
     const auto& where = key.source();
     const std::string file = where.path ? *where.path : std::string();
-    const size_t load = static_cast<size_t>(std::find(loadOrder.begin(), loadOrder.end(), file) - loadOrder.begin());
+    const size_t load =
+        static_cast<size_t>(std::find(loadOrder.begin(), loadOrder.end(), file) - loadOrder.begin());
     places.emplace_back(load, where.begin.line, where.begin.column, std::string(key.str()));
   }
   std::sort(places.begin(), places.end());

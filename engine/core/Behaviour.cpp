@@ -14,9 +14,7 @@ void Behaviour::setEnabled(bool enabled) {
   world().behaviourActivation(*this, enabled);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && !detached_ && gameObject().activeInScene();
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && !detached_ && gameObject().activeInScene(); }
 
 bool Behaviour::callHandler(std::string_view name, int argument) {
   auto it = handlers_.find(name);
@@ -34,7 +32,15 @@ bool Behaviour::callCommand(std::string_view name, const std::string& word) {
   return true;
 }
 
-void Behaviour::exposeCommand(std::string name, CommandHandler fn) { commands_[std::move(name)] = std::move(fn); }
+void Behaviour::exposeCommand(std::string name, CommandHandler fn, WordCheck knows) {
+  if (knows) commandWords_[name] = std::move(knows);
+  commands_[std::move(name)] = std::move(fn);
+}
+
+bool Behaviour::knowsCommandWord(std::string_view name, std::string_view word) const {
+  const auto it = commandWords_.find(name);
+  return it == commandWords_.end() || it->second(word);
+}
 
 void Behaviour::expose(std::string name, std::function<void()> fn) {
   handlers_[std::move(name)] = [fn = std::move(fn)](int) { fn(); };
@@ -47,14 +53,14 @@ void Behaviour::exposeInt(std::string name, std::function<void(int)> fn) {
 void Behaviour::invoke(std::string_view handler, float delay, bool realTime) {
   const Time& t = world().time();
   // A negative delay means "now": a due time in the past would replay missed periods.
-  world().scheduler().addCall(*this, handler, (realTime ? t.realTime : t.gameTime) + std::max(delay, 0.0f), -1.0f,
-                              realTime);
+  world().scheduler().addCall(*this, handler, (realTime ? t.realTime : t.gameTime) + std::max(delay, 0.0f),
+                              -1.0f, realTime);
 }
 
 void Behaviour::invokeRepeating(std::string_view handler, float firstDelay, float period, bool realTime) {
   const Time& t = world().time();
-  world().scheduler().addCall(*this, handler, (realTime ? t.realTime : t.gameTime) + std::max(firstDelay, 0.0f),
-                              period, realTime);
+  world().scheduler().addCall(
+      *this, handler, (realTime ? t.realTime : t.gameTime) + std::max(firstDelay, 0.0f), period, realTime);
 }
 
 void Behaviour::cancelInvoke(std::string_view handler) { world().scheduler().cancelCalls(*this, handler); }

@@ -55,6 +55,10 @@ class Behaviour : public Component {
   using CommandHandler = std::function<void(const std::string&)>;
   const std::map<std::string, CommandHandler, std::less<>>& commandHandlers() const { return commands_; }
   bool callCommand(std::string_view name, const std::string& word);
+  // Whether the named command handler has a row for `word`; a handler that
+  // gave no list of its words accepts every word.
+  bool knowsCommandWord(std::string_view name, std::string_view word) const;
+  using WordCheck = std::function<bool(std::string_view)>;
 
   // Timed calls of a named handler, in scaled time unless `realTime`.
   void invoke(std::string_view handler, float delay, bool realTime = false);
@@ -74,12 +78,13 @@ class Behaviour : public Component {
  protected:
   void expose(std::string name, std::function<void()> fn);
   void exposeInt(std::string name, std::function<void(int)> fn);
-  void exposeCommand(std::string name, CommandHandler fn);
+  void exposeCommand(std::string name, CommandHandler fn, WordCheck knows = {});
 
  private:
   friend class World;
   std::map<std::string, Handler, std::less<>> handlers_;
   std::map<std::string, CommandHandler, std::less<>> commands_;
+  std::map<std::string, WordCheck, std::less<>> commandWords_;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

@@ -1,5 +1,7 @@
 #include "engine/core/Handle.hpp"
 
+#include "engine/core/Check.hpp"
+
 namespace rf {
 
 std::vector<ObjectSlots::Slot>& ObjectSlots::slots() {
@@ -23,6 +25,7 @@ uint32_t ObjectSlots::acquire(GameObject* object) {
     index = static_cast<uint32_t>(s.size());
     s.push_back({});
   }
+  RF_ASSERT(s[index].object == nullptr, "a free object slot still names an object");
   s[index].object = object;
   return index;
 }
@@ -30,6 +33,9 @@ uint32_t ObjectSlots::acquire(GameObject* object) {
 void ObjectSlots::release(uint32_t index) {
   auto& s = slots();
   if (index == 0 || index >= s.size()) return;
+  // Released twice, the slot would sit twice in the free list and two objects
+  // would share it: a reference to one would read the other.
+  RF_ASSERT(s[index].object != nullptr, "an object slot released twice");
   s[index].object = nullptr;
   ++s[index].generation;
   freeList().push_back(index);

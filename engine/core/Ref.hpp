@@ -1,7 +1,7 @@
 #pragma once
-#include <cassert>
 #include <cstdint>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Handle.hpp"
 
 namespace rf {
@@ -39,7 +39,7 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const {
     T* p = get();
-    assert(p && "dereferenced an empty or destroyed reference");
+    RF_ASSERT(p, "dereferenced an empty or destroyed reference");
     return p;
   }
   T& operator*() const { return *operator->(); }
@@ -49,7 +49,9 @@ class Ref {
  private:
   static const GameObject& ownerOf(const GameObject& o) { return o; }
   template <class C>
-  static const GameObject& ownerOf(const C& c) { return c.gameObject(); }
+  static const GameObject& ownerOf(const C& c) {
+    return c.gameObject();
+  }
 
   T* ptr_ = nullptr;
   uint32_t slot_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/Check.hpp"
 
 namespace rf {
 
@@ -303,6 +304,9 @@ void World::forEachBehaviour(StepList& list, void (Behaviour::*hook)()) {
     std::erase_if(list.behaviours, [&](Behaviour* b) { return (b->emptySteps_ & list.step) != 0; });
     list.emptyFound = false;
   }
+  if constexpr (kValidate) {
+    if (list.walking == 0) validateStepList(list);
+  }
   ++dispatchDepth_;
   ++list.walking;
   const size_t count = list.behaviours.size();  // behaviours created meanwhile wait for the next frame
@@ -316,6 +320,25 @@ void World::forEachBehaviour(StepList& list, void (Behaviour::*hook)()) {
   }
   --list.walking;
   --dispatchDepth_;
+}
+
+void World::validateStepList(const StepList& list) const {
+  // Both lists are in creation order and lose their dead entries together, so one
+  // walk along the live behaviours finds every entry of the step list in turn.
+  size_t live = 0;
+  for (const Behaviour* b : list.behaviours) {
+    while (live < behaviours_.size() && behaviours_[live] != b) {
+      RF_ASSERT(behaviours_[live]->emptySteps_ & list.step,
+                "a live behaviour with its own step is missing from the step list");
+      ++live;
+    }
+    RF_ASSERT(live < behaviours_.size(),
+              "a step list holds a behaviour that is not live, twice, or out of order");
+    ++live;
+  }
+  for (; live < behaviours_.size(); ++live)
+    RF_ASSERT(behaviours_[live]->emptySteps_ & list.step,
+              "a live behaviour with its own step is missing from the step list");
 }
 
 void World::physicsSteps() {
@@ -345,6 +368,7 @@ void World::frame(float unscaledSeconds) {
   physicsSteps();
   runPendingStarts();
   forEachBehaviour(frameSteps_, &Behaviour::onFrameStep);
+  for (Subsystem* s : subsystems_) s->afterFrameSteps(*this);
   ++dispatchDepth_;
   scheduler_.runDue(time_);
   --dispatchDepth_;

@@ -23,6 +23,8 @@ class Subsystem {
   virtual ~Subsystem() = default;
   virtual void processInput(World&) {}
   virtual void physicsStep(World&) {}
+  // Called once a frame, right after every behaviour's frame step.
+  virtual void afterFrameSteps(World&) {}
   // Called after objects were destroyed at the end of a frame.
   virtual void afterDestruction(World&) {}
 };
@@ -36,7 +38,8 @@ using SceneBuilder = std::function<void(World&)>;
 //   2. input and UI events
 //   3. physics steps: every behaviour's physics step, then contacts; as many
 //      0.02 s steps as the scaled time allows, none at time scale 0
-//   4. start hooks of behaviours created since, then every frame step
+//   4. start hooks of behaviours created since, then every frame step, then
+//      the subsystems' turn after them
 //   5. due timed calls and sequence resumptions
 //   6. after-update steps
 //   7. delayed and deferred destruction, then a pending scene change
@@ -136,6 +139,9 @@ class World {
     int walking = 0;
   };
   void forEachBehaviour(StepList& list, void (Behaviour::*hook)());
+  // The list holds the live behaviours in creation order, once each, less only those
+  // whose step is known to be empty.
+  void validateStepList(const StepList& list) const;
   void physicsSteps();
   void processDelayedDestroys();
   void flushDestroyed();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics/Slots.hpp"
 
 namespace rf {
 
@@ -44,12 +45,17 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* physics_ = nullptr;  // the world it is registered with, if any
-  uint64_t id_ = 0;                  // registration order; never reused, so stale ids find nothing
+  uint64_t id_ = 0;                  // registration order, never reused: contacts are kept in its order
+  SlotRef ref_;                      // names it while registered
   mutable RigidBody* body_ = nullptr;
   mutable uint64_t bodyStamp_ = ~uint64_t{0};  // the stamp body_ was found at; none yet
 };
 
-// Marks an object as moved by code; its velocity is the motion over the last physics step.
+// Marks an object as moved by code. Its velocity is its true motion over the time
+// that passed, whether physics steps or frame steps moved it: what the last physics
+// step moved it over that step's time, plus what the last frame's frame steps moved
+// it over that frame's time. Neither a frame without a physics step nor a step
+// between two frames of movement makes it jump.
 class RigidBody : public Component {
  public:
   std::string_view typeName() const override { return "RigidBody"; }
@@ -67,7 +73,11 @@ class RigidBody : public Component {
   friend class PhysicsWorld;
   static inline uint64_t changes_ = 0;
   PhysicsWorld* physics_ = nullptr;
+  void measure(Vec3& rate, float seconds);
+
   Vec3 velocity_{0.0f};
+  Vec3 stepVelocity_{0.0f};   // motion made in the last physics step
+  Vec3 frameVelocity_{0.0f};  // motion made by the last frame's frame steps
   Vec3 lastPosition_{0.0f};
   bool hasLastPosition_ = false;
 };
@@ -90,6 +100,7 @@ class PhysicsWorld : public Subsystem {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   void physicsStep(World& world) override;
+  void afterFrameSteps(World& world) override;
   // Nearest hit of a line from `origin` along `direction` within `maxDistance`,
   // against colliders whose object's layer bit is set in `layerMask`. Triggers are ignored.
   std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,

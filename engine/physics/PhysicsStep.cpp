@@ -1,25 +1,37 @@
 #include <algorithm>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/PhysicsWorldImpl.hpp"
 
 namespace rf {
 
+// Bodies are moved by code, in physics steps, in frame steps or both. The motion
+// since the last look is timed by what made it: a physics step's fixed time, or
+// the frame's scaled time for the frame steps. Motion with no time behind it
+// (placed while the game stands still) is a jump, not a speed.
+void RigidBody::measure(Vec3& rate, float seconds) {
+  const Vec3 now = transform().position();
+  if (hasLastPosition_ && seconds > 0.0f) rate = (now - lastPosition_) / seconds;
+  lastPosition_ = now;
+  hasLastPosition_ = true;
+  velocity_ = stepVelocity_ + frameVelocity_;
+}
+
+void PhysicsWorld::afterFrameSteps(World& world) {
+  for (RigidBody* b : impl_->bodies) b->measure(b->frameVelocity_, world.time().frameTime);
+}
+
 void PhysicsWorld::physicsStep(World&) {
-  // Bodies are moved by code: their velocity is what they travelled since the last step.
-  for (RigidBody* b : impl_->bodies) {
-    const Vec3 now = b->transform().position();
-    b->velocity_ = b->hasLastPosition_ ? (now - b->lastPosition_) / Time::kPhysicsStep : Vec3(0.0f);
-    b->lastPosition_ = now;
-    b->hasLastPosition_ = true;
-  }
+  for (RigidBody* b : impl_->bodies) b->measure(b->stepVelocity_, Time::kPhysicsStep);
   impl_->gatherProxies();
   findOverlaps(impl_->proxies, impl_->overlaps);
   impl_->keepSweepOrder();
   impl_->collectChanges();
   // Callbacks never reach a step, so the buffer stays as it is while they run.
   for (const Impl::Event& e : impl_->events) impl_->apply(e);
+  if constexpr (kValidate) impl_->validateContacts();
 }
 
 void PhysicsWorld::Impl::collectChanges() {
@@ -27,8 +39,6 @@ void PhysicsWorld::Impl::collectChanges() {
   begins.clear();
   endOrder.clear();
   continueOrder.clear();
-  erasuresAtCollect = contactErasures;
-  removalsAtCollect = colliderRemovals;
   size_t known = 0;
   auto found = overlaps.begin();
   // Both lists are sorted by key: walk them side by side. Ends and continues are
@@ -38,7 +48,10 @@ void PhysicsWorld::Impl::collectChanges() {
       endOrder.push_back({contacts[known].second.serial, known});
       ++known;
     } else if (known == contacts.size() || found->key < contacts[known].first) {
-      begins.push_back({Event::Kind::Begin, found->key, {0, found->trigger, found->a, found->b}});
+      // No callback has run yet this step, so the sweep's colliders are all there to name.
+      begins.push_back({Event::Kind::Begin,
+                        found->key,
+                        {0, found->trigger, found->a, found->b, found->a->ref_, found->b->ref_, {}}});
       ++found;
     } else {
       if (contacts[known].second.trigger) continueOrder.push_back({contacts[known].second.serial, known});
@@ -60,60 +73,60 @@ void PhysicsWorld::Impl::apply(const Event& e) {
   switch (e.kind) {
     case Event::Kind::End: {
       // Already ended if a callback deactivated or destroyed one side meanwhile.
-      const auto it = findContact(e.key);
-      if (it == contacts.end() || it->second.serial != e.contact.serial) return;
-      const bool noneErasedYet = contactErasures == erasuresAtCollect;
-      eraseContact(it);
-      if (e.contact.trigger)
-        deliverPair(ContactHook::TriggerEnd, e.key, std::nullopt, *e.contact.a, *e.contact.b);
-      // An end the step found is never among its continues: those still hold.
-      if (noneErasedYet && contactErasures == erasuresAtCollect + 1) erasuresAtCollect = contactErasures;
+      if (!contactSlots.live(e.contact.self)) return;
+      eraseContact(findContact(e.key));
+      if (e.contact.trigger) deliverPair(ContactHook::TriggerEnd, e.contact, std::nullopt);
       return;
     }
     case Event::Kind::Continue:
-      // Taken from the table: while nothing was erased since, it is still there.
-      if (contactErasures == erasuresAtCollect || hasContact(e.key, e.contact.serial))
-        deliverPair(ContactHook::TriggerContinue, e.key, e.contact.serial, *e.contact.a, *e.contact.b);
+      if (contactSlots.live(e.contact.self))
+        deliverPair(ContactHook::TriggerContinue, e.contact, e.contact.self);
       return;
     case Event::Kind::Begin: {
-      // The sweep's colliders stand while no collider has gone since.
-      const bool found = colliderRemovals == removalsAtCollect;
-      Collider* a = found ? e.contact.a : find(e.key.a);
-      Collider* b = found ? e.contact.b : find(e.key.b);
-      if (!a || !b || !a->gameObject().activeInScene() || !b->gameObject().activeInScene()) return;
+      // A live name still names the collider the sweep saw.
+      if (!colliderSlots.live(e.contact.refA) || !colliderSlots.live(e.contact.refB)) return;
+      Collider* a = e.contact.a;
+      Collider* b = e.contact.b;
+      if (!a->gameObject().activeInScene() || !b->gameObject().activeInScene()) return;
       const auto it = std::lower_bound(contacts.begin(), contacts.end(), e.key,
                                        [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
       if (it != contacts.end() && it->first == e.key) return;
-      const uint64_t serial = nextSerial++;
-      contacts.insert(it, {e.key, {serial, e.contact.trigger, a, b}});
-      deliverPair(e.contact.trigger ? ContactHook::TriggerBegin : ContactHook::CollisionBegin, e.key, serial,
-                  *a, *b);
+      Contact contact = e.contact;
+      contact.serial = nextSerial++;
+      contact.self = contactSlots.acquire();
+      contacts.insert(it, {e.key, contact});
+      deliverPair(e.contact.trigger ? ContactHook::TriggerBegin : ContactHook::CollisionBegin, contact,
+                  contact.self);
       return;
     }
   }
 }
 
-void PhysicsWorld::Impl::deliverPair(ContactHook hook, const PairKey& key, std::optional<uint64_t> serial,
-                                     Collider& a, Collider& b) {
-  // Called right after apply() checked the pair, so both colliders are registered. A
-  // contact in the table implies that too: removing a collider takes its contacts. The
-  // counters let a check stand until something is taken away.
-  uint64_t seenContacts = contactErasures, seenColliders = colliderRemovals;
+void PhysicsWorld::Impl::deliverPair(ContactHook hook, const Contact& pair, std::optional<SlotRef> contact) {
+  // Callbacks may end the contact or remove either collider; a contact in the table
+  // implies both colliders are registered, since removing one takes its contacts.
   auto valid = [&] {
-    if (serial) {
-      if (seenContacts == contactErasures) return true;
-      if (!hasContact(key, *serial)) return false;
-      seenContacts = contactErasures;
-      return true;
-    }
-    if (seenColliders == colliderRemovals) return true;
-    if (!find(key.a) || !find(key.b)) return false;
-    seenColliders = colliderRemovals;
-    return true;
+    if (contact) return contactSlots.live(*contact);
+    return colliderSlots.live(pair.refA) && colliderSlots.live(pair.refB);
   };
-  // While both are registered, an id keeps naming the same collider.
-  deliverToSide(hook, a, b, valid);
-  if (valid()) deliverToSide(hook, b, a, valid);
+  deliverToSide(hook, *pair.a, *pair.b, valid);
+  if (valid()) deliverToSide(hook, *pair.b, *pair.a, valid);
+}
+
+void PhysicsWorld::Impl::validateContacts() const {
+  RF_ASSERT(contactSlots.liveCount() == contacts.size(), "a contact left the table but kept its name");
+  RF_ASSERT(colliderSlots.liveCount() == colliders.size(), "a collider left the list but kept its name");
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    const auto& [key, c] = contacts[i];
+    RF_ASSERT(i == 0 || contacts[i - 1].first < key,
+              "the contact table is out of order or holds a pair twice");
+    RF_ASSERT(key.a < key.b, "a contact's pair is not lower id first");
+    RF_ASSERT(contactSlots.live(c.self), "a contact in the table has a stale name");
+    RF_ASSERT(colliderSlots.live(c.refA) && colliderSlots.live(c.refB),
+              "a contact outlived one of its colliders");
+    RF_ASSERT(c.a->id_ == key.a && c.b->id_ == key.b, "a contact names colliders other than its pair");
+    RF_ASSERT(c.a->physics_ && c.b->physics_, "a contact's collider is not registered");
+  }
 }
 
 }  // namespace rf

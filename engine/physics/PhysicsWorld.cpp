@@ -25,8 +25,8 @@ void PhysicsWorld::add(Collider& c) {
   if (c.physics_) return;
   c.physics_ = this;
   c.id_ = impl_->nextId++;
+  c.ref_ = impl_->colliderSlots.acquire();
   impl_->colliders.push_back({c.id_, &c});
-  impl_->byId.emplace(c.id_, &c);
 }
 
 void PhysicsWorld::remove(Collider& c) {
@@ -45,10 +45,10 @@ void PhysicsWorld::forget(Collider& c) {
   const auto it = std::find_if(impl_->colliders.begin(), impl_->colliders.end(),
                                [&](const Impl::Entry& e) { return e.id == c.id_; });
   if (it != impl_->colliders.end()) impl_->colliders.erase(it);
-  impl_->byId.erase(c.id_);
-  ++impl_->colliderRemovals;
+  impl_->colliderSlots.release(c.ref_);
   c.physics_ = nullptr;
   c.id_ = 0;
+  c.ref_ = {};
 }
 
 void PhysicsWorld::endContacts(Collider& c) {
@@ -56,9 +56,12 @@ void PhysicsWorld::endContacts(Collider& c) {
   for (const auto& [key, contact] : impl_->takeContactsOf(id)) {
     // A solid pair has no end hook: it is simply forgotten.
     if (!contact.trigger) continue;
-    const uint64_t otherId = key.a == id ? key.b : key.a;
-    auto bothLive = [&] { return impl_->find(id) && impl_->find(otherId); };
-    if (bothLive()) deliverToSide(ContactHook::TriggerEnd, *impl_->find(otherId), c, bothLive);
+    const bool otherIsB = key.a == id;
+    Collider& other = otherIsB ? *contact.b : *contact.a;
+    const SlotRef self = otherIsB ? contact.refA : contact.refB,
+                  otherRef = otherIsB ? contact.refB : contact.refA;
+    auto bothLive = [&] { return impl_->colliderSlots.live(self) && impl_->colliderSlots.live(otherRef); };
+    if (bothLive()) deliverToSide(ContactHook::TriggerEnd, other, c, bothLive);
   }
 }
 
@@ -79,37 +82,26 @@ void PhysicsWorld::forget(RigidBody& b) {
 
 // ---------------------------------------------------------------- table
 
-Collider* PhysicsWorld::Impl::find(uint64_t id) const {
-  const auto it = byId.find(id);
-  return it == byId.end() ? nullptr : it->second;
-}
-
 std::vector<PhysicsWorld::Impl::ContactEntry>::iterator PhysicsWorld::Impl::findContact(const PairKey& key) {
   const auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
                                    [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
   return it != contacts.end() && it->first == key ? it : contacts.end();
 }
 
-bool PhysicsWorld::Impl::hasContact(const PairKey& key, uint64_t serial) const {
-  const auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
-                                   [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
-  return it != contacts.end() && it->first == key && it->second.serial == serial;
-}
-
 void PhysicsWorld::Impl::eraseContact(std::vector<ContactEntry>::iterator it) {
+  contactSlots.release(it->second.self);
   contacts.erase(it);
-  ++contactErasures;
 }
 
 std::vector<PhysicsWorld::Impl::ContactEntry> PhysicsWorld::Impl::takeContactsOf(uint64_t id) {
   std::vector<ContactEntry> taken;
   std::erase_if(contacts, [&](const ContactEntry& c) {
     if (c.first.a != id && c.first.b != id) return false;
+    contactSlots.release(c.second.self);
     taken.push_back(c);
     return true;
   });
   if (taken.empty()) return taken;
-  ++contactErasures;
   std::sort(taken.begin(), taken.end(),
             [](const auto& x, const auto& y) { return x.second.serial < y.second.serial; });
   return taken;

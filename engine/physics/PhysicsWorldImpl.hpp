@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,8 +10,9 @@
 
 namespace rf {
 
-// What a PhysicsWorld keeps between steps. Colliders are reached by id, never reused,
-// so a callback that removes one leaves nothing dangling behind.
+// What a PhysicsWorld keeps between steps. Colliders and contacts are named by slot
+// and generation while they last, so a callback that removes one leaves nothing
+// dangling behind: whoever kept its name finds it gone.
 struct PhysicsWorld::Impl {
   struct Entry {
     uint64_t id = 0;
@@ -25,6 +25,8 @@ struct PhysicsWorld::Impl {
     // since removing a collider takes its contacts.
     Collider* a = nullptr;
     Collider* b = nullptr;
+    SlotRef refA, refB;  // their names, to tell when one has gone meanwhile
+    SlotRef self;        // this contact's name while it is in the table
   };
   using ContactEntry = std::pair<PairKey, Contact>;
   // A change found by a step, applied only when its turn comes: earlier callbacks
@@ -38,18 +40,11 @@ struct PhysicsWorld::Impl {
   // In the sweep order of the last step (new ones at the end), so the next step's
   // proxies come nearly sorted.
   std::vector<Entry> colliders;
-  std::unordered_map<uint64_t, Collider*> byId;  // the same, found at once
-  std::vector<RigidBody*> bodies;                // in registration order
-  std::vector<ContactEntry> contacts;            // sorted by key
+  std::vector<RigidBody*> bodies;      // in registration order
+  std::vector<ContactEntry> contacts;  // sorted by key
+  Slots colliderSlots, contactSlots;
   uint64_t nextId = 1;
   uint64_t nextSerial = 1;
-  // Bumped whenever a contact or a collider goes: a check that passed since the
-  // last bump still holds, so deliveries skip the table lookups in between.
-  uint64_t contactErasures = 0;
-  uint64_t colliderRemovals = 0;
-  // The two counts as the step found its changes: while they stand, what it found holds.
-  uint64_t erasuresAtCollect = 0;
-  uint64_t removalsAtCollect = 0;
   // Buffers a step reuses, so a step allocates nothing once they have grown.
   std::vector<Proxy> proxies;
   std::vector<Entry> inactive;
@@ -57,9 +52,7 @@ struct PhysicsWorld::Impl {
   std::vector<Event> events, begins;
   std::vector<std::pair<uint64_t, size_t>> endOrder, continueOrder;  // serial, place in `contacts`
 
-  Collider* find(uint64_t id) const;
   std::vector<ContactEntry>::iterator findContact(const PairKey& key);
-  bool hasContact(const PairKey& key, uint64_t serial) const;
   void eraseContact(std::vector<ContactEntry>::iterator it);
   // The contacts that involve `id`, taken out of the table, oldest first.
   std::vector<ContactEntry> takeContactsOf(uint64_t id);
@@ -71,10 +64,11 @@ struct PhysicsWorld::Impl {
   // Into `events`: ends, then continues (both oldest first), then begins (by key).
   void collectChanges();
   void apply(const Event& event);
-  // Both sides of a pair, the lower id first; with a serial, only while that contact lasts.
-  // `a` and `b` are the pair's colliders, registered at the time of the call.
-  void deliverPair(ContactHook hook, const PairKey& key, std::optional<uint64_t> serial, Collider& a,
-                   Collider& b);
+  // Both sides of a pair, the lower id first: while the contact lasts when `contact`
+  // names one, else while both colliders stay registered (as they are at the call).
+  void deliverPair(ContactHook hook, const Contact& pair, std::optional<SlotRef> contact);
+  // The table after a step: sorted by key, one entry per pair, every collider registered.
+  void validateContacts() const;
 };
 
 }  // namespace rf

@@ -1,8 +1,10 @@
 #include "engine/prefs/PrefDatabase.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cstdio>
 #include <limits>
 
 namespace rf {
@@ -16,13 +18,12 @@ const char* const kCreate =
     "PRAGMA user_version = 1;";
 
 // Codes that say the file itself is not a readable store. Anything else
-// (busy, locked, read-only, disk full, out of memory) is about the
-// surroundings, and the file is left where it is.
+// (busy, locked, cannot open, read-only, disk full, out of memory) is about
+// the surroundings, and the file is left where it is.
 bool meansDamaged(int rc) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
     case SQLITE_FORMAT:
     case SQLITE_SCHEMA:
       return true;
@@ -113,6 +114,29 @@ bool decodeRow(sqlite3_stmt* s, PrefStore::Entry* e) {
   return false;
 }
 
+// The key of a row for a log line: printable ASCII, at most 40 characters.
+std::string printableKey(sqlite3_stmt* s) {
+  if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return "that is not text";
+  std::string key;
+  for (char c : columnText(s, 0).substr(0, 40)) key.push_back(c >= ' ' && c < 0x7f ? c : '?');
+  return "'" + key + "'";
+}
+
+// A path as an SQLite URI: the characters a URI gives meaning to are escaped.
+std::string fileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < ' ') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    } else {
+      uri.push_back(static_cast<char>(c));
+    }
+  }
+  return uri + "?" + query;
+}
+
 }  // namespace
 
 PrefDatabase::~PrefDatabase() {
@@ -128,7 +152,32 @@ bool PrefDatabase::exec(const char* sql, std::string* why) {
   return rc == SQLITE_OK;
 }
 
-PrefDatabase::Opened PrefDatabase::open(const std::string& path) {
+// A file or folder we may not write: read what it holds, change nothing. A
+// store in WAL mode needs its shared-memory file; without one, and when no
+// log of newer commits lies beside it, the main file alone is the whole store.
+PrefDatabase::Opened PrefDatabase::openReadOnly(const std::string& path) {
+  Opened out;
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    if (std::string(query) == "immutable=1" && access((path + "-wal").c_str(), F_OK) == 0) break;
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(fileUri(path, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<PrefDatabase> db(new PrefDatabase(raw));
+    if (rc != SQLITE_OK) {
+      out = failure(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+      continue;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    bool fresh = false;
+    out = inspect(db.get(), &fresh);
+    if (out.status == Status::Ok && !fresh) out = loadRows(db.get());
+    if (out.status != Status::Unavailable) return out;
+  }
+  return out;
+}
+
+PrefDatabase::Opened PrefDatabase::open(const std::string& path, Access access) {
+  if (access == Access::ReadOnly) return openReadOnly(path);
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<PrefDatabase> db(new PrefDatabase(raw));
@@ -174,12 +223,15 @@ PrefDatabase::Opened PrefDatabase::loadRows(PrefDatabase* db) {
   Stmt st;
   int rc = st.prepare(db->db_, "SELECT key, type, value FROM prefs");
   if (rc != SQLITE_OK) return failure(rc, sqlite3_errmsg(db->db_));
-  while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+  // One bad row costs that row only: the rest of the progress is kept.
+  for (int row = 1; (rc = sqlite3_step(st.s)) == SQLITE_ROW; ++row) {
     PrefStore::Entry e;
-    if (!decodeRow(st.s, &e)) {
-      return damaged("row " + std::to_string(out.rows.size() + 1) + " has a type or value it cannot hold");
+    if (decodeRow(st.s, &e)) {
+      out.rows.push_back(std::move(e));
+    } else {
+      out.skipped.push_back("row " + std::to_string(row) + " (key " + printableKey(st.s) +
+                            ") has a type or value it cannot hold");
     }
-    out.rows.push_back(std::move(e));
   }
   if (rc != SQLITE_DONE) return failure(rc, sqlite3_errmsg(db->db_));
   out.status = Status::Ok;

@@ -19,16 +19,19 @@ class PrefDatabase {
   enum class Status {
     Ok,
     Damaged,      // the file is there but is not a store we can read: move it aside
-    Unavailable,  // busy, read-only, full, cannot be created: leave it alone
+    Unavailable,  // busy, full, cannot be opened or created: leave it alone
   };
+  enum class Access { ReadWrite, ReadOnly };
   struct Opened {
     Status status = Status::Unavailable;
     std::string reason;  // what failed; never holds a stored value
     std::unique_ptr<PrefDatabase> db;
     std::vector<PrefStore::Entry> rows;
+    std::vector<std::string> skipped;  // why each unreadable row was left out
   };
 
-  static Opened open(const std::string& path);
+  // ReadOnly loads the rows and keeps no connection (`db` stays null).
+  static Opened open(const std::string& path, Access access = Access::ReadWrite);
   ~PrefDatabase();
   PrefDatabase(const PrefDatabase&) = delete;
   PrefDatabase& operator=(const PrefDatabase&) = delete;
@@ -39,6 +42,7 @@ class PrefDatabase {
 
  private:
   explicit PrefDatabase(sqlite3* db) : db_(db) {}
+  static Opened openReadOnly(const std::string& path);
   static Opened inspect(PrefDatabase* db, bool* fresh);
   static Opened loadRows(PrefDatabase* db);
   bool configure(bool fresh, std::string* why);

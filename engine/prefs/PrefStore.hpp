@@ -32,14 +32,19 @@ class PrefStore {
   virtual std::vector<Entry> entries() const = 0;
   // Called at the end of every frame and at exit.
   virtual void commit() {}
+  // True while writes are not reaching the disk (full, read-only, kept in
+  // memory): the game tells the player that progress cannot be saved.
+  virtual bool savingFails() const { return false; }
 };
 
 // Kept in memory only: for tests and for a store that could not be opened.
 std::unique_ptr<PrefStore> makeMemoryPrefStore();
 
-// Backed by SQLite at `path` (directories are created). A damaged or
-// unreadable file is moved aside (kept, never deleted), one log line says so,
-// and the store starts empty. Never returns null.
+// Backed by SQLite at `path` (directories are created). A file that opens but
+// fails its checks is moved aside (kept, never deleted), one log line says so,
+// and the store starts empty; one bad row is skipped and logged, the rest kept.
+// A file that cannot be opened is left where it is and the run plays from
+// memory; a read-only file or folder loads and plays read-only. Never null.
 std::unique_ptr<PrefStore> openPrefStore(const std::string& path);
 
 }  // namespace rf

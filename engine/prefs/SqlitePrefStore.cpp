@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -36,6 +41,7 @@ class SqlitePrefStore final : public MemoryPrefStore {
     failing_ = false;
     dirty_.clear();
   }
+  bool savingFails() const override { return failing_; }
 
  protected:
   void onWrite(const std::string& key) override { dirty_.insert(key); }
@@ -70,9 +76,48 @@ bool moveAside(const std::string& path, std::string* aside, std::string* why) {
   return true;
 }
 
+// Whatever was loaded, kept in memory: nothing this run writes reaches a file.
+class UnsavedPrefStore final : public MemoryPrefStore {
+ public:
+  using MemoryPrefStore::MemoryPrefStore;
+  bool savingFails() const override { return true; }
+};
+
 std::unique_ptr<PrefStore> inMemory(const std::string& path, const std::string& why) {
   spdlog::error("Preferences cannot be kept in {} ({}); they live in memory for this run only", path, why);
-  return makeMemoryPrefStore();
+  return std::make_unique<UnsavedPrefStore>();
+}
+
+void logSkipped(const std::string& path, const PrefDatabase::Opened& opened) {
+  for (const std::string& why : opened.skipped)
+    spdlog::warn("Preferences file {}: {}; skipped it and kept the rest", path, why);
+}
+
+// Only a file we could open says anything about its contents: one that is not
+// a regular file or that we may not read is someone else's business.
+std::string whyNotOpenable(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return "";  // absent: a fresh store
+  if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string("it cannot be opened: ") + std::strerror(errno);
+  ::close(fd);
+  return "";
+}
+
+bool writable(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  const std::string folder = parent.empty() ? "." : parent.string();
+  if (access(folder.c_str(), W_OK) != 0) return false;
+  return access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0;
+}
+
+std::unique_ptr<PrefStore> readOnly(const std::string& path) {
+  PrefDatabase::Opened opened = PrefDatabase::open(path, PrefDatabase::Access::ReadOnly);
+  if (opened.status != PrefDatabase::Status::Ok) return inMemory(path, "read-only, " + opened.reason);
+  logSkipped(path, opened);
+  spdlog::warn("Preferences file {} is read-only; saved progress is loaded, nothing new is saved", path);
+  return std::make_unique<UnsavedPrefStore>(std::move(opened.rows));
 }
 
 }  // namespace
@@ -84,6 +129,8 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& path) {
     fs::create_directories(parent, ec);
     if (ec) return inMemory(path, "cannot create its folder: " + ec.message());
   }
+  if (std::string why = whyNotOpenable(path); !why.empty()) return inMemory(path, why);
+  if (!writable(path)) return readOnly(path);
   PrefDatabase::Opened opened = PrefDatabase::open(path);
   if (opened.status == PrefDatabase::Status::Damaged && existsAt(path)) {
     std::string aside, why;
@@ -95,6 +142,7 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& path) {
     opened = PrefDatabase::open(path);
   }
   if (opened.status != PrefDatabase::Status::Ok) return inMemory(path, opened.reason);
+  logSkipped(path, opened);
   return std::make_unique<SqlitePrefStore>(path, std::move(opened));
 }
 

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace rf {
@@ -65,7 +66,33 @@ bool GlProgram::build(const std::string& name, const char* vertex, const char* f
     return false;
   }
   id_ = p;
+  readUniforms();
   return true;
+}
+
+void GlProgram::readUniforms() {
+  uniforms_.clear();
+  GLint count = 0, longest = 0;
+  glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
+  glGetProgramiv(id_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
+  std::vector<char> name(static_cast<size_t>(std::max(longest, 1)) + 1);
+  for (GLint i = 0; i < count; ++i) {
+    GLsizei length = 0;
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(id_, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size, &type,
+                       name.data());
+    std::string n(name.data(), static_cast<size_t>(length));
+    if (const size_t bracket = n.find('['); bracket != std::string::npos)
+      n.resize(bracket);  // arrays: element 0
+    uniforms_.emplace_back(n, glGetUniformLocation(id_, n.c_str()));
+  }
+}
+
+GLint GlProgram::uniform(const char* name) const {
+  for (const auto& [n, location] : uniforms_)
+    if (n == name) return location;
+  return -1;
 }
 
 }  // namespace rf

@@ -2,6 +2,8 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace rf {
 
@@ -19,11 +21,15 @@ class GlProgram {
   bool build(const std::string& name, const char* vertex, const char* fragment,
              const std::string& defines = "");
   GLuint id() const { return id_; }
-  GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  // The location of a uniform, from the table read once when the program
+  // linked (-1: none, which GL ignores). Asking the driver each frame costs.
+  GLint uniform(const char* name) const;
   void use() const { glUseProgram(id_); }
 
  private:
+  void readUniforms();
   GLuint id_ = 0;
+  std::vector<std::pair<std::string, GLint>> uniforms_;
 };
 
 }  // namespace rf

@@ -132,14 +132,41 @@ void buildSphere(MeshData& m, int segments) {
     }
 }
 
+// A box whose top face is smaller by `inset` on each side; each face flat.
+void buildTaperedBox(MeshData& m, Vec2 inset) {
+  const float h = 0.5f;
+  const float tx = h - inset.x, tz = h - inset.y;
+  const Vec3 b[4] = {{-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}};
+  const Vec3 t[4] = {{-tx, h, -tz}, {tx, h, -tz}, {tx, h, tz}, {-tx, h, tz}};
+  auto quad = [&m](Vec3 a, Vec3 b2, Vec3 c, Vec3 d) {  // counter-clockwise seen from outside
+    addFlatTriangle(m, a, b2, c);
+    addFlatTriangle(m, a, c, d);
+  };
+  quad(b[0], b[1], b[2], b[3]);  // bottom, seen from below
+  quad(t[0], t[3], t[2], t[1]);  // top
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    quad(b[i], t[i], t[j], b[j]);
+  }
+}
+
+int taperSteps(float inset) {
+  return std::clamp(static_cast<int>(std::lround(inset / kTaperStep)), 0, kTaperSteps);
+}
+
 }  // namespace
 
-MeshKey normalizedKey(Shape shape, int segments, int zDivisions) {
-  MeshKey k{shape, 1, 1};
+MeshKey normalizedKey(Shape shape, int segments, int zDivisions, Vec2 taper) {
+  MeshKey k{shape, 1, 1, 0};
   const bool round = shape == Shape::Cylinder || shape == Shape::Cone || shape == Shape::Sphere;
   if (round) k.segments = std::clamp(segments, 3, 64);
   if (shape == Shape::Box || shape == Shape::Plane) k.zDivisions = std::clamp(zDivisions, 1, 256);
+  if (shape == Shape::TaperedBox) k.taper = taperSteps(taper.x) * 10 + taperSteps(taper.y);
   return k;
+}
+
+Vec2 taperOf(const MeshKey& key) {
+  return {static_cast<float>(key.taper / 10) * kTaperStep, static_cast<float>(key.taper % 10) * kTaperStep};
 }
 
 MeshData buildMesh(const MeshKey& key) {
@@ -162,6 +189,9 @@ MeshData buildMesh(const MeshKey& key) {
       break;
     case Shape::Sphere:
       buildSphere(m, key.segments);
+      break;
+    case Shape::TaperedBox:
+      buildTaperedBox(m, taperOf(key));
       break;
   }
   return m;

@@ -24,7 +24,7 @@ void MeshCache::init() {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  for (GLuint loc = 2; loc < 10; ++loc) {
+  for (GLuint loc = 2; loc < 2 + kInstanceVec4s; ++loc) {
     glEnableVertexAttribArray(loc);
     glVertexAttribDivisor(loc, 1);
   }
@@ -32,8 +32,8 @@ void MeshCache::init() {
 }
 
 int MeshCache::idOf(const MeshKey& key) {
-  const uint64_t packed = static_cast<uint64_t>(key.shape) << 40 | static_cast<uint64_t>(key.segments) << 20 |
-                          static_cast<uint64_t>(key.zDivisions);
+  const uint64_t packed = static_cast<uint64_t>(key.taper) << 48 | static_cast<uint64_t>(key.shape) << 40 |
+                          static_cast<uint64_t>(key.segments) << 20 | static_cast<uint64_t>(key.zDivisions);
   if (auto it = ids_.find(packed); it != ids_.end()) return it->second;
   MeshData m = buildMesh(key);
   Range r;
@@ -61,7 +61,7 @@ void MeshCache::bindInstances(GLuint buffer, size_t firstInstance) const {
   // GL 3.3 has no base instance: point the attributes at the run's first instance.
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   const size_t base = firstInstance * sizeof(DrawInstance);
-  for (GLuint i = 0; i < 8; ++i)
+  for (GLuint i = 0; i < kInstanceVec4s; ++i)
     glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
                           reinterpret_cast<void*>(base + i * sizeof(Vec4)));
 }

@@ -9,7 +9,7 @@
 namespace rf {
 
 // Every mesh variant in one vertex and one index buffer, built on first use.
-// Instance attributes (locations 2..9) come from the buffer bound by the caller.
+// Instance attributes (locations 2..10) come from the buffer bound by the caller.
 class MeshCache {
  public:
   struct Range {

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/UiPainter.hpp"
 #include "engine/render/UiRenderer.hpp"
+#include "engine/ui/Sprites.hpp"
 
 namespace rf {
 
@@ -44,6 +46,19 @@ struct PhaseProfile {
   }
 };
 
+// The camera's widening by field-of-view kicks. It eases in and out; a kick
+// that disappears eases out at the rate it came in with.
+struct KickEase {
+  float degrees = 0;
+  float rate = 0;  // degrees a second
+  void step(const SceneView& view, const RenderSettings& settings, float seconds) {
+    if (view.fieldOfViewKickRate > 0) rate = view.fieldOfViewKickRate;
+    const float target = settings.cameraKicks ? view.fieldOfViewKick : 0.0f;
+    const float most = settings.cameraKicks ? rate * std::clamp(seconds, 0.0f, 0.1f) : 1e9f;
+    degrees = easeToward(degrees, target, most);
+  }
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -56,6 +71,7 @@ struct Renderer::Impl {
   UiRenderer ui;
   UiBatch batch;
   SceneView view;
+  KickEase kick;
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -75,7 +91,8 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   const int w = static_cast<int>(drawable.x), h = static_cast<int>(drawable.y);
   m.profile.begin();
   glViewport(0, 0, w, h);
-  gatherScene(world, settings, h > 0 ? drawable.x / drawable.y : 1.0f, m.view);
+  gatherScene(world, settings, h > 0 ? drawable.x / drawable.y : 1.0f, m.view, m.kick.degrees);
+  m.kick.step(m.view, settings, o.frameSeconds);
   const Vec3 clear = m.view.camera.found ? settings.skyHorizon : Vec3(0.06f, 0.07f, 0.1f);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glDepthMask(GL_TRUE);
@@ -95,7 +112,7 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   }
   m.painter.paint(world, drawable, o.focused, o.realTime, m.batch);
   m.ui.syncAtlas(m.atlas, o.textureQuality);
-  m.ui.draw(m.batch, drawable);
+  m.ui.draw(m.batch, drawable, world.service<SpriteSet>());
   m.profile.mark(5);
   m.profile.endFrame();
   counters_.drawCalls = m.scene.drawCalls() + m.ui.takeDrawCount();

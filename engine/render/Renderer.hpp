@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "engine/ui/Ui.hpp"
 
 namespace rf {

@@ -33,6 +33,7 @@ struct Walker {
   SceneView& out;
   Planes planes;
   bool bendActive;
+  double realTime, gameTime;
 
   void visit(const GameObject& o, const Mat4& parentWorld) {
     const Mat4 world = parentWorld * o.transform().localMatrix();
@@ -41,6 +42,8 @@ struct Walker {
         add(*mr, world);
       else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get()))
         out.emitters.push_back({pe, world});
+      else if (auto* kick = dynamic_cast<const FieldOfViewKick*>(c.get()))
+        addKick(*kick);
     }
     for (const Transform* child : o.transform().children()) {
       const GameObject& g = child->gameObject();
@@ -48,30 +51,45 @@ struct Walker {
     }
   }
 
+  void addKick(const FieldOfViewKick& kick) {
+    if (!(kick.degrees > out.fieldOfViewKick)) return;
+    out.fieldOfViewKick = kick.degrees;
+    out.fieldOfViewKickRate = kick.degrees / std::max(kick.easeSeconds, 0.01f);
+  }
+
   void add(const MeshRenderer& mr, const Mat4& objectWorld) {
+    if (mr.material.nightOnly && !settings.lightsOn) return;
+    const MaterialLook look = materialLookAt(mr.material, realTime, gameTime - mr.bornAt);
+    if (look.color.a <= 0.0f && look.patternColor.a <= 0.0f) return;  // faded away
     const Mat4 m = glm::scale(glm::translate(objectWorld, mr.offset), mr.size);
     const Vec3 axes{glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
     Vec3 centre{m[3]};
     const bool bends = mr.bends && bendActive;
     if (bends) centre += bendOffset(settings, out.camera.position, centre);
     const float radius = 0.5f * glm::length(axes);
+    const float depth = glm::dot(centre - out.camera.position, out.camera.forward);
+    if (mr.detailDistance > 0.0f && depth > mr.detailDistance) {
+      ++out.culled;
+      return;
+    }
     if (!sphereVisible(planes, centre, radius)) {
       ++out.culled;
       return;
     }
     DrawItem item;
-    item.mesh = normalizedKey(mr.shape, mr.segments, bends ? zDivisionsFor(axes.z) : 1);
-    item.depth = glm::dot(centre - out.camera.position, out.camera.forward);
-    item.blended = mr.material.color.a < 0.999f;
+    item.mesh = normalizedKey(mr.shape, mr.segments, bends ? zDivisionsFor(axes.z) : 1, mr.taper);
+    item.depth = depth;
+    item.blended = look.color.a < 0.999f;
     item.doubleSided = mr.material.doubleSided;
     DrawInstance& d = item.instance;
     d.row0 = {m[0][0], m[1][0], m[2][0], m[3][0]};
     d.row1 = {m[0][1], m[1][1], m[2][1], m[3][1]};
     d.row2 = {m[0][2], m[1][2], m[2][2], m[3][2]};
     const Material& mat = mr.material;
-    d.color = mat.color;
-    d.emissive = Vec4(mat.emissive, static_cast<float>(mat.pattern));
-    d.patternColor = mat.patternColor;
+    d.color = look.color;
+    d.emissive = Vec4(look.emissive, static_cast<float>(mat.pattern));
+    d.patternColor = look.patternColor;
+    d.patternShape = mat.patternShape;
     const int flags = (mat.unlit ? kFlagUnlit : 0) | (bends ? kFlagBends : 0);
     d.patternParams = {mat.patternScale.x, mat.patternScale.y, static_cast<float>(flags), 0.0f};
     d.axisScale = Vec4(axes, 0.0f);
@@ -93,6 +111,29 @@ void findLight(const World& world, SceneView& out) {
 
 }  // namespace
 
+MaterialLook materialLookAt(const Material& m, double realTime, double age) {
+  MaterialLook look{m.color, m.emissive, m.patternColor};
+  if (m.blinkRate > 0.0f) {
+    const double phase = realTime * m.blinkRate;
+    if (phase - std::floor(phase) >= 0.5) {
+      look.emissive = Vec3(0.0f);
+      look.color = Vec4(Vec3(look.color) * 0.35f, look.color.a);
+      look.patternColor = Vec4(Vec3(look.patternColor) * 0.35f, look.patternColor.a);
+    }
+  }
+  if (m.fadeSeconds > 0.0f) {
+    const float left = std::clamp(1.0f - static_cast<float>(age) / m.fadeSeconds, 0.0f, 1.0f);
+    look.color.a *= left;
+    look.patternColor.a *= left;
+  }
+  return look;
+}
+
+float easeToward(float current, float target, float maxStep) {
+  if (!(maxStep > 0.0f)) return current;
+  return current < target ? std::min(target, current + maxStep) : std::max(target, current - maxStep);
+}
+
 const Camera* activeCamera(const World& world) {
   const Camera* best = nullptr;
   for (const auto& o : world.objects()) {
@@ -103,7 +144,7 @@ const Camera* activeCamera(const World& world) {
   return best;
 }
 
-ViewSetup cameraView(const Camera& camera, float aspect) {
+ViewSetup cameraView(const Camera& camera, float aspect, float extraFieldOfView) {
   const Transform& t = camera.gameObject().transform();
   ViewSetup v;
   v.found = true;
@@ -120,7 +161,7 @@ ViewSetup cameraView(const Camera& camera, float aspect) {
   view[2] = {r.z, u.z, -f.z, 0};
   view[3] = {-glm::dot(r, v.position), -glm::dot(u, v.position), glm::dot(f, v.position), 1};
   v.view = view;
-  const float fov = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f));
+  const float fov = glm::radians(std::clamp(camera.fieldOfView + extraFieldOfView, 1.0f, 179.0f));
   v.projection = glm::perspective(fov, std::max(aspect, 0.01f), v.nearClip, v.farClip);
   v.viewProjection = v.projection * v.view;
   return v;
@@ -137,16 +178,24 @@ int zDivisionsFor(float worldLengthAlongZ) {
   return std::min(256, static_cast<int>(std::ceil(worldLengthAlongZ / 10.0f)));
 }
 
-void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out) {
+void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out,
+                 float extraFieldOfView) {
   out.items.clear();
   out.emitters.clear();
   out.culled = 0;
+  out.fieldOfViewKick = 0;
+  out.fieldOfViewKickRate = 0;
   out.camera = {};
   const Camera* cam = activeCamera(world);
   if (!cam) return;
-  out.camera = cameraView(*cam, aspect);
+  out.camera = cameraView(*cam, aspect, extraFieldOfView);
   findLight(world, out);
-  Walker w{settings, out, frustumPlanes(out.camera.viewProjection), settings.bendEnabled};
+  Walker w{settings,
+           out,
+           frustumPlanes(out.camera.viewProjection),
+           settings.bendEnabled,
+           world.time().realTime,
+           world.time().gameTime};
   for (const auto& o : world.objects())
     if (!o->parent() && o->activeSelf() && !o->isDestroyed()) w.visit(*o, Mat4(1.0f));
 }

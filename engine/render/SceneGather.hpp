@@ -3,7 +3,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/render/MeshBuilder.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 
 namespace rf {
 
@@ -19,7 +19,7 @@ struct ViewSetup {
   bool found = false;  // false: no active camera; nothing 3D is drawn
 };
 
-// One mesh instance as the GPU reads it: 8 vec4 per instance.
+// One mesh instance as the GPU reads it: kInstanceVec4s vec4 per instance.
 struct DrawInstance {
   Vec4 row0, row1, row2;  // rows of the affine model matrix
   Vec4 color;
@@ -27,8 +27,10 @@ struct DrawInstance {
   Vec4 patternColor;
   Vec4 patternParams;  // scale x, scale z, flags (1 unlit, 2 bends), 0
   Vec4 axisScale;      // world length of the unit mesh's axes
+  Vec4 patternShape;   // the material's pattern shape
 };
-static_assert(sizeof(DrawInstance) == 128);
+inline constexpr unsigned kInstanceVec4s = 9;
+static_assert(sizeof(DrawInstance) == kInstanceVec4s * sizeof(Vec4));
 
 inline constexpr int kFlagUnlit = 1;
 inline constexpr int kFlagBends = 2;
@@ -53,11 +55,24 @@ struct SceneView {
   std::vector<DrawItem> items;  // culled, unsorted
   std::vector<EmitterView> emitters;
   size_t culled = 0;
+  float fieldOfViewKick = 0;      // degrees the active kicks ask for (the renderer eases towards it)
+  float fieldOfViewKickRate = 0;  // degrees a second of the widest kick's easing (0: none found)
 };
+
+// How a material looks at a moment: its blink phase (real seconds) and its fade
+// (game seconds since it was made) applied to colour, glow and pattern colour.
+struct MaterialLook {
+  Vec4 color;
+  Vec3 emissive;
+  Vec4 patternColor;
+};
+MaterialLook materialLookAt(const Material& m, double realTime, double age);
+// Moves `current` towards `target` by at most `maxStep`.
+float easeToward(float current, float target, float maxStep);
 
 // The active camera with the highest depth (the first of equals).
 const Camera* activeCamera(const World& world);
-ViewSetup cameraView(const Camera& camera, float aspect);
+ViewSetup cameraView(const Camera& camera, float aspect, float extraFieldOfView = 0.0f);
 // The road-bending offset of a world point, the same formula the vertex shader uses.
 Vec3 bendOffset(const RenderSettings& settings, Vec3 cameraPosition, Vec3 world);
 // Splits of a box or plane along z so the bend stays smooth: one per ~10 units.
@@ -65,6 +80,8 @@ int zDivisionsFor(float worldLengthAlongZ);
 
 // Walks the active objects once, computing world matrices top-down, and keeps
 // the mesh instances inside the camera's view (bent like the shader bends them).
-void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out);
+// `extraFieldOfView` widens the camera's own (degrees).
+void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out,
+                 float extraFieldOfView = 0.0f);
 
 }  // namespace rf

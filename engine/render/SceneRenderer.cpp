@@ -30,6 +30,7 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::init() {
   if (!programFor(0)) return false;
   if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
+  sun_.build("sun", shaders::kSunVertex, shaders::kSunFragment);  // without it the sky just has no disc
   meshes_.init();
   glGenBuffers(1, &instances_);
   glGenVertexArrays(1, &emptyVao_);
@@ -143,11 +144,17 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings& s) {
   sky_.use();
   Mat4 rotationOnly = view.camera.view;
   rotationOnly[3] = Vec4(0, 0, 0, 1);
-  const Mat4 inv = glm::inverse(view.camera.projection * rotationOnly);
+  const Mat4 rotationProjection = view.camera.projection * rotationOnly;
+  const Mat4 inv = glm::inverse(rotationProjection);
+  const Vec3 toSun = -view.lightDirection;
   glUniformMatrix4fv(sky_.uniform("u_inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inv));
   glUniform3fv(sky_.uniform("u_top"), 1, glm::value_ptr(s.skyTop));
   glUniform3fv(sky_.uniform("u_horizon"), 1, glm::value_ptr(s.skyHorizon));
   glUniform2i(sky_.uniform("u_grid"), kSkyColumns, kSkyRows);
+  glUniform3fv(sky_.uniform("u_sunDirection"), 1, glm::value_ptr(toSun));
+  glUniform3fv(sky_.uniform("u_sunGlow"), 1, glm::value_ptr(s.sunGlow));
+  glUniform4f(sky_.uniform("u_haze"), s.hazeColor.r, s.hazeColor.g, s.hazeColor.b,
+              std::clamp(s.haze, 0.0f, 1.0f));
   const SkyRowRange rows = skyRowsAboveHorizon(inv);
   if (rows.count == 0) return;
   glEnable(GL_DEPTH_TEST);
@@ -156,18 +163,42 @@ void SceneRenderer::drawSky(const SceneView& view, const RenderSettings& s) {
   glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, rows.first * kSkyColumns * 6, rows.count * kSkyColumns * 6);
+  drawSun(view, s, rotationProjection);
   glBindVertexArray(0);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
 }
 
+void SceneRenderer::drawSun(const SceneView& view, const RenderSettings& s, const Mat4& rotationProjection) {
+  const Vec3 toSun = -view.lightDirection;
+  if (!sun_.id() || s.sunDisc == Vec3(0.0f) || toSun.y <= 0.0f) return;
+  sun_.use();
+  glUniformMatrix4fv(sun_.uniform("u_rotationProjection"), 1, GL_FALSE, glm::value_ptr(rotationProjection));
+  glUniform3fv(sun_.uniform("u_sunDirection"), 1, glm::value_ptr(toSun));
+  glUniform1f(sun_.uniform("u_radius"), std::tan(glm::radians(std::clamp(s.sunSize, 0.1f, 30.0f) * 0.5f)));
+  glUniform3fv(sun_.uniform("u_color"), 1, glm::value_ptr(s.sunDisc));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDisable(GL_BLEND);
+}
+
 void SceneRenderer::drawBlended(const SceneView& view) {
   if (!view.camera.found) return;
   order_.clear();
-  for (uint32_t i = 0; i < view.items.size(); ++i)
-    if (view.items[i].blended) order_.push_back({0, view.items[i].depth, i});
+  // Back to front by depth slab; inside a slab by mesh, so the many small
+  // shadows and marks on the road still batch (they rarely overlap).
+  for (uint32_t i = 0; i < view.items.size(); ++i) {
+    const DrawItem& it = view.items[i];
+    if (!it.blended) continue;
+    const uint64_t key = (15 - slabOf(it.depth)) << 32 | static_cast<uint64_t>(patternOf(it)) << 24 |
+                         static_cast<uint64_t>(meshIds_[i]) << 1 | (it.doubleSided ? 1 : 0);
+    order_.push_back({key, it.depth, i});
+  }
   if (order_.empty()) return;
-  std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+  std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) {
+    return a.key != b.key ? a.key < b.key : a.depth > b.depth;
+  });
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -31,13 +31,14 @@ class SceneRenderer {
     float depth;
     uint32_t item;
   };
-  static constexpr int kPatterns = 6;
+  static constexpr int kPatterns = 7;
   // The program of a pattern, built on first use, with this frame's uniforms set.
   GlProgram* programFor(int pattern);
   void setUniforms(GlProgram& p);
   void drawRuns(const SceneView& view, const std::vector<Entry>& order);
+  void drawSun(const SceneView& view, const RenderSettings& settings, const Mat4& rotationProjection);
 
-  GlProgram programs_[kPatterns], sky_;
+  GlProgram programs_[kPatterns], sky_, sun_;
   bool failed_[kPatterns] = {};
   uint64_t uniformFrame_[kPatterns] = {};
   uint64_t frame_ = 0;

@@ -18,6 +18,7 @@ layout(location = 6) in vec4 i_emissive;
 layout(location = 7) in vec4 i_patternColor;
 layout(location = 8) in vec4 i_patternParams;
 layout(location = 9) in vec4 i_axisScale;
+layout(location = 10) in vec4 i_patternShape;
 
 uniform mat4 u_viewProjection;
 uniform vec3 u_cameraPosition;
@@ -35,6 +36,7 @@ out vec4 v_shade;
 out vec4 v_plain;    // colour where the pattern is 0
 out vec4 v_pattern;  // colour where it is 1
 out vec3 v_coord;    // pattern coordinates, scaled
+flat out vec3 v_shape;  // the pattern's shape parameters
 #endif
 
 void main() {
@@ -58,6 +60,7 @@ void main() {
   vec3 lit = light * (1.0 - fog);
   vec3 added = i_emissive.rgb * (1.0 - fog) + u_fogColor * fog;
   v_plain = vec4(i_color.rgb * lit + added, i_color.a);
+  v_shape = i_patternShape.xyz;
 #if PATTERN == 3
   // Lit windows glow: their colour is not shaded by the sun.
   v_pattern = vec4(i_patternColor.rgb * (1.0 - fog) + added, i_patternColor.a);
@@ -67,13 +70,18 @@ void main() {
   vec3 o = a_position * axes;
   vec2 scale = i_patternParams.xy;
 #if PATTERN == 1
-  v_coord = vec3(o.x * scale.x, o.z * scale.y, 0.15 * scale.x);  // z: half a line's width
+  v_coord = vec3(o.x * scale.x, o.z * scale.y, i_patternShape.x * scale.x);  // z: half a line's width
 #elif PATTERN == 2
   v_coord = o * vec3(scale.x, scale.y, scale.x);
 #elif PATTERN == 3
   v_coord = vec3(vec2(o.x + o.z, o.y) * scale, 0.0);
 #elif PATTERN == 4
   v_coord = vec3(o.x * scale.x + o.y * scale.y, 0.0, 0.0);
+#elif PATTERN == 6
+  // Blob: the unit face's own coordinates, -1..1 across; transparent at its rim.
+  v_coord = vec3(a_position.xz * 2.0, 0.0);
+  v_pattern = v_plain;
+  v_plain.a = 0.0;
 #else
   v_coord = vec3(o.xz * scale + o.y * scale.x, 0.0);
 #endif
@@ -89,6 +97,7 @@ in vec4 v_shade;
 in vec4 v_plain;
 in vec4 v_pattern;
 in vec3 v_coord;
+flat in vec3 v_shape;
 #endif
 
 uniform int u_detail;  // 0 full pattern detail, higher: simpler (texture quality)
@@ -108,12 +117,13 @@ float valueNoise(vec2 p) {
   return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
 }
 
-// Lines every unit across, dashed along z; the centre line is solid.
-float laneMarkings(vec3 c) {
+// Lines every unit across, dashed along v (lit fraction v_shape.y); with
+// v_shape.z set the line at u = 0 stays solid.
+float dashedLines(vec3 c) {
   float line = step(abs(c.x - floor(c.x + 0.5)), c.z);
-  float dash = step(fract(c.y), 0.5);
-  float centre = step(abs(c.x), c.z);
-  return max(centre, line * dash);
+  float dash = step(fract(c.y), v_shape.y);
+  float solid = step(abs(c.x), c.z) * step(0.5, v_shape.z);
+  return max(solid, line * dash);
 }
 
 float checker(vec3 c) {
@@ -121,11 +131,11 @@ float checker(vec3 c) {
   return mod(cell.x + cell.y + cell.z, 2.0);
 }
 
-// A grid of windows on the vertical faces; some cells stay dark.
-float windows(vec2 cell) {
-  vec2 f = fract(cell);
-  float inside = step(0.2, f.x) * step(f.x, 0.8) * step(0.25, f.y) * step(f.y, 0.75);
-  return inside * step(0.35, hash(floor(cell)));
+// A grid of lit cells (v_shape.xy of each cell, centred); a share v_shape.z stays dark.
+float litCells(vec2 cell) {
+  vec2 f = abs(fract(cell) - 0.5) * 2.0;
+  float inside = step(f.x, v_shape.x) * step(f.y, v_shape.y);
+  return inside * step(v_shape.z, hash(floor(cell)));
 }
 
 float noisePattern(vec2 p) {
@@ -138,13 +148,15 @@ float noisePattern(vec2 p) {
 // the software rasteriser would otherwise evaluate every branch for every pixel.
 void main() {
 #if PATTERN == 1
-  float m = laneMarkings(v_coord);
+  float m = dashedLines(v_coord);
 #elif PATTERN == 2
   float m = checker(v_coord);
 #elif PATTERN == 3
-  float m = windows(v_coord.xy);
+  float m = litCells(v_coord.xy);
 #elif PATTERN == 4
   float m = step(0.5, fract(v_coord.x));
+#elif PATTERN == 6
+  float m = 1.0 - smoothstep(v_shape.x, 1.0, length(v_coord.xy));
 #else
   float m = noisePattern(v_coord.xy);
 #endif
@@ -164,6 +176,9 @@ uniform mat4 u_inverseViewProjection;
 uniform vec3 u_top;
 uniform vec3 u_horizon;
 uniform ivec2 u_grid;  // columns, rows
+uniform vec3 u_sunDirection;  // towards the sun
+uniform vec3 u_sunGlow;
+uniform vec4 u_haze;  // colour, amount
 out vec3 v_color;
 void main() {
   const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(0, 1), ivec2(1, 0), ivec2(1, 0), ivec2(0, 1), ivec2(1, 1));
@@ -173,8 +188,12 @@ void main() {
   vec4 farPoint = u_inverseViewProjection * vec4(p, 1.0, 1.0);
   vec4 nearPoint = u_inverseViewProjection * vec4(p, -1.0, 1.0);
   vec3 ray = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-  float h = clamp(normalize(ray).y, 0.0, 1.0);
-  v_color = mix(u_horizon, u_top, pow(h, 0.55));
+  vec3 dir = normalize(ray);
+  float h = clamp(dir.y, 0.0, 1.0);
+  vec3 sky = mix(u_horizon, u_top, pow(h, 0.55));
+  sky = mix(sky, u_haze.rgb, u_haze.a * exp(-h * 9.0));
+  float toSun = max(dot(dir, u_sunDirection), 0.0);
+  v_color = sky + u_sunGlow * (pow(toSun, 12.0) * 0.6 + pow(toSun, 90.0) * 0.8);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -183,6 +202,36 @@ inline constexpr const char* kSkyFragment = R"(#version 330 core
 in vec3 v_color;
 out vec4 o_color;
 void main() { o_color = vec4(v_color, 1.0); }
+)";
+
+// The sun's disc: one small quad around the sun's direction at the far plane,
+// drawn where the sky shows, with a soft rim. Its area is tiny, so the
+// per-pixel edge costs next to nothing.
+inline constexpr const char* kSunVertex = R"(#version 330 core
+uniform mat4 u_rotationProjection;  // projection * view without its translation
+uniform vec3 u_sunDirection;
+uniform float u_radius;  // tangent of the disc's angular radius
+out vec2 v_corner;
+void main() {
+  vec2 corner = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2.0 - 1.0;
+  vec3 d = normalize(u_sunDirection);
+  vec3 side = normalize(cross(abs(d.y) > 0.99 ? vec3(1, 0, 0) : vec3(0, 1, 0), d));
+  vec3 up = cross(d, side);
+  vec3 p = d + (corner.x * side + corner.y * up) * u_radius * 1.6;
+  vec4 clip = u_rotationProjection * vec4(p, 1.0);
+  gl_Position = clip.xyww;  // on the far plane
+  v_corner = corner * 1.6;
+}
+)";
+
+inline constexpr const char* kSunFragment = R"(#version 330 core
+in vec2 v_corner;
+uniform vec3 u_color;
+out vec4 o_color;
+void main() {
+  float r = length(v_corner);
+  o_color = vec4(u_color, 1.0 - smoothstep(0.85, 1.0, r));
+}
 )";
 
 }  // namespace rf::shaders

@@ -1,19 +1,11 @@
 #include "engine/render/UiBatch.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-namespace rf {
+#include "engine/ui/Sprites.hpp"
 
-int spriteId(std::string_view name) {
-  static constexpr std::array<std::string_view, 15> kNames = {
-      "",          "round",      "star",  "coin",  "heart", "fuel",  "nitro", "magnet",
-      "arrowLeft", "arrowRight", "pause", "brake", "horn",  "video", "lock"};
-  for (size_t i = 0; i < kNames.size(); ++i)
-    if (kNames[i] == name) return static_cast<int>(i);
-  return -1;
-}
+namespace rf {
 
 void UiBatch::quad(const ScreenRect& r, Vec4 uv, Vec4 color, Vec4 params, Vec4 size) {
   const Vec2 p0{r.x, r.y}, p1{r.x + r.w, r.y + r.h};
@@ -35,8 +27,8 @@ void UiBatch::image(const ScreenRect& r, Vec4 color, int sprite, float radius, I
   if (fill != Image::Fill::None && amount <= 0) return;
   const float mode = static_cast<float>(fill) + 4.0f * (origin != 0 ? 1.0f : 0.0f);
   // A round sprite on a square is a fully rounded rect, which is cheaper to draw.
-  const bool circle = sprite == 1 && std::fabs(r.w - r.h) < 0.5f;
-  if (circle) sprite = 0, radius = r.w;
+  const bool circle = sprite == SpriteSet::kRound && std::fabs(r.w - r.h) < 0.5f;
+  if (circle) sprite = SpriteSet::kRect, radius = r.w;
   const float kind = sprite > 0 ? Sprite : Rect;
   quad(r, {0, 0, 1, 1}, color, {kind, static_cast<float>(std::max(sprite, 0)), radius, 0},
        {r.w, r.h, mode, amount});

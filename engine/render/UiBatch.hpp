@@ -1,5 +1,4 @@
 #pragma once
-#include <string_view>
 #include <vector>
 
 #include "engine/render/TextLayout.hpp"
@@ -14,9 +13,6 @@ struct UiVertex {
   Vec4 params;  // kind, sprite, corner radius (text: pixels per baked pixel), outline pixels
   Vec4 size;    // rect w, h, fill mode + 4 * fill origin, fill amount
 };
-
-// The procedural sprite ids the UI shader draws; -1 for an unknown name.
-int spriteId(std::string_view name);
 
 // Quads of one frame's UI in drawing order, six vertices each.
 class UiBatch {

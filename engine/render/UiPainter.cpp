@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/DrawOrder.hpp"
+#include "engine/ui/Sprites.hpp"
 
 namespace rf {
 
@@ -37,6 +38,7 @@ void UiPainter::paint(const World& world, Vec2 screen, const Button* focused, do
   out.clear();
   focused_ = focused;
   seconds_ = seconds;
+  sprites_ = world.service<SpriteSet>();
   for (const UiElement& e : uiDrawOrder(world)) paintObject(*e.object, *e.canvas, screen, out);
 }
 
@@ -61,7 +63,7 @@ void UiPainter::paintObject(const GameObject& o, const Canvas& canvas, Vec2 scre
 }
 
 void UiPainter::paintImage(const Image& img, Vec4 color, const ScreenRect& r, float scale, UiBatch& out) {
-  int sprite = spriteId(img.sprite);
+  int sprite = sprites_ ? sprites_->idOf(img.sprite) : img.sprite.empty() ? SpriteSet::kRect : -1;
   if (sprite < 0) {
     if (unknownSprites_.insert(img.sprite).second)
       spdlog::warn("sprite '{}' is not one the renderer draws; it shows as a plain rect", img.sprite);
@@ -86,7 +88,7 @@ void UiPainter::paintSlider(const Slider& s, const ScreenRect& r, bool hasImage,
   out.rect({track.x, track.y, track.w * s.value(), track.h},
            s.interactable ? kAccent : Vec4(0.5f, 0.5f, 0.5f, 1), trackH * 0.5f);
   const float knob = r.h;
-  out.image({r.x + r.w * s.value() - knob * 0.5f, r.y, knob, knob}, kKnob, spriteId("round"), 0,
+  out.image({r.x + r.w * s.value() - knob * 0.5f, r.y, knob, knob}, kKnob, SpriteSet::kRound, 0,
             Image::Fill::None, 0, 1);
 }
 

@@ -7,9 +7,12 @@
 
 namespace rf {
 
+class SpriteSet;
+
 // Turns the UI widgets of a world into quads, from their state alone:
 // images and panels, button looks (pressed, hovered, focused, not interactable),
-// texts, sliders, scrollbars and input fields with their caret.
+// texts, sliders, scrollbars and input fields with their caret. Images name
+// their sprites in the world's SpriteSet.
 class UiPainter {
  public:
   explicit UiPainter(FontAtlas& atlas) : atlas_(atlas) {}
@@ -28,6 +31,7 @@ class UiPainter {
   FontAtlas& atlas_;
   const Button* focused_ = nullptr;
   double seconds_ = 0;
+  const SpriteSet* sprites_ = nullptr;  // the world's, while painting it
   std::unordered_set<std::string> unknownSprites_;
 };
 

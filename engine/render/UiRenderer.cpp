@@ -25,14 +25,18 @@ int lookOf(const UiVertex& v) {
 
 }  // namespace
 
-GlProgram* UiRenderer::programFor(int look) {
-  auto& slot = programs_[look];
-  if (!slot) {
+GlProgram* UiRenderer::programFor(int look, const SpriteSet& sprites) {
+  auto& [slot, shape] = programs_[look];
+  const std::string& wanted = sprites.shapeOf(look % 32);
+  // A world with other sprites under the same ids gets programs of its own shapes.
+  if (!slot || shape != wanted) {
     slot = std::make_unique<GlProgram>();
+    shape = wanted;
     const std::string defines = "#define KIND " + std::to_string(look / 64) + "\n#define FILLED " +
-                                std::to_string(look / 32 % 2) + "\n#define SPRITE " +
-                                std::to_string(look % 32) + "\n";
-    slot->build("ui look " + std::to_string(look), shaders::kUiVertex, shaders::kUiFragment, defines);
+                                std::to_string(look / 32 % 2) + "\n";
+    const std::string fragment = std::string(shaders::kUiFragmentHead) + "vec2 sprite(vec2 p) {\n" + shape +
+                                 "\n}\n" + shaders::kUiFragmentMain;
+    slot->build("ui look " + std::to_string(look), shaders::kUiVertex, fragment.c_str(), defines);
   }
   if (!slot->id()) return nullptr;
   slot->use();
@@ -43,7 +47,8 @@ GlProgram* UiRenderer::programFor(int look) {
 }
 
 bool UiRenderer::init() {
-  if (!programFor(UiBatch::Rect * 64) || !programFor(UiBatch::Glyph * 64)) return false;
+  const SpriteSet none;
+  if (!programFor(UiBatch::Rect * 64, none) || !programFor(UiBatch::Glyph * 64, none)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
@@ -93,7 +98,9 @@ void UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(dropLevels, 0, 4));
 }
 
-void UiRenderer::draw(const UiBatch& batch, Vec2 screen) {
+void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprites) {
+  static const SpriteSet builtIn;
+  if (!sprites) sprites = &builtIn;
   if (batch.vertices().empty()) return;
   sliceLargePanels(batch.vertices(), sliced_);
   const std::vector<UiVertex>& v = sliced_;
@@ -112,7 +119,8 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen) {
     const int look = lookOf(v[i]);
     size_t j = i + 6;
     while (j < v.size() && lookOf(v[j]) == look) j += 6;
-    if (programFor(look)) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i), static_cast<GLsizei>(j - i));
+    if (programFor(look, *sprites))
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i), static_cast<GLsizei>(j - i));
     ++draws_;
     i = j;
   }

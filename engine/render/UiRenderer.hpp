@@ -6,6 +6,7 @@
 #include "engine/render/AtlasMips.hpp"
 #include "engine/render/GlProgram.hpp"
 #include "engine/render/UiBatch.hpp"
+#include "engine/ui/Sprites.hpp"
 
 namespace rf {
 
@@ -18,12 +19,15 @@ class UiRenderer {
   // Uploads the atlas rows baked since the last frame; `dropLevels` top mip
   // levels are skipped (the texture-quality setting).
   void syncAtlas(FontAtlas& atlas, int dropLevels);
-  void draw(const UiBatch& batch, Vec2 screen);
+  // Sprites are drawn with the shapes `sprites` gives their ids (the built-in
+  // ones when null).
+  void draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprites);
   int takeDrawCount() { return std::exchange(draws_, 0); }
 
  private:
-  GlProgram* programFor(int look);
-  std::map<int, std::unique_ptr<GlProgram>> programs_;  // by look
+  GlProgram* programFor(int look, const SpriteSet& sprites);
+  // By look, with the sprite shape each was built from.
+  std::map<int, std::pair<std::unique_ptr<GlProgram>, std::string>> programs_;
   Vec2 screen_{1.0f};
   AtlasMips mips_{FontAtlas::kSize};
   std::vector<UiVertex> sliced_;  // this frame's quads with large panels cut up

@@ -23,8 +23,10 @@ void main() {
 )";
 
 // Kinds: 0 rounded rect, 1 procedural sprite, 2 text glyph, 3 focus ring.
-// Sprites are distance functions on a square of -1..1, y up.
-inline constexpr const char* kUiFragment = R"(#version 330 core
+// The fragment program is kUiFragmentHead, then `vec2 sprite(vec2 p)` made of the
+// look's sprite shape (SpriteSet: distance functions on a square of -1..1, y up,
+// built from the helpers here), then kUiFragmentMain.
+inline constexpr const char* kUiFragmentHead = R"(#version 330 core
 in vec2 v_uv;
 in vec4 v_color;
 flat in vec4 v_params;
@@ -67,80 +69,11 @@ float sdStar(vec2 p, float r, float inner) {
   float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
   return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
 }
-float sdHeart(vec2 p) {
-  p.y += 0.6;
-  p *= 1.0 / 1.25;
-  p.x = abs(p.x);
-  if (p.y + p.x > 1.0) return (sqrt(dot(p - vec2(0.25, 0.75), p - vec2(0.25, 0.75))) - sqrt(2.0) / 4.0) * 1.25;
-  vec2 a = p - vec2(0.0, 1.0), b = p - 0.5 * max(p.x + p.y, 0.0);
-  return sqrt(min(dot(a, a), dot(b, b))) * sign(p.x - p.y) * 1.25;
-}
 float ring(vec2 p, float r, float w) { return abs(length(p) - r) - w; }
 
-// x: the shape, y: a detail drawn darker inside it.
-vec2 sprite(vec2 p) {
-  const int id = SPRITE;
-  if (id == 1) return vec2(sdCircle(p, 0.97), 1.0);
-  if (id == 2) return vec2(sdStar(p, 0.98, 0.48), 1.0);
-  if (id == 3) return vec2(sdCircle(p, 0.95), min(ring(p, 0.7, 0.07), sdBox(p, vec2(0.1, 0.38), 0.05)));
-  if (id == 4) return vec2(sdHeart(p), 1.0);
-  if (id == 5) {  // fuel can
-    float body = sdBox(p - vec2(-0.05, -0.12), vec2(0.62, 0.78), 0.15);
-    float spout = sdSegment(p, vec2(0.35, 0.6), vec2(0.65, 0.9), 0.1);
-    float handle = sdBox(p - vec2(-0.25, 0.78), vec2(0.28, 0.1), 0.05);
-    float cross = min(sdSegment(p, vec2(-0.4, -0.55), vec2(0.3, 0.3), 0.07),
-                      sdSegment(p, vec2(-0.4, 0.3), vec2(0.3, -0.55), 0.07));
-    return vec2(min(min(body, spout), handle), cross);
-  }
-  if (id == 6) {  // nitro bottle
-    float body = sdBox(p - vec2(0.0, -0.2), vec2(0.4, 0.75), 0.3);
-    float neck = sdBox(p - vec2(0.0, 0.65), vec2(0.16, 0.3), 0.05);
-    float label = sdBox(p - vec2(0.0, -0.2), vec2(0.41, 0.16), 0.0);
-    return vec2(min(body, neck), label);
-  }
-  if (id == 7) {  // magnet
-    vec2 q = p - vec2(0.0, -0.1);
-    float arc = q.y < 0.0 ? ring(q, 0.55, 0.2) : abs(abs(q.x) - 0.55) - 0.2;
-    arc = max(arc, q.y - 0.85);
-    float tips = max(arc, -(q.y - 0.55));
-    return vec2(arc, tips);
-  }
-  if (id == 8 || id == 9) {  // arrows
-    if (id == 9) p.x = -p.x;
-    float head = sdTriangle(p, vec2(-0.9, 0.0), vec2(0.0, 0.75), vec2(0.0, -0.75));
-    float shaft = sdBox(p - vec2(0.35, 0.0), vec2(0.5, 0.25), 0.08);
-    return vec2(min(head, shaft), 1.0);
-  }
-  if (id == 10) return vec2(min(sdBox(p - vec2(-0.4, 0.0), vec2(0.2, 0.8), 0.08),
-                                sdBox(p - vec2(0.4, 0.0), vec2(0.2, 0.8), 0.08)), 1.0);  // pause
-  if (id == 11) {  // brake: a warning light
-    float mark = min(sdBox(p - vec2(0.0, 0.12), vec2(0.09, 0.32), 0.05), sdCircle(p - vec2(0.0, -0.4), 0.1));
-    float outer = min(ring(p, 0.86, 0.1), sdCircle(p, 0.6));
-    return vec2(outer, min(mark, ring(p, 0.86, 0.1) + 2.0));
-  }
-  if (id == 12) {  // horn
-    float bell = sdTriangle(p, vec2(-0.65, 0.0), vec2(0.35, 0.7), vec2(0.35, -0.7));
-    float pipe = sdBox(p - vec2(-0.7, 0.0), vec2(0.22, 0.18), 0.04);
-    float waves = max(min(ring(p - vec2(0.2, 0.0), 0.62, 0.05), ring(p - vec2(0.2, 0.0), 0.85, 0.05)), 0.45 - p.x);
-    return vec2(min(min(bell, pipe), waves), 1.0);
-  }
-  if (id == 13) {  // video
-    float screen = sdBox(p, vec2(0.9, 0.62), 0.15);
-    float play = sdTriangle(p, vec2(-0.25, 0.35), vec2(0.4, 0.0), vec2(-0.25, -0.35));
-    return vec2(screen, play);
-  }
-  if (id == 14) {  // lock
-    float body = sdBox(p - vec2(0.0, -0.35), vec2(0.68, 0.52), 0.12);
-    vec2 q = p - vec2(0.0, 0.2);
-    float shackle = q.y > 0.0 ? ring(q, 0.42, 0.11) : abs(abs(q.x) - 0.42) - 0.11;
-    shackle = max(shackle, -q.y - 0.3);
-    float hole = min(sdCircle(p - vec2(0.0, -0.28), 0.12), sdBox(p - vec2(0.0, -0.48), vec2(0.05, 0.16), 0.02));
-    return vec2(min(body, shackle), hole);
-  }
-  return vec2(sdBox(p, vec2(1.0), 0.0), 1.0);
-}
+)";
 
-bool outsideFill(vec2 uv) {
+inline constexpr const char* kUiFragmentMain = R"(bool outsideFill(vec2 uv) {
   int mode = int(mod(v_size.z, 4.0) + 0.5);
   int origin = int(v_size.z / 4.0);
   float amount = v_size.w;
@@ -155,8 +88,9 @@ bool outsideFill(vec2 uv) {
   return false;
 }
 
-// KIND, FILLED (and SPRITE for sprites) are defined per program: one program
-// per look keeps the software rasteriser from running every branch for every pixel.
+// KIND and FILLED are defined per program, and a sprite's program holds only its
+// own shape: one program per look keeps the software rasteriser from running
+// every branch for every pixel.
 #if KIND == 4
 void main() { o_color = v_color; }  // the flat inside of a panel
 #else

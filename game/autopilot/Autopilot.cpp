@@ -53,8 +53,10 @@ Autopilot::Autopilot(AutopilotSettings settings, RaceEnd onRaceEnd, Done onDone)
 
 void Autopilot::processInput(World& world) {
   ++frame_;
+  if (stopped_) return;
   GameManagerGP* gm = GameManagerGP::instance.get();
-  if (stopped_ || !gm) return;
+  if (gm && gm->isActiveAndEnabled() && !raceOver_) lastActive_ = world.time().realTime;
+  if (idleTooLong(world) || !gm) return;
   if (race_.get() != gm) newRace(*gm);
   if (raceOver_) {
     afterEnd(*gm);
@@ -71,6 +73,7 @@ void Autopilot::processInput(World& world) {
 void Autopilot::newRace(GameManagerGP& gm) {
   race_ = Ref<GameManagerGP>(gm);
   raceOver_ = false;
+  stopOnCompletePage_ = false;
   driveStart_ = -1;
   left_ = right_ = brake_ = nullptr;
 }
@@ -82,7 +85,24 @@ bool Autopilot::click(GameObject* page, std::string_view name) {
   UiSystem::press(*b);
   UiSystem::release(*b, true);
   lastClickFrame_ = frame_;
+  lastActive_ = b->world().time().realTime;
   return true;
+}
+
+// A scene the driver cannot play (the menu) or a page with nothing it can
+// press would otherwise keep the run going for ever.
+bool Autopilot::idleTooLong(World& world) {
+  if (world.time().realTime - lastActive_ < kIdleSeconds) return false;
+  stop(1, "autopilot: nothing to press on scene '" + world.sceneName() + "' for " +
+              std::to_string(static_cast<int>(kIdleSeconds)) + " s; stopping");
+  return true;
+}
+
+void Autopilot::stop(int exitCode, const std::string& why) {
+  releaseAll();
+  stopped_ = true;
+  exitCode_ = exitCode;
+  if (onDone_) onDone_(exitCode, why);
 }
 
 void Autopilot::answerPages(World& world, GameManagerGP& gm) {
@@ -131,8 +151,11 @@ void Autopilot::endRace(World& world, GameManagerGP& gm, const char* result) {
   const bool complete = s.result == "complete";
   const auto next = complete ? settings_.onComplete : settings_.onFailed;
   if (racesFinished_ >= settings_.races || next == AutopilotSettings::After::Stop || s.result == "timeout") {
-    stopped_ = true;
-    if (onDone_) onDone_();
+    // A finished level is paid and stored when its complete page opens.
+    if (complete)
+      stopOnCompletePage_ = true;
+    else
+      stop(0, "");
   }
 }
 
@@ -142,8 +165,12 @@ void Autopilot::afterEnd(GameManagerGP& gm) {
   const bool complete = gm.isGameComplete;
   if (shown(gm.rateuspanel)) click(gm.rateuspanel.get(), "MaybeLaterButton");  // every fifth level asks
   GameObject* page = complete ? gm.Levelcomplete_panel.get() : gm.Levelfail_panel.get();
-  if (page && page->activeInScene())
-    click(page, afterButton(complete ? settings_.onComplete : settings_.onFailed));
+  if (!page || !page->activeInScene()) return;
+  if (stopOnCompletePage_) {
+    stop(0, "");
+    return;
+  }
+  click(page, afterButton(complete ? settings_.onComplete : settings_.onFailed));
 }
 
 }  // namespace rf

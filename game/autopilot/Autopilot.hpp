@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Ref.hpp"
@@ -19,10 +20,15 @@ class GameManagerGP;
 class Autopilot : public Subsystem {
  public:
   using RaceEnd = std::function<void(const RaceSummary&)>;
-  using Done = std::function<void()>;
+  // Called once when the run is over: exit code 0 when the plan was played
+  // out, 1 when the driver got stuck, with the line that says why.
+  using Done = std::function<void(int exitCode, const std::string& why)>;
+  // Real seconds without anything to press after which the driver gives up.
+  static constexpr double kIdleSeconds = 10.0;
   Autopilot(AutopilotSettings settings, RaceEnd onRaceEnd, Done onDone);
 
   void processInput(World& world) override;
+  int exitCode() const { return exitCode_; }
   int racesFinished() const { return racesFinished_; }
   bool done() const { return stopped_; }
   const autopilot::Plan& lastPlan() const { return plan_; }
@@ -39,6 +45,8 @@ class Autopilot : public Subsystem {
   void steer(GameManagerGP& gm, float x);
   void hold(GameManagerGP& gm, std::string_view name, Ref<Button>& held, bool down);
   void releaseAll();
+  void stop(int exitCode, const std::string& why);
+  bool idleTooLong(World& world);
   bool click(GameObject* page, std::string_view button);
 
   AutopilotSettings settings_;
@@ -47,6 +55,9 @@ class Autopilot : public Subsystem {
   Ref<GameManagerGP> race_;
   bool raceOver_ = false;
   bool stopped_ = false;
+  bool stopOnCompletePage_ = false;  // the level end pays when its page shows
+  int exitCode_ = 0;
+  double lastActive_ = 0;  // real time of the last press, drive or race in progress
   int racesFinished_ = 0;
   double driveStart_ = -1;
   uint64_t lastClickFrame_ = 0;

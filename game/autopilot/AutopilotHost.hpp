@@ -22,4 +22,9 @@ class AutopilotHost : public Component {
   World* world_ = nullptr;
 };
 
+// Lets the built-in driver play in `world`: it reports each race on stdout as
+// one line and asks the platform to quit when its last race is over. Reads its
+// choices from the world's Config.
+void installAutopilot(World& world, std::function<void(int exitCode)> endRun);
+
 }  // namespace rf

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflect.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/cameras/fCamera.hpp"
 
 namespace rf {

@@ -7,7 +7,7 @@
 #include "engine/core/Reflect.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 
 namespace rf {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflect.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/player/PlayerMove.hpp"
 
 namespace rf {

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 
 namespace rf {
 

@@ -2,19 +2,25 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 
 namespace rf {
 
 std::string formatTwoDigits(double value) {
-  const long long n = std::llround(std::isfinite(value) ? value : 0.0);
-  std::string digits = std::to_string(std::llabs(n));
+  if (!std::isfinite(value)) return "00";
+  // Rounded in double: beyond 2^53 every double is already whole, and printing
+  // the rounded double itself keeps the pattern total (a speed of 5e18 or the
+  // largest float must not leave the range of an integer type).
+  const double rounded = std::round(value);  // half away from zero
+  char buffer[400];
+  const int n = std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(rounded));
+  std::string digits(buffer, n > 0 ? static_cast<size_t>(n) : 0);
   if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return n < 0 ? "-" + digits : digits;
+  return rounded < 0 ? "-" + digits : digits;
 }
 
 std::string shortestDecimal(float value) {
-  char buffer[32];
+  char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }

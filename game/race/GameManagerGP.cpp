@@ -114,17 +114,21 @@ void GameManagerGP::setupScene() {
 void GameManagerGP::setupMode(int mode, int level) {
   const std::string name = readPref(world(), keys::playernameInRace);
   auto placeFinish = [&](float z) {
-    if (finishpoint) instantiateFinalpoint = &world().instantiate(finishpoint, Vec3(0, 0, z), identityRotation());
+    if (finishpoint)
+      instantiateFinalpoint = &world().instantiate(finishpoint, Vec3(0, 0, z), identityRotation());
   };
   if (mode == 0) {
     const float km = level <= 15 ? level * 0.5f + 2.5f : level * 0.5f - 1.0f;
-    if (ObjectiveText) ObjectiveText->text = "Hi " + name + "\n\ncover " + shortestDecimal(km) + "KM in given time";
+    if (ObjectiveText)
+      ObjectiveText->text = "Hi " + name + "\n\ncover " + shortestDecimal(km) + "KM in given time";
     setActive(timerobject, true);
     setActive(fuelobject, false);
     setActive(freeModeBestDistance, false);
     placeFinish(km * 1000.0f);
   } else if (mode == 1) {
-    if (ObjectiveText) ObjectiveText->text = "Hi " + name + "\n\ncover " + std::to_string(level * 3) + "KM with given fuel";
+    if (ObjectiveText)
+      ObjectiveText->text =
+          "Hi " + name + "\n\ncover " + std::to_string(int64_t{level} * 3) + "KM with given fuel";
     setActive(timerobject, false);
     setActive(fuelobject, true);
     setActive(freeModeBestDistance, false);
@@ -223,7 +227,13 @@ void GameManagerGP::exposeHandlers() {
   expose("GiveskipLevelReward", [this] { GiveskipLevelReward(); });
   expose("playgp", [this] { playgp(); });
   expose("playmm", [this] { playmm(); });
-  exposeCommand("Gameplay_Buttons", [this](const std::string& word) { Gameplay_Buttons(word); });
+  exposeCommand(
+      "Gameplay_Buttons", [this](const std::string& word) { Gameplay_Buttons(word); },
+      [this](std::string_view word) {
+        for (const CommandRow& row : commands_)
+          if (row.word == word) return true;
+        return false;
+      });
 }
 
 }  // namespace rf

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "engine/ui/Ui.hpp"
 
 namespace rf {
@@ -153,6 +153,9 @@ class GameManagerGP : public Behaviour {
   void stopTimeAfter(float seconds);
   // A scene change is already on its way (its 1 s delay runs).
   bool leavingScene() const;
+  // No continue offer may open now: a scene change is on its way, or the pause
+  // page is shown (an offer that is due opens once the race resumes).
+  bool offerHeldBack() const;
 
   // The driving controller on `mainplayer`, if any.
   PlayerMove* playerMove() const;
@@ -166,6 +169,10 @@ class GameManagerGP : public Behaviour {
   void easeRoadBend();
   void keepBestDistance();
   void openOffer(Offer offer);
+  // A request flag lives only while the page that asked for it is open: closing
+  // the page drops the request, so a later, unrelated video never grants it.
+  static void dropContinueRequests();
+  static void dropAllRequests();
   void continueFrom(Offer offer);
   void refreshLives();
   void placePickup(const Template& pickup, float height);

@@ -47,6 +47,7 @@ void GameManagerGP::buildCommandTable() {
       {"restart",
        [this] {
          if (leavingScene()) return;
+         dropAllRequests();
          resumeTimeScale();
          setActive(LoadingPanel, true);
          invoke("playgp", kSceneChangeSeconds);
@@ -54,6 +55,7 @@ void GameManagerGP::buildCommandTable() {
       {"home",
        [this] {
          if (leavingScene()) return;
+         dropAllRequests();
          resumeTimeScale();
          setActive(LoadingPanel, true);
          invoke("playmm", kSceneChangeSeconds);
@@ -61,6 +63,7 @@ void GameManagerGP::buildCommandTable() {
       {"next",
        [this] {
          if (leavingScene()) return;
+         dropAllRequests();
          resumeTimeScale();
          // The last level (or a stray number past it) goes back to the menu, never to a level 31.
          if (Mainmenu::lvlnumber >= kLastLevel) {
@@ -116,10 +119,12 @@ void GameManagerGP::Gameplay_Buttons(const std::string& btn_name) {
 // A scene change starts with time running and no stop pending: the next
 // scene must never begin frozen by a stop this race scheduled.
 void GameManagerGP::playgp() {
+  dropAllRequests();
   resumeTimeScale();
   world().loadScene(world().sceneName());
 }
 void GameManagerGP::playmm() {
+  dropAllRequests();
   resumeTimeScale();
   world().loadScene("MainMenu");
 }

@@ -29,6 +29,11 @@ void GameManagerGP::openOffer(Offer offer) {
   // A life offer scheduled just before the finish must not open over the end of
   // the level: a finished race has nothing left to continue.
   if (isGameComplete) return;
+  // Held back, the life offer is asked for again by the frame check once it may open.
+  if (offerHeldBack()) {
+    showonce = false;
+    return;
+  }
   setActive(audiosources, false);
   showonce = true;
   gamestarted = false;
@@ -37,7 +42,9 @@ void GameManagerGP::openOffer(Offer offer) {
     move->RightButton_Up();
   }
   setActive(Gameplay_panel, false);
-  setActive(offer == Offer::Time ? timerewardedpanel : offer == Offer::Fuel ? fuelrewardedpanel : damagerewardedpanel,
+  setActive(offer == Offer::Time   ? timerewardedpanel
+            : offer == Offer::Fuel ? fuelrewardedpanel
+                                   : damagerewardedpanel,
             true);
   if (mainplayer) {
     temppos = mainplayer->transform().position();
@@ -52,11 +59,24 @@ void GameManagerGP::openOffer(Offer offer) {
   world().setTimeScale(0.0f);
 }
 
-// What both kinds of continue share: the race is live again where it stopped.
+void GameManagerGP::dropContinueRequests() {
+  iswvforfinishedtime = iswvforfinishedfuel = iswvforfinishedlife = false;
+}
+
+void GameManagerGP::dropAllRequests() {
+  dropContinueRequests();
+  iswvfordoublereward = iswvforskiplvlreward = false;
+}
+
+// What both kinds of continue share: the race is live again where it stopped,
+// and the offer's page, with any request made on it, is gone.
 void GameManagerGP::continueFrom(Offer offer) {
+  dropContinueRequests();
   gamestarted = true;
   showonce = false;
-  setActive(offer == Offer::Time ? timerewardedpanel : offer == Offer::Fuel ? fuelrewardedpanel : damagerewardedpanel,
+  setActive(offer == Offer::Time   ? timerewardedpanel
+            : offer == Offer::Fuel ? fuelrewardedpanel
+                                   : damagerewardedpanel,
             false);
   setActive(Gameplay_panel, true);
   if (mainplayer) {
@@ -64,7 +84,9 @@ void GameManagerGP::continueFrom(Offer offer) {
     mainplayer->transform().setRotation(temprot);
   }
   switch (offer) {
-    case Offer::Time: Nib_Timer::Count = kTimeContinueSeconds; break;
+    case Offer::Time:
+      Nib_Timer::Count = kTimeContinueSeconds;
+      break;
     case Offer::Fuel:
       if (fuelslider) fuelslider->setFillAmount(1.0f);
       break;
@@ -104,10 +126,14 @@ void GameManagerGP::usecashtosave() {
   auto shown = [](const ObjRef& panel) { return panel && panel->activeInScene(); };
   // Paying is only for an offer on screen: a stray call must not take the coins.
   Offer offer;
-  if (shown(timerewardedpanel)) offer = Offer::Time;
-  else if (shown(fuelrewardedpanel)) offer = Offer::Fuel;
-  else if (shown(damagerewardedpanel)) offer = Offer::Life;
-  else return;
+  if (shown(timerewardedpanel))
+    offer = Offer::Time;
+  else if (shown(fuelrewardedpanel))
+    offer = Offer::Fuel;
+  else if (shown(damagerewardedpanel))
+    offer = Offer::Life;
+  else
+    return;
   setActive(audiosources, true);
   writePref(world(), keys::coins, coins - kContinuePrice);
   continueFrom(offer);
@@ -116,6 +142,7 @@ void GameManagerGP::usecashtosave() {
 
 void GameManagerGP::canceltimenfuelreward() {
   if (!showonce) return;
+  dropContinueRequests();
   isGameover = true;
   resumeTimeScale();
   setActive(timerewardedpanel, false);
@@ -131,9 +158,12 @@ void GameManagerGP::canceltimenfuelreward() {
   pay(totalrewardedfail);
   const int mode = readPref(world(), keys::Mode);
   const std::string level = std::to_string(Mainmenu::lvlnumber);
-  if (mode == 0) sendEvent("Failed_Level_" + level + "_time_mode");
-  else if (mode == 1) sendEvent("Failed_Level_" + level + "_fuel_mode");
-  else if (mode == 2) sendEvent("Failed_on_free_mode");
+  if (mode == 0)
+    sendEvent("Failed_Level_" + level + "_time_mode");
+  else if (mode == 1)
+    sendEvent("Failed_Level_" + level + "_fuel_mode");
+  else if (mode == 2)
+    sendEvent("Failed_on_free_mode");
   stopTimeAfter(2.0f);
 }
 

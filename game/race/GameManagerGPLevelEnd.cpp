@@ -134,11 +134,13 @@ void GameManagerGP::skiplevelgameplaybutton() {
 }
 
 void GameManagerGP::cancelskiplevelpanel() {
+  iswvforskiplvlreward = false;
   world().setTimeScale(1.0f);
   setActive(skiplevelpanel, false);
 }
 
 void GameManagerGP::GiveskipLevelReward() {
+  dropAllRequests();  // the scene changes: every page of this race closes
   resumeTimeScale();
   writePref(world(), keys::nextToLevel, 1);
   setActive(Levelfail_panel, false);

@@ -40,10 +40,11 @@ void GameManagerGP::onFrameStep() {
   // The clock is static and still holds the last race's value until this race's
   // countdown has started: only a started countdown can run out.
   const bool clockRunning = Nib_Timer::instance && Nib_Timer::startcountdown;
-  if (mode == 0 && clockRunning && Nib_Timer::Count <= 0.0f && !showonce) timefinishedfunc();
-  if (mode == 1 && fuelslider && fuelslider->fillAmount() <= 0.0f && !showonce) fuelfinishedfunc();
+  const bool mayOffer = !showonce && !offerHeldBack();
+  if (mode == 0 && clockRunning && Nib_Timer::Count <= 0.0f && mayOffer) timefinishedfunc();
+  if (mode == 1 && fuelslider && fuelslider->fillAmount() <= 0.0f && mayOffer) fuelfinishedfunc();
   if (mode == 2) keepBestDistance();
-  if (reviveChances <= 0 && !showonce) {
+  if (reviveChances <= 0 && mayOffer) {
     showonce = true;
     invoke("lifefinishedfunc", 1.5f);
   }
@@ -83,5 +84,9 @@ void GameManagerGP::refreshLives() {
 }
 
 void GameManagerGP::givedelay() { world().setTimeScale(0.0f); }
+
+bool GameManagerGP::offerHeldBack() const {
+  return leavingScene() || world().sceneChangePending() || (Pause_panel && Pause_panel->activeInScene());
+}
 
 }  // namespace rf

@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflect.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/race/BendSlider.hpp"
 
 namespace rf {

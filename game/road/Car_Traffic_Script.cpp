@@ -71,6 +71,26 @@ std::vector<Car_Traffic_Script*> Car_Traffic_Script::live(const World& world) {
   return out;
 }
 
+int Car_Traffic_Script::countedBy(const TrafficGenrator& traffic) {
+  return static_cast<int>(
+      std::count_if(registry().begin(), registry().end(),
+                    [&](const Car_Traffic_Script* car) { return car->countedBy_.get() == &traffic; }));
+}
+
+void Car_Traffic_Script::joinTrafficCount() {
+  TrafficGenrator* traffic = TrafficGenrator::_instance.get();
+  if (!traffic) return;
+  traffic->carLimitForTraffic += 1;
+  countedBy_ = traffic;
+}
+
+void Car_Traffic_Script::leaveTrafficCount() {
+  TrafficGenrator* traffic = TrafficGenrator::_instance.get();
+  if (!traffic) return;
+  traffic->carLimitForTraffic -= 1;
+  if (countedBy_.get() == traffic) countedBy_ = nullptr;
+}
+
 PlayerMove* Car_Traffic_Script::playerMove() const {
   GameObject* p = playerPosition.get();
   return p ? p->getInParents<PlayerMove>() : nullptr;
@@ -83,14 +103,28 @@ void Car_Traffic_Script::onStarted() {
   orignalSpeed = speed;
   if (GameManagerGP::instance) playerPosition = ObjRef(GameManagerGP::instance->mainplayer.get());
   moveup = false;
-  if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic += 1;
+  joinTrafficCount();
   // Cars going the player's way have yaw 0, oncoming ones 180.
-  if (transform().localEuler().y < 180.0f) invokeRepeating("ResetSpeedRepeat", 5.0f, 8.0f);
+  const bool oncoming = transform().localEuler().y >= 180.0f;
+  if (!oncoming) invokeRepeating("ResetSpeedRepeat", 5.0f, 8.0f);
   if (isCar)
     wheelRotationSpeed = 6.0f;
   else if (isBus)
     wheelRotationSpeed = 5.0f;
   CheckLane();
+  if (oncoming) nameFlanksAcrossTheRoad();
+}
+
+// The lanes run from low x ("left") to high x across the road whichever way a car
+// drives, so an oncoming car's own left flank is the road's right side of it.
+void Car_Traffic_Script::nameFlanksAcrossTheRoad() {
+  for (Transform* child : transform().children()) {
+    GameObject& flank = child->gameObject();
+    if (flank.name() == "Left")
+      flank.setName("Right");
+    else if (flank.name() == "Right")
+      flank.setName("Left");
+  }
 }
 
 void Car_Traffic_Script::CheckLane() {
@@ -116,7 +150,7 @@ void Car_Traffic_Script::onFrameStep() {
     RotateWheels();
   }
   if (!moveup && shouldBeRemoved()) {
-    if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic -= 1;
+    leaveTrafficCount();
     world().destroy(gameObject());
   }
 }
@@ -213,8 +247,9 @@ void Car_Traffic_Script::IndicatorOff() {
     left->setActive(false);
 }
 
-// A "Left" object beside the car blocks a move towards higher x, a "Right" one
-// towards lower x; the player's car blocks both.
+// A "Left" flank of a car beside this one (this car is on that car's left, so
+// that car is on its right) blocks a move towards higher x, a "Right" flank a
+// move towards lower x; the player's car blocks both.
 void Car_Traffic_Script::sideContact(const Collider& other, bool blocked) {
   const GameObject& o = other.gameObject();
   const bool player = o.compareTag("Player");
@@ -259,7 +294,7 @@ void Car_Traffic_Script::onCollisionBegin(Collider& other) {
   moveup = true;
   if (GameObject* effect = gameObject().child(0)) effect->setActive(true);
   world().destroy(gameObject(), kCrashLifetime);
-  if (TrafficGenrator::_instance) TrafficGenrator::_instance->carLimitForTraffic -= 1;
+  leaveTrafficCount();
   GameManagerGP* gm = GameManagerGP::instance.get();
   if (!gm) return;
   MyPlayerScript* car = gm->Player_car.get() ? gm->Player_car->get<MyPlayerScript>() : nullptr;

@@ -10,6 +10,7 @@
 namespace rf {
 
 class PlayerMove;
+class TrafficGenrator;
 
 // Drives one traffic vehicle: straight along its heading at a speed that
 // follows the player's top speed, a lane change within its pair after being
@@ -40,6 +41,9 @@ class Car_Traffic_Script : public Behaviour {
   // order they were made: what a search of every object for this behaviour finds,
   // without the search.
   static std::vector<Car_Traffic_Script*> live(const World& world);
+  // The cars, live or waiting to be freed, that `traffic`'s count holds: each
+  // joins it once when it starts and leaves it once when it goes off the road.
+  static int countedBy(const TrafficGenrator& traffic);
 
   void onAttach() override;
   void onStarted() override;
@@ -58,6 +62,8 @@ class Car_Traffic_Script : public Behaviour {
   void ResetSpeedRepeat();
 
  private:
+  void joinTrafficCount();
+  void leaveTrafficCount();
   void CheckLane();
   void ChangeLane();
   void RotateWheels();
@@ -67,8 +73,10 @@ class Car_Traffic_Script : public Behaviour {
   void flyOff();
   bool shouldBeRemoved() const;
   void sideContact(const Collider& other, bool blocked);
+  void nameFlanksAcrossTheRoad();
   PlayerMove* playerMove() const;
 
+  Ref<TrafficGenrator> countedBy_;  // the spawner whose count holds this car
   float orignalSpeed = 0.0f;
   float wheelRotationSpeed = 0.0f;
   Vec3 newMovePosition{0.0f};

@@ -96,7 +96,11 @@ void Track_Genrator::ResetTrack() {
 // never repeats the previous feature.
 void Track_Genrator::placePlainOrFeature(const std::vector<const std::vector<Template>*>& plainSets,
                                          const std::vector<Template>& featureSet) {
-  if (emptyGenerated == 0)
+  // A set index drawn for another environment (a script may switch the
+  // environment mid-run) or written from outside is drawn again, never used.
+  const bool indexFits =
+      RandomFromTwoEmpty >= 0 && static_cast<size_t>(RandomFromTwoEmpty) < plainSets.size();
+  if (emptyGenerated <= 0 || !indexFits)
     RandomFromTwoEmpty = world().random().rangeInt(0, static_cast<int>(plainSets.size()) - 1);
   if (emptyGenerated < kPlainRun) {
     const std::vector<Template>& set = *plainSets[RandomFromTwoEmpty];

@@ -33,7 +33,9 @@ class TrafficGenrator : public Behaviour {
   void generateTwoWayTraffic_two();
 
  private:
-  GameObject& spawn(int lane, float aheadOfPlayer, bool oncoming);
+  // The new car, or null when no clear place was found for it.
+  GameObject* spawn(int lane, float aheadOfPlayer, bool oncoming);
+  bool placeClear(GameObject& car, float reach);
 
   ObjRef player;
   float trafficRate = 0.0f;  // the z the player must pass for the next spawn step

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/RunProgram.hpp"
+#include "tests/support/Sandbox.hpp"
 
 namespace rf {
 namespace {
@@ -15,22 +15,7 @@ namespace fs = std::filesystem;
 
 using test::readFile;
 
-// A scratch directory that also serves as the run's home, so no user file leaks in.
-class Sandbox : public test::TempDir {
- public:
-  fs::path write(const std::string& name, const std::string& text) const { return TempDir::write(name, text); }
-
-  using Run = test::ProgramRun;
-  // Runs the binary with an argument vector (no shell) and the sandbox as HOME.
-  Run run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {}) const {
-    std::vector<std::string> env = {"HOME=" + root().string(), "XDG_CONFIG_HOME=" + file("config"),
-                                    "PATH=/usr/bin:/bin"};
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<std::string> argv = {RF_ROADFLICK_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return test::runProgram(argv, env, *this);
-  }
-};
+using test::Sandbox;
 
 TEST(Binary, UnknownFlagIsOneClearLineAndExitTwo) {
   Sandbox box;

@@ -1,5 +1,4 @@
 #pragma once
-#include "tests/support/TempDir.hpp"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PrefStore.hpp"
 #include "engine/ui/Ui.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace rf::test {
 
@@ -66,7 +66,9 @@ class Gauge : public Behaviour {
   void onCreated() override {
     exposeInt("addLaps", [this](int n) { laps += n; });
     expose("arm", [this] { armed = true; });
-    exposeCommand("Gauge_Buttons", [this](const std::string& w) { words.push_back(w); });
+    exposeCommand(
+        "Gauge_Buttons", [this](const std::string& w) { words.push_back(w); },
+        [](std::string_view w) { return w == "start" || w == "home"; });
   }
 };
 

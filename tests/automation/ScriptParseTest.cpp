@@ -70,6 +70,17 @@ TEST(ScriptParse, ReportsTheFirstMalformedLineWithFileAndLine) {
   }
 }
 
+// The system would read a name only up to the NUL: "dump a.json\0x" wrote a.json.
+TEST(ScriptParse, ALineWithANulByteIsRefused) {
+  using namespace std::string_literals;
+  for (const std::string& line : {"dump state.json\0.png"s, "pref string playername Ann\0e"s, "\0"s}) {
+    Script s;
+    std::string error;
+    EXPECT_FALSE(parseScript("frames 1\n" + line + "\n", "n.rfs", 1.0f / 60.0f, s, error));
+    EXPECT_EQ(error, "n.rfs:2: the line holds a NUL byte");
+  }
+}
+
 TEST(ScriptParse, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
   const Script s = parseOk("# intro\n\n   \nframes 2 # two frames\n\tframes 3\r\n");
   ASSERT_EQ(s.commands.size(), 2u);

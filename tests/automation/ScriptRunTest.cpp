@@ -88,6 +88,7 @@ TEST(ScriptRun, NamesMissingAtRunTimeStopTheScriptAtTheirLine) {
       {"button Mainmenu play", "no running Mainmenu"},
       {"button Quiet play", "Quiet has no command handler"},
       {"button Twin play", "Twin has several command handlers (Left_Buttons, Right_Buttons)"},
+      {"button Gauge dance", "Gauge has no command word 'dance'"},
       {"call Gauge.fly", "Gauge has no handler fly"},
       {"call Mainmenu.LevelsSelection 3", "no running Mainmenu"},
   };
@@ -175,8 +176,13 @@ TEST(ScriptRun, ScreenshotsGoToTheHookOrAreNotedAndSkipped) {
   ASSERT_TRUE(parseScript("screenshot a.png\nscreenshot b.png\n", "s", 1.0f / 60.0f, script, error));
   std::vector<std::string> shots;
   ScriptRunner runner = aw.runner();
-  runner.screenshotHook = [&](const std::string& path) { shots.push_back(path); };
-  EXPECT_TRUE(runner.run(script).ok);
+  runner.screenshotHook = [&](const std::string& path) {
+    shots.push_back(path);
+    return path != "b.png";  // the second cannot be written
+  };
+  const ScriptRunner::Result r = runner.run(script);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "s:2: cannot write screenshot 'b.png'");
   EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "b.png"}));
 }
 

@@ -70,7 +70,7 @@ std::string hex(uint64_t v) {
 // pickups, the random draws, their scene values in config/roadflick.toml). Then
 // check that the change is the one intended and replace kStoredHash with the
 // value this test prints when it fails. Any other failure is a determinism bug.
-constexpr uint64_t kStoredHash = 0xd891109562d6dff6;
+constexpr uint64_t kStoredHash = 0x7946ec0b08a95fea;
 
 TEST(Determinism, AFixedSeededRaceMatchesTheStoredHash) {
   GameRun game;

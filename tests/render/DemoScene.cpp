@@ -1,5 +1,7 @@
 #include "DemoScene.hpp"
 
+#include "content/sprites/Sprites.hpp"
+#include "engine/ui/Sprites.hpp"
 #include "engine/ui/Ui.hpp"
 
 namespace rf::test {
@@ -38,9 +40,10 @@ void buildRoad(World& w, RenderSettings& s) {
   GameObject& road = w.create("road");
   road.transform().setPosition({2.5f, 0, 448});
   auto& asphalt = mesh(road, Shape::Plane, {20, 1, 896}, {0.22f, 0.23f, 0.25f, 1});
-  asphalt.material.pattern = Pattern::LaneMarkings;
+  asphalt.material.pattern = Pattern::DashedLines;
   asphalt.material.patternColor = {0.95f, 0.95f, 0.9f, 1};
   asphalt.material.patternScale = {0.2f, 0.125f};
+  asphalt.material.patternShape = {0.15f, 0.5f, 1.0f, 0.0f};
   GameObject& ground = w.create("ground");
   ground.transform().setPosition({2.5f, -0.05f, 448});
   auto& sand = mesh(ground, Shape::Plane, {400, 1, 896}, {0.76f, 0.66f, 0.45f, 1});
@@ -58,9 +61,10 @@ void buildRoad(World& w, RenderSettings& s) {
     const float height = 12.0f + static_cast<float>((i * 37) % 25);
     b.transform().setPosition({2.5f + side * (28 + (i * 13) % 10), height * 0.5f, 20.0f + i * 22.0f});
     auto& m = mesh(b, Shape::Box, {14, height, 14}, {0.45f + 0.05f * (i % 4), 0.45f, 0.5f, 1});
-    m.material.pattern = Pattern::Windows;
+    m.material.pattern = Pattern::LitCells;
     m.material.patternColor = {1.0f, 0.86f, 0.5f, 1};
     m.material.patternScale = {0.4f, 0.3f};
+    m.material.patternShape = {0.6f, 0.5f, 0.35f, 0.0f};
   }
   GameObject& banner = w.create("finish");
   banner.transform().setPosition({2.5f, 6, 160});
@@ -156,6 +160,13 @@ void buildHud(World& w, DemoScene& d) {
 
 DemoScene buildDemoScene(World& w, RenderSettings& s, int cars, bool snow) {
   DemoScene d;
+  // The game's icons, as a running game has them.
+  static SpriteSet sprites = [] {
+    SpriteSet set;
+    addGameSprites(set);
+    return set;
+  }();
+  w.provide<SpriteSet>(&sprites);
   buildRoad(w, s);
   GameObject& sun = w.create("sun");
   sun.transform().setEuler({50, 30, 0});

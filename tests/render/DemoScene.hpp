@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/World.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 
 namespace rf::test {
 

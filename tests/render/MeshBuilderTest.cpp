@@ -48,16 +48,17 @@ TEST_P(EveryShape, FitsTheUnitCubeWithUnitNormals) {
   EXPECT_NEAR(hi.z, 0.5f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape,
-                         testing::Values(ShapeCase{"box", {Shape::Box, 1, 1}},
-                                         ShapeCase{"splitBox", {Shape::Box, 1, 12}},
-                                         ShapeCase{"plane", {Shape::Plane, 1, 1}, {0, -1, 0}},
-                                         ShapeCase{"splitPlane", {Shape::Plane, 1, 90}, {0, -1, 0}},
-                                         ShapeCase{"cylinder", {Shape::Cylinder, 12, 1}},
-                                         ShapeCase{"cone", {Shape::Cone, 8, 1}},
-                                         ShapeCase{"wedge", {Shape::Wedge, 1, 1}, {0, -0.25f, -0.25f}},
-                                         ShapeCase{"sphere", {Shape::Sphere, 16, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, EveryShape,
+    testing::Values(ShapeCase{"box", {Shape::Box, 1, 1}}, ShapeCase{"splitBox", {Shape::Box, 1, 12}},
+                    ShapeCase{"plane", {Shape::Plane, 1, 1}, {0, -1, 0}},
+                    ShapeCase{"splitPlane", {Shape::Plane, 1, 90}, {0, -1, 0}},
+                    ShapeCase{"cylinder", {Shape::Cylinder, 12, 1}}, ShapeCase{"cone", {Shape::Cone, 8, 1}},
+                    ShapeCase{"wedge", {Shape::Wedge, 1, 1}, {0, -0.25f, -0.25f}},
+                    ShapeCase{"sphere", {Shape::Sphere, 16, 1}},
+                    ShapeCase{"taperedBox", normalizedKey(Shape::TaperedBox, 1, 1, {0.3f, 0.2f})},
+                    ShapeCase{"squareTaperedBox", {Shape::TaperedBox, 1, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The bend moves vertices by the square of their distance: a long face needs
 // vertices all along it or it skews as one straight piece.
@@ -81,6 +82,26 @@ TEST(MeshKeys, EqualMeshesShareOneKey) {
   EXPECT_EQ(normalizedKey(Shape::Cone, -3, 1).segments, 3);
   EXPECT_EQ(normalizedKey(Shape::Plane, 1, 100000).zDivisions, 256);
   EXPECT_EQ(normalizedKey(Shape::Plane, 1, 0).zDivisions, 1);
+  // Insets only shape tapered boxes, in steps, and never close the top face.
+  EXPECT_EQ(normalizedKey(Shape::Box, 1, 1, {0.3f, 0.3f}), normalizedKey(Shape::Box, 1, 1));
+  EXPECT_EQ(normalizedKey(Shape::TaperedBox, 1, 1, {0.31f, 0.19f}),
+            normalizedKey(Shape::TaperedBox, 1, 1, {0.3f, 0.2f}));
+  const Vec2 widest = taperOf(normalizedKey(Shape::TaperedBox, 1, 1, {2.0f, -1.0f}));
+  EXPECT_NEAR(widest.x, 0.45f, 1e-6f);
+  EXPECT_EQ(widest.y, 0.0f);
+}
+
+TEST(TaperedBox, ItsTopFaceIsInsetAndItsBaseIsFull) {
+  const MeshData m = buildMesh(normalizedKey(Shape::TaperedBox, 1, 1, {0.25f, 0.1f}));
+  Vec2 top(0.0f), bottom(0.0f);
+  for (const MeshVertex& v : m.vertices) {
+    Vec2& reach = v.position.y > 0 ? top : bottom;
+    reach = glm::max(reach, Vec2(std::abs(v.position.x), std::abs(v.position.z)));
+  }
+  EXPECT_NEAR(top.x, 0.25f, 1e-5f);
+  EXPECT_NEAR(top.y, 0.4f, 1e-5f);
+  EXPECT_NEAR(bottom.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(bottom.y, 0.5f, 1e-5f);
 }
 
 }  // namespace

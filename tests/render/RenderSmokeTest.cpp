@@ -6,6 +6,7 @@
 
 #include "DemoScene.hpp"
 #include "GlTestContext.hpp"
+#include "engine/render/GlProgram.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace rf {
@@ -41,6 +42,18 @@ struct Smoke : testing::Test {
   }
 };
 
+TEST_F(Smoke, UniformLocationsComeFromTheProgramsOwnTable) {
+  GlProgram p;
+  ASSERT_TRUE(p.build("probe",
+                      "#version 330 core\nuniform vec3 u_a; uniform float u_b[3];\n"
+                      "void main() { gl_Position = vec4(u_a * u_b[2], 1.0); }\n",
+                      "#version 330 core\nuniform vec4 u_c; out vec4 o; void main() { o = u_c; }\n"));
+  for (const char* name : {"u_a", "u_b", "u_c"})
+    EXPECT_EQ(p.uniform(name), glGetUniformLocation(p.id(), name)) << name;
+  EXPECT_GE(p.uniform("u_c"), 0);
+  EXPECT_EQ(p.uniform("u_missing"), -1);
+}
+
 TEST_F(Smoke, ARaceLikeSceneDrawsAFullColourfulFrameEveryFrame) {
   auto scene = test::buildDemoScene(world, settings, 8);
   settings.bendEnabled = true;
@@ -59,6 +72,40 @@ TEST_F(Smoke, ARaceLikeSceneDrawsAFullColourfulFrameEveryFrame) {
   EXPECT_GT(at(kW / 2, 0)[2], at(kW / 2, 0)[0]) << "blue sky above";
   EXPECT_LT(at(kW / 2, kH - 60)[0], 120) << "dark asphalt below";
   EXPECT_GT(renderer.counters().instances, 20u);
+}
+
+// Looking straight down on a white floor with a soft spot over it: dark in the
+// middle, fading out, untouched at the spot's rim; a night-only spot shows at night.
+TEST_F(Smoke, SoftSpotsDarkenTheMiddleAndFadeToTheirRim) {
+  GameObject& cam = world.create("camera");
+  cam.transform().setPosition({0, 20, 0});
+  cam.transform().setLocalEuler({90, 0, 0});
+  cam.add<Camera>();
+  GameObject& floor = world.create("floor");
+  auto& f = floor.add<MeshRenderer>();
+  f.shape = Shape::Plane;
+  f.size = {80, 1, 80};
+  f.material.unlit = true;
+  GameObject& spot = world.create("spot");
+  spot.transform().setPosition({0, 0.05f, 0});
+  auto& s = spot.add<MeshRenderer>();
+  s.shape = Shape::Plane;
+  s.size = {10, 1, 10};
+  s.material.color = {0, 0, 0, 0.8f};
+  s.material.pattern = Pattern::Blob;
+  s.material.patternShape = {0.3f, 0, 0, 0};
+  s.material.unlit = true;
+  settings.fogStart = settings.fogEnd = 1000;
+  const auto px = frame();
+  const auto grey = [&](int x, int y) { return px[(static_cast<size_t>(y) * kW + x) * 4]; };
+  const int cx = kW / 2, cy = kH / 2;
+  const int rim =
+      static_cast<int>(5.0f / (20.0f * std::tan(glm::radians(30.0f))) * kH / 2);  // 5 units in pixels
+  EXPECT_LT(grey(cx, cy), 70) << "80 % black in the middle";
+  EXPECT_GT(grey(cx + rim * 2 / 3, cy), grey(cx, cy)) << "lighter towards the rim";
+  EXPECT_GT(grey(cx + rim + 4, cy), 250) << "nothing past the rim";
+  s.material.nightOnly = true;
+  EXPECT_GT(frame()[(static_cast<size_t>(cy) * kW + cx) * 4], 250) << "a night-only spot is hidden by day";
 }
 
 TEST_F(Smoke, TextIsDrawnOnItsBackground) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/SceneGather.hpp"
 
 namespace rf {
@@ -150,6 +152,101 @@ TEST_F(Scene, LongBendingMeshesAreSplitAboutEveryTenUnits) {
   EXPECT_EQ(view.items[1].mesh.zDivisions, 1);
   EXPECT_EQ(zDivisionsFor(5), 1);
   EXPECT_EQ(zDivisionsFor(1e9f), 256);
+}
+
+TEST(MaterialLook, BlinksInRealTimeAndFadesWithAge) {
+  Material m;
+  m.color = {1.0f, 0.6f, 0.0f, 1.0f};
+  m.emissive = {1.0f, 0.5f, 0.0f};
+  m.blinkRate = 2.0f;  // lit 0..0.25 s, dark 0.25..0.5 s
+  struct Case {
+    double realTime;
+    bool lit;
+  };
+  for (const Case& c :
+       {Case{0.0, true}, Case{0.2, true}, Case{0.3, false}, Case{0.49, false}, Case{0.51, true}}) {
+    const MaterialLook look = materialLookAt(m, c.realTime, 0.0);
+    EXPECT_EQ(look.emissive == m.emissive, c.lit) << c.realTime;
+    EXPECT_EQ(look.color.r == 1.0f, c.lit) << c.realTime;
+    EXPECT_EQ(look.color.a, 1.0f) << "a dark phase still shows the lamp's housing";
+  }
+  Material mark;
+  mark.color.a = 0.6f;
+  mark.fadeSeconds = 2.0f;
+  EXPECT_FLOAT_EQ(materialLookAt(mark, 0, 0.0).color.a, 0.6f);
+  EXPECT_FLOAT_EQ(materialLookAt(mark, 0, 1.0).color.a, 0.3f);
+  EXPECT_FLOAT_EQ(materialLookAt(mark, 0, 5.0).color.a, 0.0f);
+  EXPECT_FLOAT_EQ(materialLookAt(mark, 0, -1.0).color.a, 0.6f) << "made later than the clock says: whole";
+}
+
+TEST_F(Scene, NightOnlyAndFadedOutSurfacesAreLeftOut) {
+  camera({0, 0, 0});
+  box({0, 0, 10}).get<MeshRenderer>()->material.nightOnly = true;
+  MeshRenderer& mark = *box({0, 0, 12}).get<MeshRenderer>();
+  mark.material.color.a = 0.5f;
+  mark.material.fadeSeconds = 2.0f;
+  mark.bornAt = -1.0;  // half worn at game time 0
+  gather();
+  ASSERT_EQ(view.items.size(), 1u);
+  EXPECT_FLOAT_EQ(view.items[0].instance.color.a, 0.25f);
+  EXPECT_TRUE(view.items[0].blended);
+  mark.bornAt = -3.0;
+  settings.lightsOn = true;
+  gather();
+  ASSERT_EQ(view.items.size(), 1u);
+  EXPECT_EQ(view.items[0].depth, 10.0f) << "the lamp's pool shows at night, the worn mark is gone";
+}
+
+TEST_F(Scene, SmallDetailsAreLeftOutBeyondTheirDistanceAhead) {
+  camera({0, 0, 0});
+  for (float z : {30.0f, 69.0f, 71.0f}) box({0, 0, z}).get<MeshRenderer>()->detailDistance = 70.0f;
+  box({0, 0, 200});  // no detail distance: drawn as far as the camera sees
+  gather();
+  std::vector<float> depths;
+  for (const DrawItem& it : view.items) depths.push_back(it.depth);
+  std::sort(depths.begin(), depths.end());
+  EXPECT_EQ(depths, (std::vector<float>{30.0f, 69.0f, 200.0f}));
+  EXPECT_EQ(view.culled, 1u);
+}
+
+TEST_F(Scene, PatternShapeAndTaperReachTheInstance) {
+  camera({0, 0, 0});
+  MeshRenderer& r = *box({0, 0, 10}).get<MeshRenderer>();
+  r.shape = Shape::TaperedBox;
+  r.taper = {0.2f, 0.1f};
+  r.material.pattern = Pattern::DashedLines;
+  r.material.patternShape = {0.15f, 0.5f, 1.0f, 0.0f};
+  gather();
+  ASSERT_EQ(view.items.size(), 1u);
+  EXPECT_EQ(view.items[0].mesh, normalizedKey(Shape::TaperedBox, 1, 1, {0.2f, 0.1f}));
+  EXPECT_EQ(view.items[0].instance.patternShape, r.material.patternShape);
+  EXPECT_EQ(view.items[0].instance.emissive.w, static_cast<float>(Pattern::DashedLines));
+}
+
+TEST_F(Scene, ActiveKicksWidenTheViewOnTopOfTheCamerasOwn) {
+  GameObject& cam = camera({0, 0, 0});
+  GameObject& flame = world.create("flame");
+  FieldOfViewKick& kick = flame.add<FieldOfViewKick>();
+  kick.degrees = 10;
+  kick.easeSeconds = 0.5f;
+  gather();
+  EXPECT_FLOAT_EQ(view.fieldOfViewKick, 10.0f);
+  EXPECT_FLOAT_EQ(view.fieldOfViewKickRate, 20.0f);
+  const Mat4 plain = cameraView(*cam.get<Camera>(), 1.0f).projection;
+  gatherScene(world, settings, 1.0f, view, 10.0f);
+  EXPECT_LT(view.camera.projection[1][1], plain[1][1]) << "a wider view draws things smaller";
+  EXPECT_EQ(cam.get<Camera>()->fieldOfView, 60.0f) << "the camera's own value is untouched";
+  flame.setActive(false);
+  gather();
+  EXPECT_EQ(view.fieldOfViewKick, 0.0f);
+}
+
+TEST(EaseToward, StepsAtMostTheGivenAmountAndStopsOnTheTarget) {
+  EXPECT_FLOAT_EQ(easeToward(0, 10, 3), 3);
+  EXPECT_FLOAT_EQ(easeToward(9, 10, 3), 10);
+  EXPECT_FLOAT_EQ(easeToward(10, 0, 4), 6);
+  EXPECT_FLOAT_EQ(easeToward(1, 0, 4), 0);
+  EXPECT_FLOAT_EQ(easeToward(5, 0, 0), 5);
 }
 
 }  // namespace

@@ -27,15 +27,6 @@ TEST(ButtonLooks, EachStateShowsDifferently) {
   EXPECT_EQ(pressed.a, 1.0f);
 }
 
-TEST(Sprites, KnownNamesHaveIdsAndOthersNone) {
-  EXPECT_EQ(spriteId(""), 0);
-  EXPECT_EQ(spriteId("round"), 1);
-  for (const char* name : {"star", "coin", "heart", "fuel", "nitro", "magnet", "arrowLeft", "arrowRight",
-                           "pause", "brake", "horn", "video", "lock"})
-    EXPECT_GT(spriteId(name), 1) << name;
-  EXPECT_EQ(spriteId("Star"), -1);
-}
-
 TEST(UiBatch, EmptyOrInvisibleImagesMakeNoQuads) {
   UiBatch b;
   b.image({0, 0, 10, 10}, {1, 1, 1, 1}, 2, 0, Image::Fill::Radial, 0, 0.0f);  // nothing filled

@@ -42,10 +42,11 @@ TEST(UiSlices, ALargePanelBecomesRoundedBandsAroundAFlatInside) {
 
 TEST(UiSlices, OtherQuadsPassThroughUnchanged) {
   UiBatch batch;
-  batch.rect({0, 0, 40, 40}, Vec4(1.0f), 8.0f);                                                // small
-  batch.image({0, 0, 600, 60}, Vec4(1.0f), 0, 6.0f, Image::Fill::Horizontal, 0, 0.5f);         // filled bar
-  batch.image({0, 0, 300, 300}, Vec4(1.0f), spriteId("star"), 0.0f, Image::Fill::None, 0, 1);  // sprite
-  batch.ring({0, 0, 300, 300}, Vec4(1.0f), 8.0f);                                              // focus ring
+  const int star = 2;                            // any sprite past the built-in ones
+  batch.rect({0, 0, 40, 40}, Vec4(1.0f), 8.0f);  // small
+  batch.image({0, 0, 600, 60}, Vec4(1.0f), 0, 6.0f, Image::Fill::Horizontal, 0, 0.5f);  // filled bar
+  batch.image({0, 0, 300, 300}, Vec4(1.0f), star, 0.0f, Image::Fill::None, 0, 1);       // sprite
+  batch.ring({0, 0, 300, 300}, Vec4(1.0f), 8.0f);                                       // focus ring
   std::vector<UiVertex> out;
   sliceLargePanels(batch.vertices(), out);
   ASSERT_EQ(out.size(), batch.vertices().size());

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/synth/Sounds.hpp"
 #include "engine/synth/Synth.hpp"
 
 namespace rf {
@@ -14,41 +13,6 @@ float peak(const std::vector<float>& s) {
   float m = 0;
   for (float v : s) m = std::max(m, std::fabs(v));
   return m;
-}
-
-TEST(Sounds, EveryGameSoundIsAudibleCleanAndTheSameEachTime) {
-  struct Case {
-    const char* name;
-    ClipPtr (*make)();
-  };
-  const Case cases[] = {{"horn", makeHorn},         {"coin", makeCoin},       {"fuel", makeFuel},
-                        {"nitro", makeNitro},       {"magnet", makeMagnet},   {"crash", makeCrash},
-                        {"nearmiss", makeNearMiss}, {"gear", makeGearChange}, {"click", makeClick}};
-  for (const Case& c : cases) {
-    const ClipPtr a = c.make(), b = c.make();
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a->sampleRate, kRate);
-    EXPECT_GT(a->length(), 0.02f);
-    EXPECT_LT(a->length(), 2.0f);
-    EXPECT_GT(peak(a->samples), 0.3f);
-    EXPECT_LE(peak(a->samples), 1.0f);
-    for (float v : a->samples) ASSERT_TRUE(std::isfinite(v));
-    EXPECT_EQ(a->samples, b->samples);
-  }
-}
-
-TEST(Sounds, MusicTracksLoopEightBarsAndDifferFromEachOther) {
-  const float bpm[] = {124, 104, 132};
-  std::vector<ClipPtr> tracks;
-  for (int i = 0; i < kMusicTrackCount; ++i) {
-    tracks.push_back(makeMusicTrack(i));
-    EXPECT_NEAR(tracks[i]->length(), 32 * 60.0f / bpm[i], 0.01f);
-    EXPECT_LE(peak(tracks[i]->samples), 1.0f);
-  }
-  EXPECT_NE(tracks[0]->samples.size(), tracks[1]->samples.size());
-  EXPECT_EQ(makeMusicTrack(3)->samples, tracks[0]->samples) << "indices wrap round";
-  EXPECT_EQ(makeMusicTrack(-1)->samples.size(), tracks[2]->samples.size());
 }
 
 TEST(Synth, PitchAndLengthAreWhatWasAskedFor) {

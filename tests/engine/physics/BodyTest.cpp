@@ -67,6 +67,48 @@ TEST_F(BodyTest, VelocityIsPerStepWhateverTheFrameRate) {
   }
 }
 
+// Moves its object at a fixed speed in every frame step, by the frame's time.
+class FrameMover : public Behaviour {
+ public:
+  explicit FrameMover(Vec3 perSecond) : perSecond_(perSecond) {}
+  void onFrameStep() override { transform().translate(perSecond_ * world().deltaTime()); }
+
+ private:
+  Vec3 perSecond_;
+};
+
+// Frame steps and physics steps interleave differently at each frame rate: a frame
+// with no step, one with two, a step after two frames of motion. None shows in
+// the velocity, whichever of them moves the body.
+class SteadyVelocity : public PhysicsScene, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SteadyVelocity, WhateverMovesTheBodyAndWhateverTheFrameRate) {
+  const Vec3 inFrames(0, 0, 12), inSteps(3, 0, 0);
+  RigidBody& framed = world.create("Framed").add<RigidBody>();
+  framed.gameObject().add<FrameMover>(inFrames);
+  RigidBody& stepped = world.create("Stepped").add<RigidBody>();
+  stepped.gameObject().add<Mover>(inSteps * Time::kPhysicsStep);
+  RigidBody& both = world.create("Both").add<RigidBody>();
+  both.gameObject().add<FrameMover>(inFrames);
+  both.gameObject().add<Mover>(inSteps * Time::kPhysicsStep);
+  const int frames = static_cast<int>(GetParam());
+  for (int i = 0; i < frames; ++i) {
+    world.frame(1.0f / GetParam());
+    if (i < 3) continue;
+    expectNear(framed.velocity(), inFrames, "moved in frame steps");
+    expectNear(stepped.velocity(), inSteps, "moved in physics steps");
+    expectNear(both.velocity(), inFrames + inSteps, "moved in both");
+  }
+  world.setTimeScale(0.0f);
+  framed.transform().translate(Vec3(0, 0, 50));  // placed while the game stands still
+  world.frame(1.0f / GetParam());
+  world.setTimeScale(1.0f);
+  world.frame(1.0f / GetParam());
+  expectNear(framed.velocity(), inFrames, "a jump at a standstill is no speed");
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, SteadyVelocity, ::testing::Values(30.0f, 60.0f, 144.0f, 50.0f));
+
 TEST(PhysicsLifecycle, ProvidesItselfOnlyWhileItLives) {
   World world;
   {

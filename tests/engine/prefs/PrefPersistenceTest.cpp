@@ -21,8 +21,12 @@ class PrefPersistence : public ::testing::Test {
 };
 
 TEST_F(PrefPersistence, ValuesSurviveACleanExitBitForBit) {
-  const float floats[] = {0.0001f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
-                          std::numeric_limits<float>::max(), std::numeric_limits<float>::quiet_NaN(),
+  const float floats[] = {0.0001f,
+                          -0.0f,
+                          1.0f / 3.0f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::quiet_NaN(),
                           -std::numeric_limits<float>::infinity()};
   const int32_t ints[] = {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
   const std::string strings[] = {"", "Player", "Jürgen 日本 🚗", std::string("a\0b", 3)};
@@ -101,6 +105,7 @@ TEST_F(PrefPersistence, AFailedCommitIsRetriedNextFrame) {
     store->commit();
     store->commit();
     EXPECT_EQ(store->getInt("coins"), 500);
+    EXPECT_TRUE(store->savingFails());
     ASSERT_EQ(log.lines().size(), 1u) << log.text();
     EXPECT_NE(log.text().find(path), std::string::npos);
     EXPECT_EQ(log.text().find("500"), std::string::npos);
@@ -108,6 +113,7 @@ TEST_F(PrefPersistence, AFailedCommitIsRetriedNextFrame) {
   ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
   store->commit();
+  EXPECT_FALSE(store->savingFails());
   store.reset();
   EXPECT_EQ(openPrefStore(path)->getInt("coins"), 500);
 }
@@ -137,7 +143,11 @@ TEST_F(PrefPersistence, AFileLockedByAnotherProcessIsLeftAlone) {
 
 TEST_F(PrefPersistence, AnUncreatableFolderFallsBackToMemoryWithOneLine) {
   const std::string blocker = dir.file("plainfile");
-  { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_TRUE(f); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen(blocker.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+  }
   const std::string inside = blocker + "/prefs.sqlite3";
   test::LogCapture log;
   auto store = openPrefStore(inside);
@@ -151,7 +161,11 @@ TEST_F(PrefPersistence, AnUncreatableFolderFallsBackToMemoryWithOneLine) {
 
 TEST_F(PrefPersistence, AnEmptyFileIsAFreshStoreNotADamagedOne) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  { std::FILE* f = std::fopen(path.c_str(), "w"); ASSERT_TRUE(f); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+  }
   test::LogCapture log;
   {
     auto store = openPrefStore(path);

@@ -83,30 +83,60 @@ INSTANTIATE_TEST_SUITE_P(
                  writeFile(p, bytes);
                }},
         Damage{"TextFile", [](const std::string& p) { writeFile(p, "coins = 100000\nhunter2\n"); }},
-        Damage{"DirectoryInItsPlace",
-               [](const std::string& p) {
-                 fs::create_directory(p);
-                 writeFile(p + "/inside", "x");
-               }},
-        Damage{"AnotherProgramsDatabase",
-               [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
+        Damage{
+            "AnotherProgramsDatabase",
+            [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
         Damage{"PrefsTableOfAnotherShape",
-               [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(name TEXT, v INTEGER);"); }},
-        Damage{"RowOfUnknownType",
-               [](const std::string& p) {
-                 makeDatabase(p, (std::string(kOurTable) + "INSERT INTO prefs VALUES('ok', 0, 1);"
-                                                           "INSERT INTO prefs VALUES('pw', 9, 'hunter2');")
-                                     .c_str());
-               }},
-        Damage{"IntegerOutOfRange",
-               [](const std::string& p) {
-                 makeDatabase(p, (std::string(kOurTable) + "INSERT INTO prefs VALUES('coins', 0, 1099511627776);")
-                                     .c_str());
-               }},
-        Damage{"StringStoredAsFloat",
-               [](const std::string& p) {
-                 makeDatabase(p, (std::string(kOurTable) + "INSERT INTO prefs VALUES('v', 1, 'hunter2');").c_str());
-               }}),
+               [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(name TEXT, v INTEGER);"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A row the store cannot hold costs that row only: the others load, one
+// warning per bad row names its key (never its value), nothing is moved aside,
+// and writing the key again replaces the bad row.
+struct BadRow {
+  const char* name;
+  const char* row;  // VALUES(...) of the bad row
+  const char* key;  // as the warning shows it
+};
+
+class PrefBadRow : public ::testing::TestWithParam<BadRow> {};
+
+TEST_P(PrefBadRow, IsSkippedAndLoggedAndTheRestIsKept) {
+  test::TempDir dir;
+  const std::string path = dir.file("prefs.sqlite3");
+  makeDatabase(path, (std::string(kOurTable) + "INSERT INTO prefs VALUES('coins', 0, 4200);" +
+                      "INSERT INTO prefs VALUES" + GetParam().row + ";" +
+                      "INSERT INTO prefs VALUES('playername', 2, 'Ann');")
+                         .c_str());
+  {
+    test::LogCapture log;
+    auto store = openPrefStore(path);
+    EXPECT_EQ(store->getInt("coins"), 4200);
+    EXPECT_EQ(store->getString("playername"), "Ann");
+    EXPECT_EQ(store->entries().size(), 2u);
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << log.text();
+    EXPECT_EQ(lines[0].rfind("warning", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(GetParam().key), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("hunter2"), std::string::npos) << "a stored value reached the log";
+    EXPECT_FALSE(store->savingFails());
+    store->setInt("levelstime", 7);
+  }
+  EXPECT_FALSE(fs::exists(path + ".damaged-1"));
+  auto again = openPrefStore(path);
+  EXPECT_EQ(again->getInt("coins"), 4200);
+  EXPECT_EQ(again->getInt("levelstime"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PrefBadRow,
+    ::testing::Values(BadRow{"UnknownType", "('pw', 9, 'hunter2')", "'pw'"},
+                      BadRow{"TextInAnIntegerRow", "('levelsfuel', 0, 'hunter2')", "'levelsfuel'"},
+                      BadRow{"IntegerOutOfRange", "('bestscore', 0, 1099511627776)", "'bestscore'"},
+                      BadRow{"FloatPatternOutOfRange", "('MusicVolpp', 1, -1)", "'MusicVolpp'"},
+                      BadRow{"StringStoredAsFloat", "('v', 1, 'hunter2')", "'v'"},
+                      BadRow{"KeyThatIsNotText", "(x'00ff', 0, 1)", "that is not text"},
+                      BadRow{"UnprintableKey", "(char(10, 65), 0, 1.5)", "'?A'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefRecoveryTruncated, AHalfWrittenFileIsKeptAside) {

@@ -32,7 +32,12 @@ class AutopilotRace : public ::testing::Test {
     ASSERT_EQ(startScene(*app, o), "");
     app->prefs->setInt("coins", coins);
     auto pilot = std::make_unique<Autopilot>(
-        settings, [this](const RaceSummary& s) { summaries.push_back(s); }, [this] { finished = true; });
+        settings, [this](const RaceSummary& s) { summaries.push_back(s); },
+        [this](int code, const std::string& why) {
+          finished = true;
+          exitCode = code;
+          stopLine = why;
+        });
     this->pilot = pilot.get();
     GameObject& host = app->world.create("Autopilot");
     host.add<AutopilotHost>(std::move(pilot));
@@ -67,6 +72,8 @@ class AutopilotRace : public ::testing::Test {
   Autopilot* pilot = nullptr;
   std::vector<RaceSummary> summaries;
   bool finished = false;
+  int exitCode = -1;
+  std::string stopLine;
 };
 
 TEST_F(AutopilotRace, PlaysAWholeTimeRaceThroughTheButtons) {
@@ -123,6 +130,66 @@ TEST_F(AutopilotRace, PaysToContinueWhenItCan) {
   EXPECT_TRUE(GameManagerGP::gamestarted);
   EXPECT_GT(Nib_Timer::Count, 15.0f);
   EXPECT_TRUE(summaries.empty());
+}
+
+// A run that stops after a finished level stops once the level end has paid
+// and stored the level; a plan that leads to a scene the driver cannot play
+// ends with one line and exit code 1 instead of running for ever.
+TEST_F(AutopilotRace, EndsEveryRunAndPaysItsLastRace) {
+  using After = AutopilotSettings::After;
+  const struct {
+    const char* name;
+    RaceChoice race;
+    After onComplete;
+    int coins;  // 0: the balance after the race is what the level end paid
+    int exitCode;
+  } cases[] = {
+      {"stop after level 1", {0, 0, 1, 0}, After::Stop, 0, 0},
+      {"home after level 1", {0, 0, 1, 0}, After::Home, 0, 1},
+      {"next after level 30", {0, 2, 30, 0}, After::Next, 1000000, 1},  // pays for every continue
+  };
+  for (const auto& c : cases) {
+    AutopilotSettings settings;
+    settings.onComplete = c.onComplete;
+    settings.races = 5;
+    summaries.clear();
+    finished = false;
+    start(c.race, settings, c.coins);
+    run(900);
+    ASSERT_TRUE(finished) << c.name;
+    EXPECT_EQ(exitCode, c.exitCode) << c.name;
+    ASSERT_EQ(summaries.size(), 1u) << c.name;
+    EXPECT_EQ(summaries[0].result, "complete") << c.name;
+    const char* progress = c.race.mode == 0 ? "levelstime" : "levelsfuel";
+    EXPECT_EQ(app->prefs->getInt(progress), c.race.level < 30 ? c.race.level : 0) << c.name;
+    if (c.coins == 0) {
+      const int cash = summaries[0].coinCash + summaries[0].nearMissCash;
+      EXPECT_GE(app->prefs->getInt("coins"), cash + 1400) << c.name << ": the level reward was not paid";
+    }
+    if (c.exitCode == 1) {
+      EXPECT_EQ(stopLine, "autopilot: nothing to press on scene 'MainMenu' for 10 s; stopping");
+    }
+  }
+}
+
+TEST_F(AutopilotRace, WithoutARaceItStopsAfterTenSecondsWithNothingToPress) {
+  app = std::make_unique<App>(1, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config());
+  ASSERT_EQ(startScene(*app, Options{}), "");
+  auto pilot =
+      std::make_unique<Autopilot>(AutopilotSettings{}, nullptr, [this](int code, const std::string& why) {
+        finished = true;
+        exitCode = code;
+        stopLine = why;
+      });
+  GameObject& host = app->world.create("Autopilot");
+  host.add<AutopilotHost>(std::move(pilot));
+  app->world.surviveSceneLoads(host);
+  run(9.5f);
+  EXPECT_FALSE(finished);
+  run(1.0f);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_NE(stopLine.find("nothing to press"), std::string::npos) << stopLine;
 }
 
 TEST_F(AutopilotRace, TenMinutesOfDrivingKeepTheLiveObjectsBounded) {

@@ -2,6 +2,8 @@
 // the size measurement of CameraConfig.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/App.hpp"
@@ -126,6 +128,37 @@ TEST_F(ChaseCameraTest, TheFollowedRotationEasesTowardsTheCars) {
   // The rig stands behind the car's smoothed heading: 6 back along +x.
   EXPECT_NEAR(rigPosition().x, 2.5f - 6.0f, 0.05f);
 }
+
+// The player's car moves in its frame steps, not in physics steps: at 30, 60 or
+// 144 frames a second a physics step sees two frames' motion, one, or none.
+class FrameMover : public Behaviour {
+ public:
+  Vec3 velocity{0.0f};
+  void onFrameStep() override { transform().translate(velocity * world().deltaTime()); }
+};
+
+class SteeringRoll : public ChaseCameraTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SteeringRoll, ChangesSmoothlyFrameToFrameAtAnyFrameRate) {
+  const float frame = 1.0f / GetParam();
+  mover->velocity = Vec3(0.0f);
+  auto& steering = car->add<FrameMover>();
+  steering.velocity = {10, 0, 30};  // a steady sideways drift at speed: 6 degrees of roll
+  for (int i = 0; i < static_cast<int>(GetParam()); ++i) app.step(frame);  // settle for a second
+  float last = roll(), largestStep = 0;
+  const Vec3 slide = camera->transform().localPosition();
+  for (int i = 0; i < static_cast<int>(GetParam()); ++i) {
+    app.step(frame);
+    largestStep = std::max(largestStep, std::abs(roll() - last));
+    last = roll();
+  }
+  EXPECT_LT(largestStep, 0.05f);
+  EXPECT_NEAR(last, 6.0f, 0.01f);
+  EXPECT_NEAR(camera->transform().localPosition().x, -0.6f, 0.05f)
+      << "slid towards tilt / 10 from " << slide.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, SteeringRoll, ::testing::Values(30.0f, 60.0f, 144.0f));
 
 // --- CameraConfig
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "content/pickups/Pickups.hpp"
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/player/CreateSkidMark.hpp"
 #include "tests/game/pickups/CarFixture.hpp"
 

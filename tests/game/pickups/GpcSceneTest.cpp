@@ -2,6 +2,7 @@
 // headless application.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "app/App.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/StaticState.hpp"
+#include "engine/render/SceneGather.hpp"
+#include "game/cameras/fCamera.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "game/player/CreateSkidMark.hpp"
 #include "game/player/MyPlayerScript.hpp"
@@ -64,6 +67,46 @@ TEST_F(GpcSceneTest, EveryCarModelCarriesTheCarBehaviours) {
   EXPECT_TRUE(gm().coin_animation && gm().health_animation && gm().nearMiss_animation);
 }
 
+// The chase camera slides inside its pivot: with the two on one object the pivot's
+// pull back to rest would undo most of the slide.
+TEST_F(GpcSceneTest, SteeringSlidesTheChaseCameraTowardsItsTarget) {
+  const fCamera* chase = gm().cam_one->get<fCamera>();
+  ASSERT_NE(chase, nullptr);
+  const Transform& eye = chase->thisCam->transform();
+  ASSERT_NE(&eye.gameObject(), chase->pivot.get());
+  move().RightButton_Down();
+  seconds(0.6f);
+  const float target = chase->tiltAngle() / 10.0f;
+  ASSERT_LT(target, -0.5f) << "steering right rolls the view";
+  EXPECT_LT(eye.localPosition().x, 0.6f * target);
+}
+
+// The chase camera stays on the road's centre line, so its distance, height and
+// field of view decide whether a car at the road's edge is seen at all: the whole
+// car must show, above the HUD's corner buttons (their tops lie at about 72 % of
+// the screen's height), on wide and on nearly square screens.
+TEST_F(GpcSceneTest, TheWholeCarStaysInViewAtBothRoadEdges) {
+  const Camera& camera = *gm().cam_one->get<fCamera>()->thisCam;
+  for (float edge : {-6.75f, 11.75f}) {
+    Transform& player = gm().mainplayer->transform();
+    player.setPosition({edge, 0, player.position().z});
+    seconds(1.0f);
+    const Vec3 at = player.position();
+    ASSERT_FLOAT_EQ(at.x, edge);
+    for (float aspect : {16.0f / 9.0f, 16.0f / 10.0f, 4.0f / 3.0f}) {
+      const Mat4 toClip = cameraView(camera, aspect).viewProjection;
+      for (float x : {-1.05f, 1.05f})
+        for (float y : {0.0f, 1.6f})
+          for (float z : {-2.4f, 2.4f}) {
+            const Vec4 clip = toClip * Vec4(at + Vec3(x, y, z), 1.0f);
+            const float right = clip.x / clip.w, fromTop = (1.0f - clip.y / clip.w) / 2.0f;
+            EXPECT_LE(std::abs(right), 0.98f) << "edge " << edge << ", aspect " << aspect;
+            EXPECT_LT(fromTop, 0.72f) << "edge " << edge << ", aspect " << aspect;
+          }
+    }
+  }
+}
+
 TEST_F(GpcSceneTest, ACoinOnTheRoadIsCollectedAndFliesIntoTheHud) {
   ASSERT_TRUE(GameManagerGP::gamestarted);
   const int before = gm().coinreward;
@@ -108,7 +151,8 @@ TEST_F(GpcSceneTest, TheFinishMarkerEndsTheDrive) {
 TEST_F(GpcSceneTest, AMissedPickupIsRemovedOnceThePlayerIsWellPastIt) {
   const float z = carPosition().z;
   // Off the road's edge, so the car cannot take them.
-  const ObjRef passed = &app->world.instantiate(gm().coin_prefab, {40.0f, 1.5f, z + 5.0f}, identityRotation());
+  const ObjRef passed =
+      &app->world.instantiate(gm().coin_prefab, {40.0f, 1.5f, z + 5.0f}, identityRotation());
   const ObjRef ahead = &app->world.instantiate(gm().fuelgain, {40.0f, 0.0f, z + 2000.0f}, identityRotation());
   seconds(3.0f);
   ASSERT_GT(carPosition().z - (z + 5.0f), 40.0f) << "the car drove on";

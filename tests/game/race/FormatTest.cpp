@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/race/Format.hpp"
 #include "game/race/LevelTables.hpp"
 
@@ -7,11 +9,36 @@ namespace rf {
 namespace {
 
 TEST(Format, TwoDigitPatternRoundsHalfAwayFromZero) {
-  const struct { double value; const char* text; } cases[] = {
-      {0.0, "00"}, {8.8, "09"}, {8.8 * 1.0, "09"}, {2.5, "03"}, {9.49, "09"}, {99.5, "100"}, {123.0, "123"},
-      {-5.0, "-05"},
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.0, "00"},   {8.8, "09"},    {8.8 * 1.0, "09"}, {2.5, "03"},  {9.49, "09"},
+      {99.5, "100"}, {123.0, "123"}, {-5.0, "-05"},     {-0.4, "00"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatTwoDigits(c.value), c.text) << c.value;
+}
+
+// A speed set from the configuration or a script can be any float: values past
+// the range of a 64-bit integer once took the absolute value of its minimum.
+TEST(Format, TwoDigitPatternIsTotalOverFloats) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {5e18, "5000000000000000000"},
+      {-5e18, "-5000000000000000000"},
+      {9223372036854775807.0, "9223372036854775808"},
+      {-9223372036854775808.0, "-9223372036854775808"},
+      {std::numeric_limits<double>::quiet_NaN(), "00"},
+      {std::numeric_limits<double>::infinity(), "00"},
+      {-std::numeric_limits<double>::infinity(), "00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatTwoDigits(c.value), c.text) << c.value;
+  const std::string largest = formatTwoDigits(std::numeric_limits<float>::max());
+  EXPECT_EQ(largest.size(), 39u) << largest;
+  EXPECT_EQ(largest.substr(0, 8), "34028234");
+  EXPECT_EQ(formatTwoDigits(-std::numeric_limits<double>::max()).size(), 310u);
 }
 
 TEST(Format, ShortestDecimal) {
@@ -31,8 +58,10 @@ TEST(Format, MinutesAndSeconds) {
 // A stored or scripted level can be anything: the tables are never read outside.
 TEST(LevelTables, LevelsOutsideTheTableReadItsNearestEnd) {
   const std::vector<float> table = {10, 20, 30};
-  const struct { int level; float entry; } cases[] = {
-      {1, 10}, {3, 30}, {0, 10}, {-7, 10}, {4, 30}, {1000000, 30}, {INT32_MIN, 10}, {INT32_MAX, 30}};
+  const struct {
+    int level;
+    float entry;
+  } cases[] = {{1, 10}, {3, 30}, {0, 10}, {-7, 10}, {4, 30}, {1000000, 30}, {INT32_MIN, 10}, {INT32_MAX, 30}};
   for (const auto& c : cases) EXPECT_EQ(levelEntry(table, c.level), c.entry) << c.level;
   EXPECT_FALSE(levelEntry({}, 1).has_value());
 }

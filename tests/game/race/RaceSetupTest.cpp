@@ -1,9 +1,8 @@
-#include "tests/game/race/RaceFixture.hpp"
-
 #include <cmath>
 
-#include "engine/render/RenderModel.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/race/BendSlider.hpp"
+#include "tests/game/race/RaceFixture.hpp"
 
 namespace rf::test {
 namespace {
@@ -11,7 +10,11 @@ namespace {
 using RaceSetup = RaceFixture;
 
 TEST_F(RaceSetup, ObjectiveAndFinishFollowModeAndLevel) {
-  const struct { int mode, level; const char* tail; float finishZ; } cases[] = {
+  const struct {
+    int mode, level;
+    const char* tail;
+    float finishZ;
+  } cases[] = {
       {kTime, 1, "\n\ncover 3KM in given time", 3000},   {kTime, 15, "\n\ncover 10KM in given time", 10000},
       {kTime, 16, "\n\ncover 7KM in given time", 7000},  {kTime, 30, "\n\ncover 14KM in given time", 14000},
       {kTime, 2, "\n\ncover 3.5KM in given time", 3500}, {kFuel, 30, "\n\ncover 90KM with given fuel", 90000},
@@ -109,8 +112,13 @@ TEST_F(RaceSetup, CarIndexOutsideTheListDrivesTheNearestCar) {
 }
 
 TEST_F(RaceSetup, SelectionEventOncePerRaceStart) {
-  const struct { int mode, env; const char* event; } cases[] = {
-      {kFuel, 1, "fuel_snow_selected"}, {kTime, 0, "time_desert_selected"}, {kTime, 2, "time_city_selected"},
+  const struct {
+    int mode, env;
+    const char* event;
+  } cases[] = {
+      {kFuel, 1, "fuel_snow_selected"},
+      {kTime, 0, "time_desert_selected"},
+      {kTime, 2, "time_city_selected"},
   };
   for (const auto& c : cases) {
     app.reset();
@@ -122,7 +130,10 @@ TEST_F(RaceSetup, SelectionEventOncePerRaceStart) {
 }
 
 TEST_F(RaceSetup, FarClipFollowsMemoryClass) {
-  const struct { int ram; float far; } cases[] = {{4, 400}, {3, 300}, {2, 200}, {0, 200}, {7, 1000}};
+  const struct {
+    int ram;
+    float far;
+  } cases[] = {{4, 400}, {3, 300}, {2, 200}, {0, 200}, {7, 1000}};
   for (const auto& c : cases) {
     app.reset();
     makeApp();

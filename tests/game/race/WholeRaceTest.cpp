@@ -55,7 +55,7 @@ class AutopilotToNext : public EndFixture {
     settings.onComplete = AutopilotSettings::After::Next;
     settings.races = 2;
     auto pilot = std::make_unique<Autopilot>(
-        settings, [this](const RaceSummary& s) { summaries.push_back(s); }, [] {});
+        settings, [this](const RaceSummary& s) { summaries.push_back(s); }, [](int, const std::string&) {});
     GameObject& host = app->world.create("Autopilot");
     host.add<AutopilotHost>(std::move(pilot));
     app->world.surviveSceneLoads(host);

@@ -161,6 +161,81 @@ TEST_F(CarTest, ThePlayerBlocksBothSides) {
   EXPECT_TRUE(c.isRight);
 }
 
+// Held up by a slow car in its own lane, a car changes lane past it, with other
+// cars around it on the road. Oncoming cars drive towards lower z, and their own
+// left is the road's right.
+struct HeldUp {
+  float fromX, toX;
+  bool oncoming;
+  const char* name;
+};
+class HeldUpCar : public TrafficFixture, public ::testing::WithParamInterface<HeldUp> {
+ protected:
+  HeldUpCar() { spawner(); }
+  float ahead(float z, float by) const { return GetParam().oncoming ? z - by : z + by; }
+  Car_Traffic_Script& carAt(float x, float z, int index = 0) {
+    return car({x, 0, z}, GetParam().oncoming, index);
+  }
+  // Starts the follower right behind a slow car; returns the follower.
+  Car_Traffic_Script& followSlowCar() {
+    carAt(GetParam().fromX, ahead(200, 9), 2);
+    Car_Traffic_Script& c = carAt(GetParam().fromX, 200);
+    EXPECT_TRUE(c.isInvoking("IsChangeLaneTrue"));
+    return c;
+  }
+  float x(const Car_Traffic_Script& c) const { return c.transform().position().x; }
+  // Runs until the change is under way (the 2 s wait after the contact, and a little).
+  void untilMoving(Car_Traffic_Script& c) {
+    run(2.0f);
+    ASSERT_TRUE(c.isChangeLane);
+    run(0.5f);
+    ASSERT_NE(x(c), GetParam().fromX);
+  }
+  void expectArrived(const Car_Traffic_Script& c) const {
+    EXPECT_FALSE(c.isChangeLane);
+    EXPECT_NEAR(x(c), GetParam().toX, 1e-5);
+    EXPECT_FALSE(c.leftIndicator->activeSelf());
+    EXPECT_FALSE(c.rightIndicator->activeSelf());
+  }
+};
+
+TEST_P(HeldUpCar, ChangesLaneInTwoSecondsPastTheCarItFollowsAndCarsAcrossTheRoad) {
+  // A car alongside on the side away from the change (the other pair's lane) blocks nothing.
+  const float across = GetParam().fromX + (GetParam().fromX - GetParam().toX);
+  Car_Traffic_Script& side = carAt(across, 200, 1);
+  Car_Traffic_Script& c = followSlowCar();
+  untilMoving(c);
+  run(1.6f);  // 2 s after it began to move, and a frame
+  expectArrived(c);
+  // Nothing but a held-up car moves sideways; every car rests on a lane centre.
+  EXPECT_FLOAT_EQ(x(side), across);
+}
+
+TEST_P(HeldUpCar, PausesOnlyWhileACarIsBesideIt) {
+  Car_Traffic_Script& c = followSlowCar();
+  Car_Traffic_Script& other = carAt(GetParam().toX, 160, 1);  // far behind in the target lane
+  untilMoving(c);
+  auto placeOther = [&](float z) {
+    other.transform().setPosition({GetParam().toX, 0, z});
+    step();
+  };
+  placeOther(c.transform().position().z);  // alongside: the change waits where it is
+  const float paused = x(c);
+  run(1.0f);
+  EXPECT_EQ(x(c), paused);
+  EXPECT_TRUE(c.isChangeLane);
+  placeOther(ahead(c.transform().position().z, -40));  // gone: the change goes on
+  run(1.6f);
+  expectArrived(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, HeldUpCar,
+                         ::testing::Values(HeldUp{0, -5, false, "Lane2To1"}, HeldUp{5, 10, false, "Lane3To4"},
+                                           HeldUp{-5, 0, false, "Lane1To2"}, HeldUp{10, 5, false, "Lane4To3"},
+                                           HeldUp{0, -5, true, "OncomingLane2To1"},
+                                           HeldUp{-5, 0, true, "OncomingLane1To2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CarTest, TheFrontSensorTakesTheSpeedOfASlowerCarAheadAndStartsAChange) {
   move->maxSpeed = 200;
   Car_Traffic_Script& slow = car({5, 0, 209}, false, 2);

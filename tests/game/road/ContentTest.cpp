@@ -83,7 +83,7 @@ TEST_F(ContentTest, EverySegmentIs128LongWithItsVolumes) {
       }
       bool road = false;
       for (MeshRenderer* r : renderers(root))
-        road |= r->material.pattern == Pattern::LaneMarkings && r->size.z == kSegmentLength &&
+        road |= r->material.pattern == Pattern::DashedLines && r->size.z == kSegmentLength &&
                 r->offset.z == kSegmentLength / 2;
       EXPECT_TRUE(road) << "a road surface with lane markings covering 0..128";
     }
@@ -96,7 +96,7 @@ TEST_F(ContentTest, CitySegmentsHaveLitWindowsAndStreetLights) {
     GameObject& root = build(tpl);
     bool windows = false, lamps = false;
     for (MeshRenderer* r : renderers(root)) {
-      windows |= r->material.pattern == Pattern::Windows;
+      windows |= r->material.pattern == Pattern::LitCells;
       lamps |= r->material.emissive.r > 0.5f;
     }
     EXPECT_TRUE(windows) << root.name();
@@ -159,9 +159,10 @@ TEST_F(ContentTest, TheFleetHasEveryPartATrafficCarNeeds) {
     EXPECT_GE(left, 1);
     EXPECT_GE(right, 1);
     EXPECT_GE(meshes, 10);
-    EXPECT_LE(meshes, 26);
+    EXPECT_LE(meshes, 44) << "a car's parts are the frame's largest share of instances";
     for (MeshRenderer* r : renderers(*car.findChild("Body")))
-      if (r->shape == Shape::Box && r->size.x > 1.5f && r->material.emissive == Vec3(0.0f))
+      if ((r->shape == Shape::Box || r->shape == Shape::TaperedBox) && r->size.x > 1.5f &&
+          r->material.emissive == Vec3(0.0f))
         colours.insert({r->material.color.r, r->material.color.g, r->material.color.b});
   }
   EXPECT_GE(lengths.size(), 20u) << "sizes vary";

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderModel.hpp"
+#include "engine/automation/Fields.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "game/road/Track_Genrator.hpp"
 #include "tests/game/road/RoadFixture.hpp"
 
@@ -204,6 +205,25 @@ TEST_F(TrackGenratorTest, DesertServesEveryPlainSetOverARace) {
   for (const std::string& name : calls(200))
     if (name.rfind("desertF", 0) != 0) sets.insert(name.substr(0, 8));
   EXPECT_EQ(sets, (std::set<std::string>{"desert0_", "desert1_", "desert2_", "desert3_"}));
+}
+
+// Fields set from outside (a script's `set`) must never index past a set:
+// a desert run's set index is 0..3, snow has two plain sets.
+TEST_F(TrackGenratorTest, EnvironmentOrSetIndexChangedFromOutsideStaysInsideTheSets) {
+  const struct {
+    int drawnIn;
+    int setIndex;
+  } cases[] = {{0, -1}, {0, 3}, {0, 1000}, {1, -7}, {1, 2}};
+  for (const auto& c : cases) {
+    Track_Genrator& t = generator(c.drawnIn);
+    calls(2);  // mid-run: the set index stays until the run ends
+    FieldValue yes{FieldValue::Kind::Flag, "true", 0, true};
+    FieldValue index{FieldValue::Kind::Integer, std::to_string(c.setIndex), c.setIndex, false};
+    ASSERT_TRUE(setBehaviourField(t, "isSnow", yes, "isSnow").error.empty());
+    ASSERT_TRUE(setBehaviourField(t, "RandomFromTwoEmpty", index, "RandomFromTwoEmpty").error.empty());
+    t.isDessert = false;
+    for (const std::string& name : calls(12)) EXPECT_EQ(name.rfind("snow", 0), 0u) << name;
+  }
 }
 
 TEST_F(TrackGenratorTest, CityPicksFreelyWithRepeats) {

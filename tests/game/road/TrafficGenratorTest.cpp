@@ -1,7 +1,9 @@
 // The traffic spawner: direction by level parity, spawn steps by distance,
 // the cap and where the cars appear.
 #include <cmath>
+#include <set>
 
+#include "engine/core/Check.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "tests/game/road/TrafficFixture.hpp"
 
@@ -119,6 +121,53 @@ TEST_F(TrafficGenratorTest, ZeroRateSpawnsEveryFrameUntilTheCap) {
   EXPECT_EQ(liveCars().size(), 5u);
 }
 
+// A fast player at the traffic cap, spawning every few frames, with lane
+// changes going on: no car ever sits inside another, near the start or far down
+// the road, where a float's step is coarse.
+struct SpawnCase {
+  int level;
+  float startZ;
+};
+class SpawnOverlap : public TrafficFixture, public ::testing::WithParamInterface<SpawnCase> {};
+
+TEST_P(SpawnOverlap, NoTwoLiveBodiesEverOverlap) {
+  Mainmenu::lvlnumber = GetParam().level;
+  placePlayer(GetParam().startZ);
+  spawner(14, 6);
+  std::set<const Car_Traffic_Script*> known;  // last frame's cars: a destroyed car is never among them
+  int spawns = 0, moved = 0;
+  for (int frame = 0; frame < 4000; ++frame) {
+    placePlayer(GetParam().startZ + 1.5f * frame +
+                1.0f);  // far faster than traffic, so the road keeps turning over
+    step();
+    const std::vector<Car_Traffic_Script*> cars = liveCars();
+    for (const Car_Traffic_Script* c : cars)
+      if (!known.contains(c)) {
+        ++spawns;
+        const float ahead = c->transform().position().z - player->transform().position().z;
+        const bool twoWaySameWay = GetParam().level % 2 == 0 && c->transform().euler().y < 90;
+        if (ahead > (twoWaySameWay ? 180.5f : 150.5f)) ++moved;
+      }
+    for (size_t i = 0; i < cars.size(); ++i)
+      for (size_t j = i + 1; j < cars.size(); ++j) {
+        Aabb a = cars[i]->gameObject().get<Collider>()->worldBounds();
+        a.min += Vec3(1e-3f);
+        a.max -= Vec3(1e-3f);
+        ASSERT_FALSE(a.overlaps(cars[j]->gameObject().get<Collider>()->worldBounds()))
+            << "frame " << frame << ": " << cars[i]->gameObject().name() << " at "
+            << cars[i]->transform().position().z << " and " << cars[j]->gameObject().name() << " at "
+            << cars[j]->transform().position().z;
+      }
+    known = std::set<const Car_Traffic_Script*>(cars.begin(), cars.end());
+  }
+  EXPECT_GT(spawns, 300);
+  EXPECT_GT(moved, 0) << "some cars had to move on to a clear place";
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoWay, SpawnOverlap,
+                         ::testing::Values(SpawnCase{1, 0}, SpawnCase{2, 0}, SpawnCase{1, 60000},
+                                           SpawnCase{2, 60000}));
+
 TEST_F(TrafficGenratorTest, AStandingPlayerGetsNoTraffic) {
   Mainmenu::lvlnumber = 2;
   placePlayer(40);
@@ -126,6 +175,21 @@ TEST_F(TrafficGenratorTest, AStandingPlayerGetsNoTraffic) {
   step(300);
   EXPECT_TRUE(liveCars().empty());
 }
+
+#if RF_VALIDATE_ENABLED
+// A car that leaves the road without leaving the count would hold a place under
+// the cap for the rest of the race: the spawner's check stops the run there.
+TEST_F(TrafficGenratorTest, ACarGoneWithoutLeavingTheCountStopsTheRun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Mainmenu::lvlnumber = 1;
+  spawner(10, 10);
+  placePlayer(0.5f);
+  step(2);
+  ASSERT_EQ(t->carLimitForTraffic, 1);
+  world.destroy(liveCars()[0]->gameObject());
+  EXPECT_DEATH(step(2), "the traffic count differs from the cars it counts");
+}
+#endif
 
 }  // namespace
 }  // namespace rf::test

@@ -1,4 +1,4 @@
-#include "engine/synth/Sounds.hpp"
+#include "content/sounds/Sounds.hpp"
 
 #include "engine/synth/Synth.hpp"
 

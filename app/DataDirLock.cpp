@@ -1,0 +1,36 @@
+#include "app/DataDirLock.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace rf {
+
+DataDirLock::DataDirLock(const std::string& dataDir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  const std::string path = (std::filesystem::path(dataDir) / "roadflick.lock").string();
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder
+  if (fd_ < 0) {
+    problem_ = path + ": " + std::strerror(errno);
+    return;
+  }
+  if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+    state_ = State::Held;
+  } else if (errno == EWOULDBLOCK) {
+    state_ = State::HeldByAnother;
+  } else {
+    problem_ = path + ": " + std::strerror(errno);
+  }
+}
+
+DataDirLock::~DataDirLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace rf

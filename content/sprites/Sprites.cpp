@@ -1,0 +1,82 @@
+#include "content/sprites/Sprites.hpp"
+
+#include "engine/ui/Sprites.hpp"
+
+namespace rf {
+
+namespace {
+
+// Each shape returns (the icon, a detail drawn darker inside it) on -1..1, y up.
+struct Icon {
+  const char* name;
+  const char* shape;
+};
+
+constexpr Icon kIcons[] = {
+    {"star", "return vec2(sdStar(p, 0.98, 0.48), 1.0);"},
+    {"coin", "return vec2(sdCircle(p, 0.95), min(ring(p, 0.7, 0.07), sdBox(p, vec2(0.1, 0.38), 0.05)));"},
+    {"heart", R"(
+  vec2 q = vec2(abs(p.x), p.y + 0.6) / 1.25;
+  if (q.y + q.x > 1.0) return vec2((length(q - vec2(0.25, 0.75)) - sqrt(2.0) / 4.0) * 1.25, 1.0);
+  vec2 a = q - vec2(0.0, 1.0), b = q - 0.5 * max(q.x + q.y, 0.0);
+  return vec2(sqrt(min(dot(a, a), dot(b, b))) * sign(q.x - q.y) * 1.25, 1.0);)"},
+    {"fuel", R"(
+  float body = sdBox(p - vec2(-0.05, -0.12), vec2(0.62, 0.78), 0.15);
+  float spout = sdSegment(p, vec2(0.35, 0.6), vec2(0.65, 0.9), 0.1);
+  float handle = sdBox(p - vec2(-0.25, 0.78), vec2(0.28, 0.1), 0.05);
+  float cross = min(sdSegment(p, vec2(-0.4, -0.55), vec2(0.3, 0.3), 0.07),
+                    sdSegment(p, vec2(-0.4, 0.3), vec2(0.3, -0.55), 0.07));
+  return vec2(min(min(body, spout), handle), cross);)"},
+    {"nitro", R"(
+  float body = sdBox(p - vec2(0.0, -0.2), vec2(0.4, 0.75), 0.3);
+  float neck = sdBox(p - vec2(0.0, 0.65), vec2(0.16, 0.3), 0.05);
+  float label = sdBox(p - vec2(0.0, -0.2), vec2(0.41, 0.16), 0.0);
+  return vec2(min(body, neck), label);)"},
+    {"magnet", R"(
+  vec2 q = p - vec2(0.0, -0.1);
+  float arc = q.y < 0.0 ? ring(q, 0.55, 0.2) : abs(abs(q.x) - 0.55) - 0.2;
+  arc = max(arc, q.y - 0.85);
+  float tips = max(arc, -(q.y - 0.55));
+  return vec2(arc, tips);)"},
+    {"arrowLeft", R"(
+  float head = sdTriangle(p, vec2(-0.9, 0.0), vec2(0.0, 0.75), vec2(0.0, -0.75));
+  float shaft = sdBox(p - vec2(0.35, 0.0), vec2(0.5, 0.25), 0.08);
+  return vec2(min(head, shaft), 1.0);)"},
+    {"arrowRight", R"(
+  p.x = -p.x;
+  float head = sdTriangle(p, vec2(-0.9, 0.0), vec2(0.0, 0.75), vec2(0.0, -0.75));
+  float shaft = sdBox(p - vec2(0.35, 0.0), vec2(0.5, 0.25), 0.08);
+  return vec2(min(head, shaft), 1.0);)"},
+    {"pause", R"(
+  return vec2(min(sdBox(p - vec2(-0.4, 0.0), vec2(0.2, 0.8), 0.08),
+                  sdBox(p - vec2(0.4, 0.0), vec2(0.2, 0.8), 0.08)), 1.0);)"},
+    {"brake", R"(
+  // A warning light.
+  float mark = min(sdBox(p - vec2(0.0, 0.12), vec2(0.09, 0.32), 0.05), sdCircle(p - vec2(0.0, -0.4), 0.1));
+  float outer = min(ring(p, 0.86, 0.1), sdCircle(p, 0.6));
+  return vec2(outer, min(mark, ring(p, 0.86, 0.1) + 2.0));)"},
+    {"horn", R"(
+  float bell = sdTriangle(p, vec2(-0.65, 0.0), vec2(0.35, 0.7), vec2(0.35, -0.7));
+  float pipe = sdBox(p - vec2(-0.7, 0.0), vec2(0.22, 0.18), 0.04);
+  float waves = max(min(ring(p - vec2(0.2, 0.0), 0.62, 0.05), ring(p - vec2(0.2, 0.0), 0.85, 0.05)), 0.45 - p.x);
+  return vec2(min(min(bell, pipe), waves), 1.0);)"},
+    {"video", R"(
+  float screen = sdBox(p, vec2(0.9, 0.62), 0.15);
+  float play = sdTriangle(p, vec2(-0.25, 0.35), vec2(0.4, 0.0), vec2(-0.25, -0.35));
+  return vec2(screen, play);)"},
+    {"lock", R"(
+  float body = sdBox(p - vec2(0.0, -0.35), vec2(0.68, 0.52), 0.12);
+  vec2 q = p - vec2(0.0, 0.2);
+  float shackle = q.y > 0.0 ? ring(q, 0.42, 0.11) : abs(abs(q.x) - 0.42) - 0.11;
+  shackle = max(shackle, -q.y - 0.3);
+  float hole = min(sdCircle(p - vec2(0.0, -0.28), 0.12), sdBox(p - vec2(0.0, -0.48), vec2(0.05, 0.16), 0.02));
+  return vec2(min(body, shackle), hole);)"},
+};
+
+}  // namespace
+
+void addGameSprites(SpriteSet& sprites) {
+  for (const Icon& icon : kIcons) sprites.add(icon.name, icon.shape);
+}
+
+}  // namespace rf
