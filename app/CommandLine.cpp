@@ -152,6 +152,10 @@ void addOptions(CLI::App& cli, Options& o, RawValues& raw, bool& version, bool& 
                  "Run an automation script, then exit (headless unless --windowed or --fullscreen)")
       ->type_name("FILE");
   cli.add_flag("--autopilot", o.autopilot, "Let the built-in driver play");
+  auto* replay = cli.add_option("--replay", o.replay,
+                                "Play a recorded race (with --headless and --dump: to a state dump)")
+                     ->type_name("FILE");
+  for (const char* other : {"--race", "--script", "--autopilot", "--scene"}) replay->excludes(other);
   cli.add_option("--dump", o.dump, "Write the state dump (JSON) when the run ends")->type_name("FILE");
   cli.add_flag("--analytics", o.analytics,
                "Print the analytics events kept in the data directory, per event and per day");

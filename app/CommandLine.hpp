@@ -32,6 +32,7 @@ struct Options {
   std::string dump;
   bool analytics = false;  // print the analytics report of the data directory and exit
   ReportFormat analyticsFormat = ReportFormat::Text;
+  std::string replay;  // a recorded race to play instead of the game
   DesktopOptions desktop;
 };
 

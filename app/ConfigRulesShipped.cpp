@@ -31,6 +31,11 @@ void raceRules(ConfigRules& r) {
 
 void shellRules(ConfigRules& r) {
   r.number("app.headlessFrameRate", Kind::Int, 1, 1000);
+  r.number("replay.keep", Kind::Int, 1, 1000);  // recorded races kept in the data directory
+  ConfigRule record;
+  record.key = "replay.record";
+  record.kind = Kind::Bool;
+  r.add(record);
   r.words("autopilot.onOffer", {"coins", "video", "giveup"});
   r.words("autopilot.onFailed", {"next", "restart", "home", "stop"});
   r.words("autopilot.onComplete", {"next", "restart", "home", "stop"});

@@ -15,7 +15,10 @@
 #include "app/Launch.hpp"
 #include "app/Logging.hpp"
 #include "app/Paths.hpp"
+#include "app/ReplayLibrary.hpp"
+#include "app/ReplayRun.hpp"
 #include "engine/automation/ScriptRunner.hpp"
+#include "engine/prefs/RecordStore.hpp"
 
 namespace rf {
 
@@ -116,33 +119,23 @@ std::function<int(DesktopOptions::FrameStep, DesktopOptions::Screenshot)> script
   };
 }
 
-}  // namespace
-
-int runApplication(const Options& o, DesktopRunner desktop) {
-  const std::string dataDir =
-      o.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), homeDir()) : o.dataDir;
-  // Read-only: the report may be asked for while a run plays.
-  if (o.analytics) return printAnalyticsReport(dataDir, o.analyticsFormat, std::cout, std::cerr);
-  const DataDirLock lock(dataDir);
-  if (lock.state() == DataDirLock::State::HeldByAnother)
-    return fail("Roadflick is already running with this data directory (" + dataDir + ")");
-  startLogging(dataDir);
-  if (lock.state() == DataDirLock::State::NotPossible)
-    spdlog::warn("the data directory cannot be locked ({}); another run could share it", lock.problem());
-  Config config = loadConfig();
-  const float frame = frameSeconds(config);
-  Script script;
-  if (!o.script.empty()) {
-    std::string error;
-    if (!readScript(o.script, frame, script, error)) {
-      std::cerr << error << "\n";
-      return 2;
-    }
-  }
-  App app(o.seed, openPrefStore((std::filesystem::path(dataDir) / "prefs.sqlite3").string()),
-          std::make_unique<HeadlessPlatform>(), std::move(config));
+// One run of the game itself; `watch` gets the replay a player asked to watch.
+int runGame(const Options& o, DesktopRunner desktop, const std::string& dataDir, const Script& script,
+            float frame, std::string& watch) {
+  const std::string store = (std::filesystem::path(dataDir) / "prefs.sqlite3").string();
+  std::unique_ptr<PrefStore> prefs = openPrefStore(store);
+  // Opened after the preferences, in their file (which that store checks first),
+  // and kept until the game's objects are gone.
+  const std::unique_ptr<RecordStore> records = openRecordStore(store);
+  App app(o.seed, std::move(prefs), std::make_unique<HeadlessPlatform>(), loadConfig());
+  app.world.provide<RecordStore>(records.get());
   app.dataDirectory.path = dataDir;
   app.setEventStore(openEventStore((std::filesystem::path(dataDir) / kAnalyticsFile).string()));
+  const Config& config = app.config;
+  std::unique_ptr<ReplayLibrary> replays;
+  if (!app.hooks.replayScene.empty() && config.getBool("replay.record", true))
+    replays = std::make_unique<ReplayLibrary>(app, (std::filesystem::path(dataDir) / "replays").string(),
+                                              config.getInt("replay.keep", 20), !o.headless && desktop);
   if (o.autopilot && !app.hooks.autopilot) return fail("the autopilot is not available yet");
   if (std::string error = startScene(app, o); !error.empty()) return fail(error);
   if (o.autopilot)
@@ -158,6 +151,47 @@ int runApplication(const Options& o, DesktopRunner desktop) {
   if (code == 0) code = app.exitCode;
   if (!o.dump.empty() && !writeStateDump(app.world, o.dump, app.hooks.dumpSections))
     return fail("--dump: cannot write '" + o.dump + "'");
+  if (replays) watch = replays->watchRequest();
+  return code;
+}
+
+}  // namespace
+
+int runApplication(const Options& o, DesktopRunner desktop) {
+  const std::string dataDir =
+      o.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), homeDir()) : o.dataDir;
+  // Read-only: the report may be asked for while a run plays.
+  if (o.analytics) return printAnalyticsReport(dataDir, o.analyticsFormat, std::cout, std::cerr);
+  const DataDirLock lock(dataDir);
+  if (lock.state() == DataDirLock::State::HeldByAnother)
+    return fail("Roadflick is already running with this data directory (" + dataDir + ")");
+  startLogging(dataDir);
+  if (lock.state() == DataDirLock::State::NotPossible)
+    spdlog::warn("the data directory cannot be locked ({}); another run could share it", lock.problem());
+  if (!o.replay.empty()) return runReplay(o, o.replay, desktop, loadConfig());
+  const float frame = frameSeconds(loadConfig());
+  Script script;
+  if (!o.script.empty()) {
+    std::string error;
+    if (!readScript(o.script, frame, script, error)) {
+      std::cerr << error << "\n";
+      return 2;
+    }
+  }
+  std::string watch;
+  int code = runGame(o, desktop, dataDir, script, frame, watch);
+  // A replay asked for from the game plays in the window; "back" returns to the menu.
+  while (!watch.empty() && desktop) {
+    bool back = false;
+    runReplay(o, std::exchange(watch, ""), desktop, loadConfig(), &back);
+    if (!back) break;
+    Options menu = o;
+    menu.race.reset();
+    menu.autopilot = menu.desktop.autopilot = false;
+    menu.scene = "MainMenu";
+    menu.dump.clear();
+    code = runGame(menu, desktop, dataDir, script, frame, watch);
+  }
   return code;
 }
 

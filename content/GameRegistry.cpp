@@ -6,6 +6,7 @@
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
 #include "content/race/RaceSounds.hpp"
+#include "content/replay/ReplayControls.hpp"
 #include "content/services/GameServices.hpp"
 #include "content/sprites/Sprites.hpp"
 #include "engine/core/World.hpp"
@@ -30,6 +31,7 @@ void registerGame(World& world, GameHooks& hooks) {
   runFirstRunVolumes(world);
   applyStoredVolumes(world);
   hooks.autopilot = installAutopilot;
+  installReplayHooks(hooks);
   hooks.dumpSections = [&world](DumpJson& dump) { addRaceDumpSections(world, dump); };
 }
 

@@ -18,6 +18,7 @@ void DesktopSession::pumpEvents() {
 }
 
 void DesktopSession::handle(const SDL_Event& e) {
+  if (options_.replay && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) return handleReplay(e);
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -48,7 +49,7 @@ void DesktopSession::handle(const SDL_Event& e) {
 }
 
 void DesktopSession::handleWindow(const SDL_WindowEvent& w) {
-  if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->focusLost();
+  if (w.event == SDL_WINDOWEVENT_FOCUS_LOST && !options_.replay) input_->focusLost();
   if (w.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
 }
 

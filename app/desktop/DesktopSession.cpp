@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/App.hpp"
+#include "app/ReplayPlayback.hpp"
 #include "app/desktop/FrameStats.hpp"
 #include "app/desktop/SdlPlatform.hpp"
 #include "game/frontend/DisplaySettings.hpp"
@@ -72,7 +73,10 @@ bool DesktopSession::setUp() {
 void DesktopSession::takeOverPlatform() {
   // The start scene may already have set these on the headless stand-in.
   const Platform& before = *app_.platform;
-  auto sdl = std::make_unique<SdlPlatform>(window_, [this] { pads_.rumble(); });
+  // The "Rumble" preference (1 by default) lets a player turn the pad's motors off.
+  auto sdl = std::make_unique<SdlPlatform>(window_, [this](Vibration kind) {
+    if (app_.prefs->getInt("Rumble", 1) != 0) pads_.rumble(kind);
+  });
   sdl_ = sdl.get();
   sdl->setTargetFrameRate(before.targetFrameRate());
   sdl->setNeverSleep(before.neverSleep());
@@ -119,7 +123,10 @@ void DesktopSession::frame(float dt) {
   updateTextInput();
   const std::string scene = app_.world.sceneName();
   const auto stepStart = Clock::now();
-  app_.step(dt);
+  if (options_.replay)
+    options_.replay->advance(dt);
+  else
+    app_.step(dt);
   const auto stepEnd = Clock::now();
   audio_.submit(app_.world, app_.audio.mixer());
   const auto drawStart = Clock::now();
@@ -164,6 +171,7 @@ void DesktopSession::capFrame(Clock::time_point start) const {
 }
 
 void DesktopSession::draw(float dt) {
+  if (options_.replay) options_.replay->placeCamera();
   RenderOptions o;
   o.focused = input_->focused();
   o.realTime = realTime_;

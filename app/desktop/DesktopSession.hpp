@@ -46,6 +46,9 @@ class DesktopSession {
   void handleWindow(const SDL_WindowEvent& w);
   void handleController(const SDL_Event& e);
   void handlePointer(const SDL_Event& e);
+  // While a replay plays: its controls, and a drag turns the orbit camera.
+  void handleReplay(const SDL_Event& e);
+  void replayClick(Vec2 pixel);
   Vec2 mousePixels(int x, int y) const;
   void updateTextInput();
   void draw(float dt);
@@ -77,6 +80,9 @@ class DesktopSession {
     double buildMs = 0, drawMs = 0, totalMs = 0;
   };
   std::vector<SceneLoad> sceneLoads_;
+  bool dragging_ = false;  // the pointer is down off the replay controls
+  Vec2 dragAt_{0.0f};
+  bool vsyncOn_ = false;
   bool quit_ = false;
   int frames_ = 0;
   double realTime_ = 0;

@@ -6,6 +6,7 @@
 namespace rf {
 
 class App;
+class ReplayPlayback;
 
 struct DesktopOptions {
   bool fullscreen = false;  // borderless desktop fullscreen
@@ -21,6 +22,9 @@ struct DesktopOptions {
   using FrameStep = std::function<void(float)>;
   using Screenshot = std::function<bool(const std::string&)>;  // false: not written
   std::function<int(FrameStep, Screenshot)> runScript;
+  // Set when the window shows a replay: it steps the world, and keys, pads and
+  // the pointer work its controls instead of the race's buttons.
+  ReplayPlayback* replay = nullptr;
 };
 
 // Opens the window and runs the game until it quits. Returns the exit code.

@@ -37,8 +37,19 @@ bool Gamepads::removed(int instanceId) {
   return true;
 }
 
-void Gamepads::rumble() {
-  for (SDL_GameController* p : pads_) SDL_GameControllerRumble(p, 0xA000, 0xA000, 250);
+Gamepads::Rumble Gamepads::rumbleFor(Vibration kind) {
+  switch (kind) {
+    case Vibration::Crash:
+      return {0xFFFF, 0xC000, 180};  // a thump: both motors hard, over quickly
+    case Vibration::NearMiss:
+      return {0x0000, 0x3000, 70};  // a flick of the light motor only
+  }
+  return {0, 0, 0};
+}
+
+void Gamepads::rumble(Vibration kind) {
+  const Rumble r = rumbleFor(kind);
+  for (SDL_GameController* p : pads_) SDL_GameControllerRumble(p, r.low, r.high, r.ms);
 }
 
 }  // namespace rf

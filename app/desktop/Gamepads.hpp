@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <vector>
+
+#include "engine/platform/Platform.hpp"
 
 typedef struct _SDL_GameController SDL_GameController;
 
@@ -13,7 +16,15 @@ class Gamepads {
   void added(int deviceIndex);
   // Returns true when the instance was one of ours.
   bool removed(int instanceId);
-  void rumble();
+  // Shakes every plugged-in pad as fits the vibration.
+  void rumble(Vibration kind);
+  size_t count() const { return pads_.size(); }
+
+  struct Rumble {
+    uint16_t low, high;  // the heavy and the light motor, 0..65535
+    uint32_t ms;
+  };
+  static Rumble rumbleFor(Vibration kind);
 
  private:
   std::vector<SDL_GameController*> pads_;

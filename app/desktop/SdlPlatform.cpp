@@ -29,8 +29,8 @@ void SdlPlatform::share(const std::string& text) {
     spdlog::warn("could not share: {}", SDL_GetError());
 }
 
-void SdlPlatform::vibrate() {
-  if (rumble_) rumble_();
+void SdlPlatform::vibrate(Vibration kind) {
+  if (rumble_) rumble_(kind);
 }
 
 int SdlPlatform::systemMemoryMB() const { return SDL_GetSystemRAM(); }

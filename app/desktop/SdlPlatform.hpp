@@ -13,11 +13,12 @@ class SdlPlatform : public Platform {
  public:
   // `window` gives the display for the refresh rate and takes the window
   // settings; `rumble` shakes the plugged-in gamepads.
-  SdlPlatform(GlWindow& window, std::function<void()> rumble) : window_(window), rumble_(std::move(rumble)) {}
+  SdlPlatform(GlWindow& window, std::function<void(Vibration)> rumble)
+      : window_(window), rumble_(std::move(rumble)) {}
 
   void openUrl(const std::string& url) override;
   void share(const std::string& text) override;
-  void vibrate() override;
+  void vibrate(Vibration kind = Vibration::Crash) override;
   int systemMemoryMB() const override;
   int refreshRate() const override;
   void setTargetFrameRate(int fps) override { targetFps_ = fps; }
@@ -43,7 +44,7 @@ class SdlPlatform : public Platform {
   long long clockOffset_ = 0;  // seconds added to the real local time
   bool vsyncWanted_ = true;
   bool vsyncPacing_ = false;
-  std::function<void()> rumble_;
+  std::function<void(Vibration)> rumble_;
   int targetFps_ = -1;
   int textureQuality_ = 0;
   bool neverSleep_ = false;

@@ -2,6 +2,7 @@
 
 #include "content/race/PageButtons.hpp"
 #include "content/race/UiKit.hpp"
+#include "content/replay/ReplayControls.hpp"
 #include "game/race/GameManagerGP.hpp"
 #include "game/race/RatingStars.hpp"
 
@@ -103,6 +104,7 @@ GameObject& completePage(World& w, GameObject& root, GameManagerGP& gm) {
              command(gm, "restart"), 28.0f);
   ui::button(w, card, "HomeButton", at(0, -215, {190, 80}), ui::kRed, "HOME", command(gm, "home"), 28.0f);
   ui::button(w, card, "NextButton", at(215, -215, {190, 80}), ui::kGreen, "NEXT", command(gm, "next"), 28.0f);
+  addWatchReplayButton(w, card, 0, -330);
   page->setActive(false);
   return *page;
 }

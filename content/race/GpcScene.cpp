@@ -14,6 +14,7 @@
 #include "game/player/PlayerMove.hpp"
 #include "game/race/CutSceneCamera.hpp"
 #include "game/race/GameManagerGP.hpp"
+#include "game/records/RaceRecords.hpp"
 #include "game/race/RoadBendEffect.hpp"
 
 namespace rf {
@@ -97,6 +98,7 @@ void buildGpcScene(World& w) {
   GameObject& clock = buildRaceClock(w, hud, values.LevelTime);
   GameObject& managerObject = w.create("GameManager");
   auto& gm = managerObject.add<GameManagerGP>();
+  managerObject.add<RaceRecords>();
   gm.timerobject = &clock;
   gm.fuelvalues = values.fuelvalues;
   if (const Config* config = w.service<Config>())

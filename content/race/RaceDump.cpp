@@ -3,6 +3,7 @@
 #include "engine/automation/StateDump.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+#include "game/autopilot/AutopilotHost.hpp"
 #include "game/race/GameManagerGP.hpp"
 #include "game/road/Car_Traffic_Script.hpp"
 
@@ -49,7 +50,9 @@ void addRaceDumpSections(const World& world, DumpJson& dump) {
   counts["roadSegments"] = world.findAllWithTag("trackreset").size();
   for (const char* tag : {"Coin", "Fuel", "Magnet", "nos"}) counts[tag] = world.findAllWithTag(tag).size();
   // What a long run must keep bounded.
-  counts["liveObjects"] = world.liveObjectCount();
+  // The built-in driver is not part of the race: a replay of the same race has no driver.
+  const size_t drivers = world.findObjectOfType<AutopilotHost>() ? 1 : 0;
+  counts["liveObjects"] = world.liveObjectCount() - drivers;
   counts["timedCalls"] = world.scheduler().callCount();
   counts["sequences"] = world.scheduler().sequenceCount();
   dump["counts"] = counts;

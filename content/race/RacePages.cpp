@@ -5,6 +5,7 @@
 #include "content/race/PageButtons.hpp"
 #include "content/race/RaceHud.hpp"
 #include "content/race/UiKit.hpp"
+#include "content/replay/ReplayControls.hpp"
 #include "game/misc/levelModesOnly.hpp"
 #include "game/race/GameManagerGP.hpp"
 
@@ -91,6 +92,7 @@ GameObject& failedPage(World& w, GameObject& root, GameManagerGP& gm) {
              "RESTART", command(gm, "restart"));
   ui::button(w, card, "HomeButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {130, -185}, {230, 80}}, ui::kGreen, "HOME",
              command(gm, "home"));
+  addWatchReplayButton(w, card, 0, -300);
   page->setActive(false);
   return *page;
 }

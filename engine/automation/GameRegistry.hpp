@@ -1,11 +1,16 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "engine/automation/DumpJson.hpp"
 #include "engine/automation/Script.hpp"
 
 namespace rf {
 
+class GameObject;
 class World;
 
 // What the game adds to the shells and the automation interface. Empty hooks
@@ -18,6 +23,16 @@ struct GameHooks {
   DumpSections dumpSections;
   // Tells the game's rewarded-video service how the next videos end (a script's `ad`).
   std::function<void(AdOutcome)> scriptAd;
+  // Replays: the scene whose stretches of play are recorded, the version of the
+  // rules they were recorded with (a replay of other rules is refused), what a
+  // kept replay is labelled with, the object an orbiting replay camera circles,
+  // and the builder of the replay controls, which wires each button to a command
+  // word ("pause", "speed0.5", "speed1", "speed2", "speed4", "camera", "back").
+  std::string replayScene;
+  uint32_t replayVersion = 0;
+  std::function<std::map<std::string, std::string>(World&)> replayInfo;
+  std::function<GameObject*(World&)> replayFocus;
+  std::function<GameObject&(World&, std::function<void(std::string_view)>)> replayControls;
 };
 
 // Registers the game with a fresh world: its scenes in build order

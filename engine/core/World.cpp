@@ -256,6 +256,15 @@ void World::loadSceneNow(int buildIndex) {
   if (pendingScene_ >= 0) changeScene();
 }
 
+int World::addSceneListener(SceneListener listener) {
+  sceneListeners_.emplace_back(nextSceneListener_, std::move(listener));
+  return nextSceneListener_++;
+}
+
+void World::removeSceneListener(int id) {
+  std::erase_if(sceneListeners_, [id](const auto& l) { return l.first == id; });
+}
+
 void World::changeScene() {
   const int index = std::exchange(pendingScene_, -1);
   for (auto& o : objects_)
@@ -263,6 +272,7 @@ void World::changeScene() {
   flushDestroyed();
   sceneIndex_ = index;
   sceneName_ = scenes_[index].first;
+  for (const auto& [id, listener] : std::vector(sceneListeners_)) listener(sceneName_);
   build([&] { scenes_[index].second(*this); });
 }
 
@@ -351,6 +361,7 @@ void World::frame(float unscaledSeconds) {
   time_.realTime += dt;
   time_.gameTime += time_.frameTime;
   if (time_.timeScale <= 0.0f) time_.physicsTime = time_.gameTime;
+  inFrame_ = true;
 
   runPendingStarts();
   for (Subsystem* s : subsystems_) s->processInput(*this);
@@ -366,6 +377,7 @@ void World::frame(float unscaledSeconds) {
   flushDestroyed();
   if (pendingScene_ >= 0) changeScene();
   ++time_.frameCount;
+  inFrame_ = false;
 }
 
 }  // namespace rf

@@ -84,12 +84,20 @@ class World {
   int sceneIndex() const { return sceneIndex_; }
   bool hasScene(std::string_view name) const;
   bool sceneChangePending() const { return pendingScene_ >= 0; }
+  // Told the name of each scene about to be built, after the old scene is gone.
+  using SceneListener = std::function<void(const std::string&)>;
+  int addSceneListener(SceneListener listener);
+  void removeSceneListener(int id);
 
   // --- time
   const Time& time() const { return time_; }
   float timeScale() const { return time_.timeScale; }
   void setTimeScale(float scale);
   float deltaTime() const { return time_.deltaTime(); }
+  // Puts the clocks back to a stored point (a replay starts where its race did).
+  void restoreTime(const Time& time) { time_ = time; }
+  // True from the start of frame() to its end: input given outside it waits for the next frame.
+  bool inFrame() const { return inFrame_; }
   Random& random() { return random_; }
   Scheduler& scheduler() { return scheduler_; }
   const Scheduler& scheduler() const { return scheduler_; }
@@ -158,10 +166,13 @@ class World {
   std::vector<Subsystem*> subsystems_;
   std::unordered_map<std::type_index, void*> services_;
   std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+  std::vector<std::pair<int, SceneListener>> sceneListeners_;
+  int nextSceneListener_ = 1;
   std::string sceneName_;
   int sceneIndex_ = -1;
   int pendingScene_ = -1;
   int buildDepth_ = 0;
+  bool inFrame_ = false;
   int dispatchDepth_ = 0;  // > 0 while hooks run from a list the world walks
   bool freeDue_ = false;   // torn-down objects wait to be freed
   Time time_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ struct LocalDateTime {
   int hour = 0, minute = 0, second = 0;
 };
 
+// What a vibration is for: a device without a motor for each turns it into
+// the rumble of a fitting strength and length (a crash strong and short, a near miss light).
+enum class Vibration : uint8_t { Crash, NearMiss };
+
 // What the game asks of the device. The desktop shell implements it with SDL;
 // the headless one records every call so tests can see them.
 class Platform {
@@ -16,7 +21,7 @@ class Platform {
   virtual ~Platform() = default;
   virtual void openUrl(const std::string& url) = 0;
   virtual void share(const std::string& text) = 0;
-  virtual void vibrate() = 0;
+  virtual void vibrate(Vibration kind = Vibration::Crash) = 0;
   virtual int systemMemoryMB() const = 0;
   virtual int refreshRate() const = 0;  // Hz; 60 when the display does not say
   virtual void setTargetFrameRate(int fps) = 0;
@@ -49,7 +54,8 @@ class HeadlessPlatform : public Platform {
  public:
   void openUrl(const std::string& url) override { urls.push_back(url); }
   void share(const std::string& text) override { shares.push_back(text); }
-  void vibrate() override { ++vibrations; }
+  // The phone's vibrate is the crash's; the lighter ones are counted apart.
+  void vibrate(Vibration kind = Vibration::Crash) override { ++(kind == Vibration::Crash ? vibrations : lightVibrations); }
   int systemMemoryMB() const override { return memoryMB; }
   int refreshRate() const override { return refreshHz; }
   void setTargetFrameRate(int fps) override { targetFps = fps; }
@@ -69,6 +75,7 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> urls;
   std::vector<std::string> shares;
   int vibrations = 0;
+  int lightVibrations = 0;
   int memoryMB = 4096;
   int refreshHz = 60;  // what the display reports; virtual displays say 0
   int targetFps = -1;

@@ -83,13 +83,13 @@ void UiSystem::pointerPressed(int id, Vec2 pixel) {
   focus(hit.input && usableWidget(*hit.input) ? hit.input : nullptr);
   if (Button* b = button.get(); b && usableWidget(*b)) {
     p.button = b;
-    addPress(*b);
-  } else if (Slider* held = slider.get(); held && usableWidget(*held)) {
-    p.slider = held;
-    dragTo(pixel, held, nullptr);
-  } else if (Scrollbar* bar = scrollbar.get(); bar && usableWidget(*bar)) {
-    p.scrollbar = bar;
-    dragTo(pixel, nullptr, bar);
+    reported(*b, ButtonAction::Press, [b] { addPress(*b); });
+  } else if (Slider* s = slider.get(); s && usableWidget(*s)) {
+    p.slider = s;
+    dragTo(pixel, s, nullptr);
+  } else if (Scrollbar* s = scrollbar.get(); s && usableWidget(*s)) {
+    p.scrollbar = s;
+    dragTo(pixel, nullptr, s);
   }
 }
 
@@ -108,7 +108,8 @@ void UiSystem::pointerReleased(int id, Vec2 pixel, bool mayClick) {
   Button* b = p.button.get();
   if (!b) return;
   const bool overSame = raycast(inputOrder(world_), screen_, pixel).button == b;
-  dropPress(*b, mayClick && overSame && usableWidget(*b));
+  const bool clicks = mayClick && overSame && usableWidget(*b);
+  reported(*b, clicks ? ButtonAction::Click : ButtonAction::Release, [b, clicks] { dropPress(*b, clicks); });
 }
 
 void UiSystem::dragTo(Vec2 pixel, Slider* slider, Scrollbar* scrollbar) {

@@ -108,6 +108,8 @@ std::vector<Button*> UiSystem::pageButtons() const {
 
 InputField* UiSystem::focusedField() const { return impl_->focused.get(); }
 
+void UiSystem::setButtonListener(ButtonListener listener) { impl_->buttonListener = std::move(listener); }
+
 // ---------------------------------------------------------------- pressing
 
 void UiSystem::addPress(Button& b) {
@@ -123,10 +125,20 @@ void UiSystem::dropPress(Button& b, bool click) {
   if (click && ref && usableWidget(*ref)) fireAll(ref->onClick);
 }
 
+void UiSystem::reported(Button& b, ButtonAction action, const std::function<void()>& act) {
+  UiSystem* ui = b.world().service<UiSystem>();
+  if (!ui) return act();
+  Impl& impl = *ui->impl_;
+  if (impl.handlerDepth == 0 && impl.buttonListener) impl.buttonListener(b, action);
+  ++impl.handlerDepth;
+  act();
+  --impl.handlerDepth;
+}
+
 void UiSystem::press(Button& b) {
   if (!usableWidget(b) || belowModal(b.world(), b.gameObject())) return;
   if (UiSystem* ui = b.world().service<UiSystem>()) ui->impl_->keyHolds.emplace_back(b);
-  addPress(b);
+  reported(b, ButtonAction::Press, [&b] { addPress(b); });
 }
 
 void UiSystem::release(Button& b, bool click) {
@@ -138,7 +150,8 @@ void UiSystem::release(Button& b, bool click) {
   } else if (b.pressCount_ == 0) {
     return;
   }
-  dropPress(b, click && usableWidget(b));
+  const bool clicks = click && usableWidget(b);
+  reported(b, clicks ? ButtonAction::Click : ButtonAction::Release, [&b, clicks] { dropPress(b, clicks); });
 }
 
 void UiSystem::releaseLostHolds() {

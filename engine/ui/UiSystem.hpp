@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,13 @@ namespace rf {
 // the start of the next input phase.
 class UiSystem : public Subsystem {
  public:
+  // What a player did to a button: pressed it, or let go with or without a click.
+  enum class ButtonAction : uint8_t { Press, Release, Click };
+  // Hears each press and release that comes from outside (a pointer, a key, a
+  // driver), before the button's handlers run; not those that handlers cause
+  // themselves, nor the let-go of a button that was hidden while held.
+  using ButtonListener = std::function<void(Button&, ButtonAction)>;
+
   explicit UiSystem(World& world);
   ~UiSystem() override;
   UiSystem(const UiSystem&) = delete;
@@ -64,11 +73,14 @@ class UiSystem : public Subsystem {
   std::vector<Button*> pageButtons() const;
   // The input field receiving text, if any.
   InputField* focusedField() const;
+  void setButtonListener(ButtonListener listener);
 
  private:
   struct Impl;
   static void addPress(Button& b);
   static void dropPress(Button& b, bool click);
+  // Runs `act` with the listener told first, unless a handler is already running.
+  static void reported(Button& b, ButtonAction action, const std::function<void()>& act);
   void releaseLostHolds();
   void runQueue();
   void pointerPressed(int id, Vec2 pixel);

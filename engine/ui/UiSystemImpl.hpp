@@ -36,6 +36,8 @@ struct UiSystem::Impl {
   std::vector<Ref<Button>> keyHolds;  // one entry per press() not yet released
   std::vector<Ref<Button>> hovered;
   Ref<InputField> focused;
+  ButtonListener buttonListener;
+  int handlerDepth = 0;  // > 0 while the handlers of a reported press or release run
 };
 
 }  // namespace rf

@@ -8,6 +8,7 @@
 #include "engine/core/StaticState.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/platform/Platform.hpp"
 #include "game/misc/FlyIn.hpp"
 #include "game/player/MyPlayerScript.hpp"
 #include "game/player/PlayerMove.hpp"
@@ -84,6 +85,7 @@ void PlayerWheelRotation::onTriggerEnd(Collider& other) {
   if (MyPlayerScript* script = gameObject().getInParents<MyPlayerScript>(); script && script->nearmiss_source)
     script->nearmiss_source->play();
   closeCalls += static_cast<int>(glm::distance(transform().position(), car->transform().position()));
+  if (Platform* platform = world().service<Platform>()) platform->vibrate(Vibration::NearMiss);
   if (GameManagerGP* gm = GameManagerGP::instance.get())
     showFlyIn(world(), "cashcontainer", gm->nearMiss_animation, kRewardFlyInStart);
 }

@@ -300,7 +300,7 @@ void Car_Traffic_Script::onCollisionBegin(Collider& other) {
   MyPlayerScript* car = gm->Player_car.get() ? gm->Player_car->get<MyPlayerScript>() : nullptr;
   if (car && car->car_hit_source) car->car_hit_source->play();
   if (car && car->Nos_activated) return;  // a crash under nitro costs nothing
-  if (Platform* platform = world().service<Platform>()) platform->vibrate();
+  if (Platform* platform = world().service<Platform>()) platform->vibrate(Vibration::Crash);
   gm->onCrashwithTraffic();
   if (GameObject* container = world().findWithTag("healthcontainer"); container && gm->health_animation) {
     GameObject& flyIn = world().instantiate(gm->health_animation, container);

@@ -68,5 +68,45 @@ TEST_F(VirtualPad, UnpluggingThePadLetsGoOfWhatItHeld) {
   EXPECT_FALSE(right->pressed());
 }
 
+// A pad whose motors report to the test, as SDL's virtual joystick lets one.
+struct MotorLog {
+  std::vector<std::pair<uint16_t, uint16_t>> rumbles;
+  static int rumble(void* self, uint16_t low, uint16_t high) {
+    static_cast<MotorLog*>(self)->rumbles.emplace_back(low, high);
+    return 0;
+  }
+};
+
+TEST(PadRumble, EachVibrationReachesThePadsMotorsWithItsOwnStrength) {
+  if (SDL_Init(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
+  MotorLog motors;
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.userdata = &motors;
+  desc.Rumble = &MotorLog::rumble;
+  const int device = SDL_JoystickAttachVirtualEx(&desc);
+  if (device < 0) GTEST_SKIP() << "no virtual joystick: " << SDL_GetError();
+  {
+    Gamepads pads;
+    pads.openAll();
+    ASSERT_EQ(pads.count(), 1u);
+    pads.rumble(Vibration::Crash);
+    pads.rumble(Vibration::NearMiss);
+  }
+  SDL_JoystickDetachVirtual(device);
+  SDL_Quit();
+  ASSERT_GE(motors.rumbles.size(), 2u);
+  const auto crash = motors.rumbles[0], nearMiss = motors.rumbles[1];
+  EXPECT_EQ(crash, std::make_pair(Gamepads::rumbleFor(Vibration::Crash).low,
+                                  Gamepads::rumbleFor(Vibration::Crash).high));
+  EXPECT_GT(crash.first + crash.second,
+            2 * (nearMiss.first + nearMiss.second));  // a crash is felt far harder
+  EXPECT_GT(nearMiss.second, 0);
+  EXPECT_LT(Gamepads::rumbleFor(Vibration::NearMiss).ms, Gamepads::rumbleFor(Vibration::Crash).ms);
+}
+
 }  // namespace
 }  // namespace rf
