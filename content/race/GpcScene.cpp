@@ -14,8 +14,8 @@
 #include "game/player/PlayerMove.hpp"
 #include "game/race/CutSceneCamera.hpp"
 #include "game/race/GameManagerGP.hpp"
-#include "game/records/RaceRecords.hpp"
 #include "game/race/RoadBendEffect.hpp"
+#include "game/records/RaceRecords.hpp"
 
 namespace rf {
 

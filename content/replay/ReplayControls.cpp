@@ -1,8 +1,8 @@
 #include "content/replay/ReplayControls.hpp"
 
+#include "content/race/UiKit.hpp"
 #include "engine/automation/GameRegistry.hpp"
 #include "engine/core/World.hpp"
-#include "content/race/UiKit.hpp"
 #include "engine/replay/ReplayShelf.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "game/race/GameManagerGP.hpp"

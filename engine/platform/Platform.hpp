@@ -55,7 +55,9 @@ class HeadlessPlatform : public Platform {
   void openUrl(const std::string& url) override { urls.push_back(url); }
   void share(const std::string& text) override { shares.push_back(text); }
   // The phone's vibrate is the crash's; the lighter ones are counted apart.
-  void vibrate(Vibration kind = Vibration::Crash) override { ++(kind == Vibration::Crash ? vibrations : lightVibrations); }
+  void vibrate(Vibration kind = Vibration::Crash) override {
+    ++(kind == Vibration::Crash ? vibrations : lightVibrations);
+  }
   int systemMemoryMB() const override { return memoryMB; }
   int refreshRate() const override { return refreshHz; }
   void setTargetFrameRate(int fps) override { targetFps = fps; }

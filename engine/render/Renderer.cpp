@@ -9,10 +9,10 @@
 
 #include "engine/render/FontAtlas.hpp"
 #include "engine/render/Particles.hpp"
-#include "engine/scene/PictureCamera.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/UiPainter.hpp"
 #include "engine/render/UiRenderer.hpp"
+#include "engine/scene/PictureCamera.hpp"
 #include "engine/ui/Sprites.hpp"
 
 namespace rf {

@@ -72,7 +72,8 @@ void Mainmenu::loadlevels() {
   // The level modes race only levels 1..30: a level outside them has no
   // distance or limit to race against.
   const int mode = readPref(world(), keys::Mode);
-  if ((mode == keys::TimeMode || mode == keys::FuelMode) && (lvlnumber < 1 || lvlnumber > kLevelCount)) return;
+  if ((mode == keys::TimeMode || mode == keys::FuelMode) && (lvlnumber < 1 || lvlnumber > kLevelCount))
+    return;
   world().loadScene("GPC");
 }
 

@@ -72,7 +72,8 @@ void GameManagerGP::onStarted() {
   const int mode = readPref(world(), keys::Mode);
   // The level modes have levels 1..30 only: at level 0 the finish would lie
   // under the start, and past 30 the per-level tables have no entry.
-  if (mode == keys::TimeMode || mode == keys::FuelMode) Mainmenu::lvlnumber = std::clamp(Mainmenu::lvlnumber, 1, Mainmenu::kLevelCount);
+  if (mode == keys::TimeMode || mode == keys::FuelMode)
+    Mainmenu::lvlnumber = std::clamp(Mainmenu::lvlnumber, 1, Mainmenu::kLevelCount);
   setupMode(mode, Mainmenu::lvlnumber);
   setActive(Gameplay_panel, false);
   SpawnCar();

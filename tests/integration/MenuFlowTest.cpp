@@ -136,8 +136,8 @@ TEST(MenuFlow, AFreshInstallPlaysEveryModeAndARestartKeepsProgressUnlocksAndTheC
   const std::string script =
       std::string(
           "wait 1\n"
-"press ConsentAllowButton\n"  // the video consent question comes first
-"wait 2.5\n"
+          "press ConsentAllowButton\n"  // the video consent question comes first
+          "wait 2.5\n"
           "press AcceptButton\n"
           "wait 10.8\n"
           "press BackButton\n"  // the profile page opens by itself until closed, which saves it

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/App.hpp"
-#include "game/services/local/LocalVideoService.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/frontend/Mainmenu.hpp"
+#include "game/services/local/LocalVideoService.hpp"
 
 namespace rf::test {
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/App.hpp"
-#include "game/state/PrefKeys.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "game/player/PlayerMove.hpp"
@@ -15,6 +14,7 @@
 #include "game/race/GameManagerGP.hpp"
 #include "game/race/Nib_Timer.hpp"
 #include "game/services/local/LocalVideoService.hpp"
+#include "game/state/PrefKeys.hpp"
 
 namespace rf::test {
 

@@ -96,7 +96,8 @@ TEST_F(Catalogue, EachEventComesFromItsActionAlone) {
       {"Time_reward_availed", timeGranted.first, timeGranted.second},
       {"Fuel_reward_availed", fuelGranted.first, fuelGranted.second},
       {"Life_reward_availed", lifeGranted.first, lifeGranted.second},
-      {"Failed_on_free_mode", [](C& c) { c.offer(keys::FreeMode, 0, &GameManagerGP::lifefinishedfunc); }, giveUp},
+      {"Failed_on_free_mode", [](C& c) { c.offer(keys::FreeMode, 0, &GameManagerGP::lifefinishedfunc); },
+       giveUp},
       {"Double_reward_availed",
        [&](C& c) {
          finished(keys::TimeMode)(c);
@@ -113,8 +114,10 @@ TEST_F(Catalogue, EachEventComesFromItsActionAlone) {
        [](C& c) { c.watchToTheEnd(); }},
       {"Completed_Level_7_time_mode", [](C& c) { c.drive(keys::TimeMode, 7); }, [](C& c) { c.finish(); }},
       {"Completed_Level_7_fuel_mode", [](C& c) { c.drive(keys::FuelMode, 7); }, [](C& c) { c.finish(); }},
-      {"Failed_Level_7_time_mode", [](C& c) { c.offer(keys::TimeMode, 7, &GameManagerGP::timefinishedfunc); }, giveUp},
-      {"Failed_Level_7_fuel_mode", [](C& c) { c.offer(keys::FuelMode, 7, &GameManagerGP::fuelfinishedfunc); }, giveUp},
+      {"Failed_Level_7_time_mode", [](C& c) { c.offer(keys::TimeMode, 7, &GameManagerGP::timefinishedfunc); },
+       giveUp},
+      {"Failed_Level_7_fuel_mode", [](C& c) { c.offer(keys::FuelMode, 7, &GameManagerGP::fuelfinishedfunc); },
+       giveUp},
   };
   for (const Row& row : rows) EXPECT_EQ(eventsOf(row), std::vector<std::string>{row.event}) << row.event;
 }
