@@ -84,12 +84,12 @@ void UiSystem::pointerPressed(int id, Vec2 pixel) {
   if (Button* b = button.get(); b && usableWidget(*b)) {
     p.button = b;
     reported(*b, ButtonAction::Press, [b] { addPress(*b); });
-  } else if (Slider* s = slider.get(); s && usableWidget(*s)) {
-    p.slider = s;
-    dragTo(pixel, s, nullptr);
-  } else if (Scrollbar* s = scrollbar.get(); s && usableWidget(*s)) {
-    p.scrollbar = s;
-    dragTo(pixel, nullptr, s);
+  } else if (Slider* held = slider.get(); held && usableWidget(*held)) {
+    p.slider = held;
+    dragTo(pixel, held, nullptr);
+  } else if (Scrollbar* bar = scrollbar.get(); bar && usableWidget(*bar)) {
+    p.scrollbar = bar;
+    dragTo(pixel, nullptr, bar);
   }
 }
 

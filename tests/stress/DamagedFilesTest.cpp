@@ -139,7 +139,7 @@ TEST_P(DamagedFiles, SayWhatHappenedAndKeepWhatCanBeKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFiles, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // The player's configuration file: each bad value is named once with its
 // line, the shipped value plays, and the run goes on.
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "2: unknown key 'input.keys.JumpButton'", "changeLaneTime", 1.25},
                       ConfigCase{"NotToml", "[race\nmaxSpeed = \n", "1:", "changeLaneTime", 1.25},
                       ConfigCase{"AGoodValue", "[race]\nchangeLaneTime = 2.5\n", "", "changeLaneTime", 2.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rf

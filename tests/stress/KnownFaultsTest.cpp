@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"SnowSwitchedOnInTheDesert", "set Track_Genrator.isSnow true\n"},
         Fault{"SetIndexOutsideTheSets", "set Track_Genrator.RandomFromTwoEmpty 2147483647\n"},
         Fault{"LowestLevelNumber", "set Mainmenu.lvlnumber -2147483648\nbutton GameManagerGP restart\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rf

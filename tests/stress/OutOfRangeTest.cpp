@@ -57,7 +57,7 @@ TEST_P(OutOfRange, TheMenuAndARaceStartAndTheAutopilotDrives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedKeys, OutOfRange, ::testing::ValuesIn(storedValues()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace rf

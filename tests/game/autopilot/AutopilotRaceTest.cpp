@@ -31,16 +31,16 @@ class AutopilotRace : public ::testing::Test {
     o.race = choice;
     ASSERT_EQ(startScene(*app, o), "");
     app->prefs->setInt("coins", coins);
-    auto pilot = std::make_unique<Autopilot>(
+    auto made = std::make_unique<Autopilot>(
         settings, [this](const RaceSummary& s) { summaries.push_back(s); },
         [this](int code, const std::string& why) {
           finished = true;
           exitCode = code;
           stopLine = why;
         });
-    this->pilot = pilot.get();
+    pilot = made.get();
     GameObject& host = app->world.create("Autopilot");
-    host.add<AutopilotHost>(std::move(pilot));
+    host.add<AutopilotHost>(std::move(made));
     app->world.surviveSceneLoads(host);
   }
   // Runs until the autopilot is done or `seconds` of frames have passed; `each` sees every frame.
@@ -162,14 +162,14 @@ TEST_F(AutopilotRace, EndsEveryRunAndPaysItsLastRace) {
 TEST_F(AutopilotRace, WithoutARaceItStopsAfterTenSecondsWithNothingToPress) {
   app = std::make_unique<App>(1, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config());
   ASSERT_EQ(startScene(*app, Options{}), "");
-  auto pilot =
+  auto made =
       std::make_unique<Autopilot>(AutopilotSettings{}, nullptr, [this](int code, const std::string& why) {
         finished = true;
         exitCode = code;
         stopLine = why;
       });
   GameObject& host = app->world.create("Autopilot");
-  host.add<AutopilotHost>(std::move(pilot));
+  host.add<AutopilotHost>(std::move(made));
   app->world.surviveSceneLoads(host);
   run(9.5f);
   EXPECT_FALSE(finished);

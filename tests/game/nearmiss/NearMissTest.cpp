@@ -10,13 +10,14 @@ namespace {
 // the contact with the two cars exactly `separation` apart.
 class NearMissTest : public CarFixture {
  protected:
-  GameObject& trafficCar(float separation, const std::string& zoneTag = "closecall", bool script = true) {
+  GameObject& trafficCar(float separation, const std::string& zoneTag = "closecall", bool withScript = true) {
     GameObject* root = nullptr;
     world.build([&] {
       root = &world.create("Traffic");
       root->transform().setPosition(Vec3(separation, 0.0f, 0.0f));
       root->add<RigidBody>();
-      if (script) root->add<Car_Traffic_Script>().setEnabled(false);  // parked: only its flags matter here
+      if (withScript)
+        root->add<Car_Traffic_Script>().setEnabled(false);  // parked: only its flags matter here
       zone = &world.create("CloseCall", root);
       zone->setTag(zoneTag);
       zone->transform().setLocalPosition(Vec3(-separation, 0.0f, 0.0f));
