@@ -42,7 +42,6 @@ std::optional<RaceChoice> parseRace(std::string_view text, std::string& reason) 
     reason = quoted(text) + " is not MODE:ENV:LEVEL:CAR (for example time:desert:3:0)";
     return std::nullopt;
   }
-  RaceChoice race;
   const auto mode = choice(parts[0], {"time", "fuel", "free"});
   const auto env = choice(parts[1], {"desert", "snow", "city"});
   const auto level = parseInt32(parts[2]);
