@@ -1,6 +1,7 @@
 // The main menu page and the quit confirmation.
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
+#include "content/menu/RecordsPage.hpp"
 #include "engine/scene/RenderModel.hpp"
 #include "game/cameras/cameraFollow.hpp"
 #include "game/misc/autodisable.hpp"
@@ -80,6 +81,13 @@ void buildMainPage(World& w, GameObject& canvas, Mainmenu& mm, const LaterPageOb
   ui::button(w, page, "MoreGamesButton", column(-200), menu::kPanelLight, "MORE GAMES", command(mm, "more"));
   ui::button(w, page, "QuitButton", column(-285), ui::kRed, "QUIT", command(mm, "quit"));
   buildCrossPromoPanel(w, page, mm);
+  // Built on the canvas after the main page, so it draws over it when shown.
+  const ObjRef records(buildRecordsPage(w, canvas, nullptr));
+  Button& openRecords = ui::button(w, page, "RecordsButton", {{1, 1}, {1, 1}, {-24, -176}, {250, 64}},
+                                   menu::kPanelLight, "RECORDS", nullptr, 26.0f);
+  openRecords.onClick.push_back([records] {
+    if (records) records->setActive(true);
+  });
   page.setActive(false);
 }
 
