@@ -10,7 +10,9 @@
 #include "app/App.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/StaticState.hpp"
+#if RF_HAVE_RENDER
 #include "engine/render/SceneGather.hpp"
+#endif
 #include "game/cameras/fCamera.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "game/player/CreateSkidMark.hpp"
@@ -81,6 +83,8 @@ TEST_F(GpcSceneTest, SteeringSlidesTheChaseCameraTowardsItsTarget) {
   EXPECT_LT(eye.localPosition().x, 0.6f * target);
 }
 
+// The projection is the renderer's own; a build without it skips this case.
+#if RF_HAVE_RENDER
 // The chase camera stays on the road's centre line, so its distance, height and
 // field of view decide whether a car at the road's edge is seen at all: the whole
 // car must show, above the HUD's corner buttons (their tops lie at about 72 % of
@@ -106,6 +110,7 @@ TEST_F(GpcSceneTest, TheWholeCarStaysInViewAtBothRoadEdges) {
     }
   }
 }
+#endif
 
 TEST_F(GpcSceneTest, ACoinOnTheRoadIsCollectedAndFliesIntoTheHud) {
   ASSERT_TRUE(GameManagerGP::gamestarted);
