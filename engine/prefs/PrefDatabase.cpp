@@ -36,7 +36,12 @@ bool meansDamaged(int rc) {
 
 PrefDatabase::Opened failure(int rc, std::string reason) {
   PrefDatabase::Opened out;
-  out.status = meansDamaged(rc) ? PrefDatabase::Status::Damaged : PrefDatabase::Status::Unavailable;
+  // A header naming a file format SQLite does not know comes as a plain error;
+  // the file opened, so its bytes are what is wrong.
+  const bool badFormat =
+      (rc & 0xff) == SQLITE_ERROR && reason.find("unsupported file format") != std::string::npos;
+  out.status =
+      meansDamaged(rc) || badFormat ? PrefDatabase::Status::Damaged : PrefDatabase::Status::Unavailable;
   out.reason = std::move(reason);
   return out;
 }
