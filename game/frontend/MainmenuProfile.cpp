@@ -9,15 +9,6 @@
 
 namespace rf {
 
-namespace {
-
-void setPicture(Image* image, const std::vector<ImageLook>& pictures, int index) {
-  if (!image || index < 0 || index >= static_cast<int>(pictures.size())) return;
-  pictures[static_cast<size_t>(index)].applyTo(*image);
-}
-
-}  // namespace
-
 void Mainmenu::exposeProfileHandlers() {
   expose("doneButton", [this] { doneButton(); });
   expose("changeButton", [this] { changeButton(); });
@@ -32,7 +23,7 @@ void Mainmenu::avatarclicked(const std::string& buttonName) {
   // A button whose name is no picture index chooses nothing.
   if (ec != std::errc() || end != buttonName.data() + buttonName.size()) return;
   if (i < 0 || i >= static_cast<int>(avatars.size())) return;
-  setPicture(selectedavatar.get(), avatars, i);
+  applyLookAt(selectedavatar.get(), avatars, i);
   writePref(world(), keys::avatar, i);
   showSelector(i);
 }
@@ -50,7 +41,7 @@ void Mainmenu::saveTypedName() {
     writePref(world(), keys::playername, field->text());
   const std::string name = readPref(world(), keys::playername);
   if (Text* p = placeholdertext.get()) p->text = name;
-  setPicture(MMavatar.get(), avatars, readPref(world(), keys::avatar));
+  applyLookAt(MMavatar.get(), avatars, readPref(world(), keys::avatar));
   if (Text* t = MMavatarname.get()) t->text = name;
 }
 

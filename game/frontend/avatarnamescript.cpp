@@ -9,22 +9,13 @@
 
 namespace rf {
 
-namespace {
-
-void setPicture(Image* image, const std::vector<ImageLook>& pictures, int index) {
-  if (!image || index < 0 || index >= static_cast<int>(pictures.size())) return;
-  pictures[static_cast<size_t>(index)].applyTo(*image);
-}
-
-}  // namespace
-
 avatarnamescript::avatarnamescript() {
   expose("doneButton", [this] { doneButton(); });
   exposeInt("avatarclicked", [this](int i) { avatarclicked(std::to_string(i)); });
 }
 
 void avatarnamescript::onEnabled() {
-  setPicture(selectedavatar.get(), avatars, readPref(world(), keys::avatar));
+  applyLookAt(selectedavatar.get(), avatars, readPref(world(), keys::avatar));
   if (Text* p = placeholdertext.get()) p->text = readPref(world(), keys::playername);
 }
 
@@ -43,7 +34,7 @@ void avatarnamescript::avatarclicked(const std::string& buttonName) {
   const auto [end, ec] = std::from_chars(buttonName.data(), buttonName.data() + buttonName.size(), i);
   if (ec != std::errc() || end != buttonName.data() + buttonName.size()) return;
   if (i < 0 || i >= static_cast<int>(avatars.size())) return;
-  setPicture(selectedavatar.get(), avatars, i);
+  applyLookAt(selectedavatar.get(), avatars, i);
   writePref(world(), keys::avatar, i);
 }
 
