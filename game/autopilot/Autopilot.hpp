@@ -68,7 +68,7 @@ class Autopilot : public Subsystem {
   double lastActive_ = 0;  // real time of the last press, drive or race in progress
   int racesFinished_ = 0;
   double driveStart_ = -1;
-  std::string scene_;      // the scene of the last frame
+  std::string scene_;                                 // the scene of the last frame
   double menuSince_ = -1;                             // real time the driver reached the menus, -1 in a race
   bool finishedTime_ = false, finishedFuel_ = false;  // level 30 of that mode this run
   uint64_t lastClickFrame_ = 0;
