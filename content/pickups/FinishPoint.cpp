@@ -1,6 +1,8 @@
 #include "content/pickups/PickupParts.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/scene/RenderModel.hpp"
+#include "game/cameras/FinishCamera.hpp"
 
 namespace rf {
 
@@ -8,8 +10,13 @@ using namespace pickups;
 
 namespace {
 
-constexpr float kRoadCentre = 2.5f;  // the asphalt runs from x = -8 to 13
-constexpr float kSpan = 24.0f;       // the triggers cover the road and its edges
+constexpr float kRoadCentre = 2.5f;                 // the asphalt runs from x = -8 to 13
+constexpr float kSpan = 24.0f;                      // the triggers cover the road and its edges
+constexpr Vec3 kEffectAt{kRoadCentre, 7.0f, 0.0f};  // the confetti falls from the banner
+// The finish view stands off the right verge past the line, at head height of a
+// spectator, so the car comes through the gantry towards it and runs out beside it.
+constexpr Vec3 kFinishViewAt{17.5f, 3.2f, 26.0f};
+constexpr int kFinishViewDepth = 20;  // above the chase and cut-scene cameras while it is shown
 
 void addTrigger(GameObject& o, Vec3 size) {
   auto& c = o.add<Collider>();
@@ -36,9 +43,21 @@ GameObject& buildGantry(World& w, GameObject& root) {
   return gantry;
 }
 
+// A camera under the finish effect: the car's touch of the line shows the
+// effect, and with it this view, which then aims at the car every frame.
+void buildFinishView(World& w, GameObject& fx) {
+  GameObject& view = w.create("FinishCamera", &fx);
+  view.transform().setLocalPosition(kFinishViewAt - kEffectAt);
+  auto& cam = view.add<Camera>();
+  cam.depth = kFinishViewDepth;
+  cam.fieldOfView = 40.0f;  // a long lens: the car stays large as it runs away
+  cam.farClip = 400.0f;
+  view.add<FinishCamera>();
+}
+
 GameObject& buildCelebration(World& w, GameObject& root) {
   GameObject& fx = w.create("FinishEffect", &root);
-  fx.transform().setLocalPosition({kRoadCentre, 7.0f, 0.0f});
+  fx.transform().setLocalPosition(kEffectAt);
   auto& confetti = fx.add<ParticleEmitter>();
   confetti.kind = ParticleEmitter::Kind::Confetti;
   confetti.color = {1.0f, 0.9f, 0.3f, 1.0f};
@@ -53,6 +72,7 @@ GameObject& buildCelebration(World& w, GameObject& root) {
   burst(w, fx, "SparksR", ParticleEmitter::Kind::Sparks, {1.0f, 0.7f, 0.2f, 1.0f}, {11.5f, 1.5f, 0.0f},
         Vec3(0.5f))
       .setActive(true);
+  buildFinishView(w, fx);
   fx.setActive(false);
   return fx;
 }
