@@ -13,10 +13,13 @@ namespace {
 constexpr float kRoadCentre = 2.5f;                 // the asphalt runs from x = -8 to 13
 constexpr float kSpan = 24.0f;                      // the triggers cover the road and its edges
 constexpr Vec3 kEffectAt{kRoadCentre, 7.0f, 0.0f};  // the confetti falls from the banner
-// The finish view stands off the right verge past the line, at head height of a
-// spectator, so the car comes through the gantry towards it and runs out beside it.
-constexpr Vec3 kFinishViewAt{17.5f, 3.2f, 26.0f};
+// The finish view stands off the right verge beyond where the car comes to rest
+// after the line, so the car runs towards it with the gantry behind it.
+constexpr Vec3 kFinishViewAt{14.0f, 2.2f, 92.0f};
 constexpr int kFinishViewDepth = 20;  // above the chase and cut-scene cameras while it is shown
+// The lens looks a little above the car it aims at, so the car sits below the
+// banner across the middle of the screen.
+constexpr float kLensTilt = -7.0f;
 
 void addTrigger(GameObject& o, Vec3 size) {
   auto& c = o.add<Collider>();
@@ -48,11 +51,13 @@ GameObject& buildGantry(World& w, GameObject& root) {
 void buildFinishView(World& w, GameObject& fx) {
   GameObject& view = w.create("FinishCamera", &fx);
   view.transform().setLocalPosition(kFinishViewAt - kEffectAt);
-  auto& cam = view.add<Camera>();
-  cam.depth = kFinishViewDepth;
-  cam.fieldOfView = 40.0f;  // a long lens: the car stays large as it runs away
-  cam.farClip = 400.0f;
   view.add<FinishCamera>();
+  GameObject& lens = w.create("Lens", &view);
+  lens.transform().setLocalEuler({kLensTilt, 0.0f, 0.0f});
+  auto& cam = lens.add<Camera>();
+  cam.depth = kFinishViewDepth;
+  cam.fieldOfView = 32.0f;  // a long lens: the car is large from the line to where it stops
+  cam.farClip = 400.0f;
 }
 
 GameObject& buildCelebration(World& w, GameObject& root) {

@@ -20,10 +20,10 @@ class FinishView : public EndFixture {
         if (!best || c->depth > best->depth) best = c;
     return best;
   }
-  // 1: the camera looks straight at the car.
-  float aimAtCar(const Camera& c) {
-    const Vec3 toCar = gm().Player_car->transform().position() - c.transform().position();
-    return glm::dot(c.transform().forward(), glm::normalize(toCar));
+  // 1: the transform looks straight at the car.
+  float aimAtCar(const Transform& t) {
+    const Vec3 toCar = gm().Player_car->transform().position() - t.position();
+    return glm::dot(t.forward(), glm::normalize(toCar));
   }
 };
 
@@ -43,11 +43,14 @@ TEST_F(FinishView, TakesOverAtTheLineAndFollowsTheCar) {
     frames(1);
     const Camera* view = drawing();
     ASSERT_TRUE(view);
-    ASSERT_NE(view->gameObject().get<FinishCamera>(), nullptr) << "the finish view draws";
+    const auto* aim = view->gameObject().getInParents<FinishCamera>();
+    ASSERT_NE(aim, nullptr) << "the finish view draws";
     EXPECT_GT(view->transform().position().z, finishZ) << "it stands past the line";
-    // Through the run-out, the banner and the page after it, the car stays in the middle of the view.
+    // Through the run-out, the banner and the page after it, the view follows the car,
+    // which stays in sight a little below the middle of the picture.
     for (int i = 0; i < 6; ++i) {
-      EXPECT_GT(aimAtCar(*view), 0.9999f) << "after " << i << " s";
+      EXPECT_GT(aimAtCar(aim->transform()), 0.9999f) << "after " << i << " s";
+      EXPECT_GT(aimAtCar(view->transform()), std::cos(glm::radians(view->fieldOfView * 0.4f)));
       seconds(1.0f);
     }
   }
