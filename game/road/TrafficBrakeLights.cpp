@@ -23,7 +23,8 @@ bool waitingToPullOut(const Car_Traffic_Script& car) {
 void TrafficBrakeLights::onStarted() {
   if (const auto* car = gameObject().get<Car_Traffic_Script>()) lastSpeed_ = car->speed;
   steady_.clear();
-  for (const Ref<MeshRenderer>& lamp : lamps) steady_.push_back(lamp ? lamp->material : Material{});
+  for (const Ref<MeshRenderer>& lamp : lamps)
+    steady_.push_back(lamp ? Look{lamp->material, lamp->size} : Look{});
 }
 
 void TrafficBrakeLights::braked() { holdLeft_ = hold; }
@@ -43,11 +44,13 @@ void TrafficBrakeLights::show(bool on) {
   for (size_t i = 0; i < lamps.size() && i < steady_.size(); ++i) {
     MeshRenderer* lamp = lamps[i].get();
     if (!lamp) continue;
-    lamp->material = steady_[i];
-    if (on) {
-      lamp->material.color = brakeColor;
-      lamp->material.emissive = brakeEmissive;
-    }
+    lamp->material = steady_[i].material;
+    lamp->size = steady_[i].size;
+    if (!on) continue;
+    lamp->material.color = brakeColor;
+    lamp->material.emissive = brakeEmissive;
+    lamp->size.x *= brakeGrowth;
+    lamp->size.y *= brakeGrowth;
   }
 }
 

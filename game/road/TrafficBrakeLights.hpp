@@ -15,10 +15,11 @@ class TrafficBrakeLights : public Behaviour {
  public:
   RF_TYPE_NAME(TrafficBrakeLights)
 
-  std::vector<Ref<MeshRenderer>> lamps;  // the tail lamps; their own look is the unbraked one
-  Vec3 brakeEmissive{2.0f, 0.24f, 0.16f};
-  Vec4 brakeColor{1.0f, 0.12f, 0.08f, 1.0f};
-  float hold = 0.8f;  // seconds the lamps stay bright after a slow-down, scaled time
+  std::vector<Ref<MeshRenderer>> lamps;    // the tail lamps; their own look is the unbraked one
+  Vec3 brakeEmissive{1.6f, 0.35f, 0.25f};  // near white-hot at the centre of the red
+  Vec4 brakeColor{1.0f, 0.2f, 0.15f, 1.0f};
+  float brakeGrowth = 1.3f;  // a lit lamp reads larger across and up, as a glow would
+  float hold = 0.8f;         // seconds the lamps stay bright after a slow-down, scaled time
 
   void braked();  // the front sensor made the car slow down
   bool braking() const { return on_; }
@@ -29,7 +30,11 @@ class TrafficBrakeLights : public Behaviour {
 
  private:
   void show(bool on);
-  std::vector<Material> steady_;  // each lamp's look when not braking
+  struct Look {
+    Material material;
+    Vec3 size;
+  };
+  std::vector<Look> steady_;  // each lamp when not braking
   float lastSpeed_ = 0.0f;
   float holdLeft_ = 0.0f;
   bool on_ = false;
