@@ -116,6 +116,8 @@ bool InputRouter::editingControl(const Control& c) {
 }
 
 void InputRouter::controlDown(const Control& c, bool repeat) {
+  if (prompts_)
+    prompts_->setDevice(c.source == Source::Key ? InputPrompts::Device::Keys : InputPrompts::Device::Gamepad);
   if (!repeat && interceptor_ && interceptor_(c)) return;
   onKeys_ = true;
   if (editingControl(c)) return;

@@ -5,6 +5,7 @@
 
 #include "app/desktop/Bindings.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/platform/InputPrompts.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf {
@@ -38,11 +39,15 @@ class InputRouter {
   void axisMoved(int pad, int axis, float value);
   // The window lost focus: press the pause button if it is shown.
   void focusLost();
-  // A pointer was used: the keyboard focus goes away until a key moves it again.
+  // A pointer was used: the keyboard focus goes away until a key moves it again,
+  // and the buttons show key prompts again.
   void pointerUsed() {
     focus_ = nullptr;
     onKeys_ = false;
+    if (prompts_) prompts_->setDevice(InputPrompts::Device::Keys);
   }
+  // Where the device of the last input is told, so the buttons show its prompts.
+  void setPrompts(InputPrompts* prompts) { prompts_ = prompts; }
   // Forgets a focus that is no longer shown and holds of an unplugged pad.
   void frame();
   void padRemoved(int pad);
@@ -80,6 +85,7 @@ class InputRouter {
   Ref<Button> focus_;
   bool onKeys_ = false;  // the player's last input came from keys or a gamepad
   std::function<bool(const Control&)> interceptor_;
+  InputPrompts* prompts_ = nullptr;
 };
 
 }  // namespace rf

@@ -13,6 +13,8 @@ namespace {
 using ui::Place;
 constexpr int kRows = 8;
 constexpr float kRowHeight = 54.0f, kTop = 170.0f;
+constexpr float kCardWidth = 1080.0f, kRowWidth = 1040.0f;
+constexpr float kMargin = (kCardWidth - kRowWidth) / 2;  // the rows' inset from the card's edge
 
 Place at(Vec2 pos, Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}; }
 
@@ -26,7 +28,8 @@ Text& cell(World& w, GameObject& row, const char* name, float x, float width, Ve
 
 GameObject& buildControlsPage(World& w, GameObject& parent, GameObject& returnTo) {
   GameObject* page = nullptr;
-  GameObject& card = menukit::page(w, parent, "ControlsPage", &page, {1080, 640}, "CONTROLS", ui::kBlue);
+  GameObject& card =
+      menukit::page(w, parent, "ControlsPage", &page, {kCardWidth, 640}, "CONTROLS", ui::kBlue);
   auto& list = card.add<ControlsList>();
   const float headY = kTop + 50;
   ui::text(w, card, "ActionHead", at({-330, headY}, {300, 36}), "ACTION", 22.0f, Text::Align::Left,
@@ -36,8 +39,8 @@ GameObject& buildControlsPage(World& w, GameObject& parent, GameObject& returnTo
   const Ref<ControlsList> ref(list);
   for (int i = 0; i < kRows; ++i) {
     GameObject& row =
-        ui::rect(w, card, "Row" + std::to_string(i), at({0, kTop - i * kRowHeight}, {1040, 48}));
-    ui::image(w, row, "Stripe", at({0, 0}, {1040, 48}), i % 2 ? menukit::kTileDark : menukit::kTile, "",
+        ui::rect(w, card, "Row" + std::to_string(i), at({0, kTop - i * kRowHeight}, {kRowWidth, 48}));
+    ui::image(w, row, "Stripe", at({0, 0}, {kRowWidth, 48}), i % 2 ? menukit::kTileDark : menukit::kTile, "",
               8.0f);
     ControlsList::Row r;
     r.root = &row;
@@ -57,14 +60,16 @@ GameObject& buildControlsPage(World& w, GameObject& parent, GameObject& returnTo
   Text& message = ui::text(w, card, "Message", at({-170, -262}, {720, 40}), "", 22.0f, Text::Align::Left);
   message.clip = true;
   list.message = &message;
-  list.resetButton =
-      &ui::button(
-           w, card, "ResetControls", at({390, -262}, {300, 60}), menukit::kGrey, "RESET TO DEFAULTS",
-           [ref] {
-             if (ref) ref->resetToDefaults();
-           },
-           24.0f)
-           .gameObject();
+  constexpr float kResetWidth = 300.0f;
+  list.resetButton = &ui::button(
+                          w, card, "ResetControls",
+                          at({kCardWidth / 2 - kMargin - kResetWidth / 2, -262}, {kResetWidth, 60}),
+                          menukit::kGrey, "RESET TO DEFAULTS",
+                          [ref] {
+                            if (ref) ref->resetToDefaults();
+                          },
+                          24.0f)
+                          .gameObject();
   menukit::bandButton(w, card, "BackButton", "BACK", false, [p = ObjRef(page), back = ObjRef(returnTo)] {
     if (p) p->setActive(false);
     if (back) back->setActive(true);

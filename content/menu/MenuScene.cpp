@@ -5,6 +5,7 @@
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
 #include "engine/config/Config.hpp"
+#include "game/frontend/PromptBadges.hpp"
 
 namespace rf {
 
@@ -53,6 +54,7 @@ void buildMenuScene(World& w) {
   buildQuitPage(w, canvas, mm);
   buildMenuCovers(w, canvas, mm);
   buildMainPage(w, mainSlot, mm, later);
+  canvas.add<PromptBadges>();
 }
 
 }  // namespace rf
