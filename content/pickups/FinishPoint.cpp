@@ -57,7 +57,7 @@ void buildFinishView(World& w, GameObject& fx) {
   auto& cam = lens.add<Camera>();
   cam.depth = kFinishViewDepth;
   cam.fieldOfView = 32.0f;  // a long lens: the car is large from the line to where it stops
-  cam.farClip = 400.0f;
+  cam.farClip = 200.0f;     // the car and the gantry behind it: the race's shortest clip serves every device
 }
 
 GameObject& buildCelebration(World& w, GameObject& root) {
