@@ -190,7 +190,8 @@ void buildWarnings(World& w, GameObject& root, GameManagerGP& gm, const HudPalet
 
 GameObject& buildRaceCanvas(World& w) {
   GameObject& canvasObject = w.create("RaceCanvas");
-  canvasObject.add<Canvas>();
+  // The driving buttons and the widest page keep to the screen at any UI scale.
+  canvasObject.add<Canvas>().keepOnScreen = {1140.0f, 620.0f};
   return ui::stretched(w, canvasObject, "HUD");
 }
 
