@@ -15,12 +15,12 @@ constexpr HudPalette kStandard{false,
                                {0.95f, 0.2f, 0.15f, 1}};  // low fuel or time: red
 
 constexpr HudPalette kColourSafe{true,
-                                 {0.94f, 0.89f, 0.26f, 1},  // yellow
-                                 {0.9f, 0.62f, 0.0f, 1},    // orange
-                                 {0.34f, 0.71f, 0.91f, 1},  // sky blue
-                                 {0.8f, 0.47f, 0.65f, 1},   // reddish purple
-                                 {0.0f, 0.62f, 0.45f, 1},   // bluish green
-                                 {0.84f, 0.37f, 0.0f, 1}};  // vermillion
+                                 {0.94f, 0.89f, 0.26f, 1},   // yellow
+                                 {0.84f, 0.37f, 0.0f, 1},    // vermillion
+                                 {0.34f, 0.71f, 0.91f, 1},   // sky blue
+                                 {0.8f, 0.47f, 0.65f, 1},    // reddish purple
+                                 {0.0f, 0.62f, 0.45f, 1},    // bluish green
+                                 {0.94f, 0.89f, 0.26f, 1}};  // yellow: lighter than any bar
 
 }  // namespace
 

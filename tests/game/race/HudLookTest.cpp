@@ -72,7 +72,8 @@ TEST(HudPaletteTest, TheColourSafeLookKeepsPickupsAndBarsApartForEachColourBlind
     const char* what;
     std::vector<Vec4> colours;
   } groups[] = {{"pickups", {p.coin, p.fuel, p.nitro, p.magnet}},
-                {"bars", {p.fuel, p.nitro, p.magnet, p.health}}};
+                {"bars", {p.fuel, p.nitro, p.magnet, p.health}},
+                {"low fuel", {p.fuel, p.warning}}};
   for (const auto& g : groups)
     for (const char* kind : {"red", "green", "blue"})
       for (size_t a = 0; a < g.colours.size(); ++a)
