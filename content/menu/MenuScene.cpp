@@ -40,7 +40,7 @@ void buildMenuScene(World& w) {
   buildShowroom(w, mm);
 
   GameObject& canvas = w.create("MenuCanvas");
-  canvas.add<Canvas>();
+  canvas.add<Canvas>().keepOnScreen = {1100.0f, 660.0f};  // the widest and tallest page card
   // Pages later in the canvas draw over earlier ones.
   LaterPageObjects later;
   GameObject& mainSlot = ui::stretched(w, canvas, "MainSlot");

@@ -27,7 +27,9 @@ const char* word(int index, std::initializer_list<const char*> words) {
 
 GameObject& buildReplayControls(World& w, std::function<void(std::string_view)> command) {
   GameObject& root = w.create("ReplayControls");
-  root.add<Canvas>().sortOrder = 100;  // above every race page
+  Canvas& canvas = root.add<Canvas>();
+  canvas.sortOrder = 100;                // above every race page
+  canvas.keepOnScreen = {940.0f, 0.0f};  // the control bar
   GameObject& screen = ui::stretched(w, root, "ReplayScreen");
   Image& status =
       ui::image(w, screen, "ReplayStatusBox", {{0.5f, 1}, {0.5f, 1}, {0, -96}, {620, 48}}, ui::kDark);

@@ -94,6 +94,14 @@ constexpr Icon kIcons[] = {
   float top = sdCircle(p - vec2(0.0, 0.25), 0.68);
   float grip = sdBox(p - vec2(0.0, -0.38), vec2(0.68, 0.58), 0.18);
   return vec2(min(top, grip), 1.0);)"},
+    // Patterns laid over a bar's fill in the colour-blind-safe look, and the
+    // low-fuel and low-time alarm.
+    {"stripes", "return vec2(abs(fract((p.x + p.y) * 0.9) - 0.5) - 0.17, 1.0);"},
+    {"dots", "vec2 q = fract(p * 0.9) - 0.5; return vec2(length(q) - 0.17, 1.0);"},
+    {"warning", R"(
+  float plate = sdTriangle(p, vec2(0.0, 0.92), vec2(-0.98, -0.8), vec2(0.98, -0.8)) - 0.04;
+  float mark = min(sdSegment(p, vec2(0.0, 0.35), vec2(0.0, -0.22), 0.1), sdCircle(p - vec2(0.0, -0.5), 0.11));
+  return vec2(plate, mark);)"},
     // Avatars: the eyes and visors are holes, so the backdrop behind shows through.
     {"avatarRacer", R"(
   float shell = min(sdCircle(p - vec2(0.0, 0.08), 0.82), sdBox(p - vec2(0.0, -0.5), vec2(0.7, 0.32), 0.2));
