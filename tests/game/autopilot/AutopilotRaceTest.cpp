@@ -10,6 +10,7 @@
 
 #include "app/App.hpp"
 #include "app/Launch.hpp"
+#include "content/race/UiKit.hpp"
 #include "game/autopilot/AutopilotHost.hpp"
 #include "game/race/GameManagerGP.hpp"
 #include "game/race/Nib_Timer.hpp"
@@ -209,6 +210,33 @@ TEST_F(AutopilotRace, StopsAfterTenSecondsWithNothingToPress) {
   EXPECT_TRUE(finished);
   EXPECT_EQ(exitCode, 1);
   EXPECT_EQ(stopLine, "autopilot: nothing to press on scene '' for 10 s; stopping");
+}
+
+// A page whose back button leads nowhere: the driver presses it again and
+// again, and gives up once a minute in the menus has brought no race.
+TEST_F(AutopilotRace, GivesUpWhenTheMenusLeadToNoRace) {
+  app = std::make_unique<App>(1, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config());
+  GameObject& canvas = app->world.create("Canvas");
+  canvas.add<Canvas>();
+  GameObject& page = ui::stretched(app->world, canvas, "Page");
+  page.add<Image>().raycastTarget = true;
+  int presses = 0;
+  ui::button(app->world, page, "BackButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80}}, Vec4(1.0f),
+             "BACK", [&presses] { ++presses; });
+  auto made =
+      std::make_unique<Autopilot>(AutopilotSettings{}, nullptr, [this](int code, const std::string& why) {
+        finished = true;
+        exitCode = code;
+        stopLine = why;
+      });
+  app->world.create("Autopilot").add<AutopilotHost>(std::move(made));
+  run(59.5f);
+  EXPECT_FALSE(finished);
+  EXPECT_GT(presses, 100);
+  run(1.0f);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(stopLine, "autopilot: found no way from scene '' to a race in 60 s; stopping");
 }
 
 TEST_F(AutopilotRace, TenMinutesOfDrivingKeepTheLiveObjectsBounded) {
