@@ -152,6 +152,7 @@ void DesktopSession::frame(float dt) {
         {app_.world.sceneName(), frames_, Ms(stepEnd - stepStart).count(), Ms(end - drawStart).count(), ms});
   }
   frameMs_.push_back(ms);
+  frameRecords_.push_back({ms, app_.world.sceneName(), renderer_.counters().covered});
   ++frames_;
 }
 
@@ -227,6 +228,13 @@ void DesktopSession::printBench() {
             << "live objects: " << w.liveObjectCount() << ", timed calls: " << w.scheduler().callCount()
             << ", sequences: " << w.scheduler().sequenceCount() << "\n"
             << "start-up (process start to first drawn frame): " << startupMs_ << " ms\n";
+  for (const FrameSection& s : sectionsOf(frameRecords_)) std::cout << "frames: " << describe(s) << "\n";
+  std::cout << "shown frames over 16.7 ms:";
+  int listed = 0;
+  for (size_t i = 1; i < frameRecords_.size() && listed < 12; ++i)
+    if (!frameRecords_[i].covered && frameRecords_[i].ms > 16.7)
+      std::cout << " " << i << " (" << static_cast<int>(frameRecords_[i].ms + 0.5) << " ms)", ++listed;
+  std::cout << (listed ? "\n" : " none\n");
   for (const SceneLoad& l : sceneLoads_)
     std::cout << "scene load '" << l.scene << "' in frame " << l.frame << ": " << l.totalMs
               << " ms (world build " << l.buildMs << " ms, first draw " << l.drawMs << " ms)\n";

@@ -76,6 +76,10 @@ constexpr Icon kIcons[] = {
   float screen = sdBox(p, vec2(0.9, 0.62), 0.15);
   float play = sdTriangle(p, vec2(-0.25, 0.35), vec2(0.4, 0.0), vec2(-0.25, -0.35));
   return vec2(screen, play);)"},
+    {"check", R"(
+  float tick = min(sdSegment(p, vec2(-0.5, 0.02), vec2(-0.14, -0.36), 0.13),
+                   sdSegment(p, vec2(-0.14, -0.36), vec2(0.52, 0.36), 0.13));
+  return vec2(sdCircle(p, 0.95), tick);)"},
     {"lock", R"(
   float body = sdBox(p - vec2(0.0, -0.35), vec2(0.68, 0.52), 0.12);
   vec2 q = p - vec2(0.0, 0.2);
