@@ -127,6 +127,7 @@ void DesktopSession::frame(float dt) {
   pumpEvents();
   input_->frame();
   publishPrompts(input_->bindings(), prompts_);  // the controls page may have changed one
+  prompts_.focus = ObjRef(input_->focused() ? &input_->focused()->gameObject() : nullptr);
   app_.ui.setScreenSize(window_.drawableSize());
   updateTextInput();
   const std::string scene = app_.world.sceneName();

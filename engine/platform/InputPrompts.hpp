@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Ref.hpp"
+
 namespace rf {
 
 // What the player's last input came from, and which key and gamepad control
@@ -56,6 +58,9 @@ class InputPrompts {
   }
   // Grows with every change, so labels redo their look only when it moves.
   uint32_t version() const { return version_; }
+
+  // The button the keyboard or gamepad focus is on (A or Enter presses it), if any.
+  ObjRef focus;
 
  private:
   Device device_ = Device::Keys;

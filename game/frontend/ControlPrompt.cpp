@@ -84,7 +84,8 @@ void ControlPrompt::onAfterUpdate() {
 void ControlPrompt::show(const InputPrompts* prompts) {
   Image* image = cap.get();
   if (!image) return;
-  const InputPrompts::Prompt* p = prompts ? prompts->promptFor(button) : nullptr;
+  static const InputPrompts::Prompt kActivate{"Enter", Pad::A};
+  const InputPrompts::Prompt* p = onFocus ? &kActivate : prompts ? prompts->promptFor(button) : nullptr;
   const bool onPad = prompts && prompts->device() == InputPrompts::Device::Gamepad;
   const bool has = p && (onPad ? p->pad != Pad::None : !p->key.empty());
   image->gameObject().setActive(has);

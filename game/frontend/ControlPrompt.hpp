@@ -16,9 +16,10 @@ namespace rf {
 class ControlPrompt : public Behaviour {
  public:
   RF_TYPE_NAME(ControlPrompt)
-  std::string button;  // the object name of the labelled button
-  Ref<Image> cap;      // the key cap or the pad glyph; its object is shown and hidden
-  Ref<Text> label;     // the letters on it
+  std::string button;    // the object name of the labelled button
+  bool onFocus = false;  // labels whichever button has the focus: A, or Enter
+  Ref<Image> cap;        // the key cap or the pad glyph; its object is shown and hidden
+  Ref<Text> label;       // the letters on it
 
   // How a pad control is drawn: sprite, colour, letters, letter colour.
   struct Look {

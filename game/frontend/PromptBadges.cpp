@@ -30,7 +30,7 @@ RectTransform& placed(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 position, Vec
   return r;
 }
 
-void addBadge(World& w, GameObject& button) {
+ControlPrompt& addBadge(World& w, GameObject& button) {
   const auto* rt = button.get<RectTransform>();
   const float h = std::clamp(rt ? rt->sizeDelta.y * 0.45f : 32.0f, 26.0f, 40.0f);
   // A tag on the corner: mostly on the button, a little over its edge. A key
@@ -56,6 +56,7 @@ void addBadge(World& w, GameObject& button) {
   prompt.cap = &cap;
   prompt.label = &letters;
   capObject.setActive(false);
+  return prompt;
 }
 
 void collect(GameObject& o, std::vector<GameObject*>& out) {
@@ -66,11 +67,41 @@ void collect(GameObject& o, std::vector<GameObject*>& out) {
 }  // namespace
 
 void PromptBadges::onAfterUpdate() {
-  if (added_ || !world().service<InputPrompts>()) return;
-  added_ = true;
-  std::vector<GameObject*> buttons;
-  collect(gameObject(), buttons);  // first, so the badges are not walked themselves
-  for (GameObject* b : buttons) addBadge(world(), *b);
+  const InputPrompts* prompts = world().service<InputPrompts>();
+  if (!prompts) return;
+  if (!added_) {
+    added_ = true;
+    std::vector<GameObject*> buttons;
+    collect(gameObject(), buttons);  // first, so the badges are not walked themselves
+    for (GameObject* b : buttons) addBadge(world(), *b);
+  }
+  followFocus(prompts->focus);
+}
+
+GameObject* PromptBadges::focusBadgeOn() const {
+  const GameObject* badge = focusBadge_.get();
+  return badge && badge->activeSelf() ? badge->parent() : nullptr;
+}
+
+// One badge moves to the focused button of this canvas, unless that button
+// shows its own control already (back, pause).
+void PromptBadges::followFocus(const ObjRef& focus) {
+  GameObject* target = focus.get();
+  const bool ours = target && target->getInParents<PromptBadges>() == this && !target->findChild("Prompt");
+  GameObject* badge = focusBadge_.get();
+  if (!ours) {
+    if (badge) badge->setActive(false);
+    return;
+  }
+  if (!badge) {
+    ControlPrompt& p = addBadge(world(), *target);
+    p.onFocus = true;
+    p.gameObject().setName("FocusPrompt");
+    focusBadge_ = ObjRef(p.gameObject());
+    return;
+  }
+  if (badge->parent() != target) badge->setParent(target, false);
+  badge->setActive(true);
 }
 
 }  // namespace rf

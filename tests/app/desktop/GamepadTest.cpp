@@ -68,6 +68,16 @@ TEST_F(VirtualPad, UnpluggingThePadLetsGoOfWhatItHeld) {
   EXPECT_FALSE(right->pressed());
 }
 
+TEST_F(VirtualPad, APadButtonTurnsThePromptsToTheGamepadAndAKeyTurnsThemBack) {
+  InputPrompts prompts;
+  router->setPrompts(&prompts);
+  setButton(SDL_CONTROLLER_BUTTON_A, true);
+  setButton(SDL_CONTROLLER_BUTTON_A, false);
+  EXPECT_EQ(prompts.device(), InputPrompts::Device::Gamepad);
+  router->controlDown({InputRouter::Source::Key, SDLK_LEFT, 0});
+  EXPECT_EQ(prompts.device(), InputPrompts::Device::Keys);
+}
+
 // A pad whose motors report to the test, as SDL's virtual joystick lets one.
 struct MotorLog {
   std::vector<std::pair<uint16_t, uint16_t>> rumbles;

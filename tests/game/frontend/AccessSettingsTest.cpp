@@ -55,22 +55,27 @@ TEST_F(AccessSettingsTest, AFreshInstallRumblesWithFullMotionAndTheStandardColou
 
 TEST_F(AccessSettingsTest, EachRowFlipsItsStoredChoiceBothWays) {
   openPage();
+  using Toggle = void (*)(AccessSettings&);
+  using Label = Text* (*)(AccessSettings&);
   const struct {
-    void (AccessSettings::*toggle)();
+    Toggle toggle;
     const char* key;
     int stored;
-    Ref<Text> AccessSettings::*label;
+    Label label;
   } rows[] = {
-      {&AccessSettings::toggleRumble, "Rumble", 0, &AccessSettings::rumbleText},
-      {&AccessSettings::toggleReduceMotion, "reducemotion", 1, &AccessSettings::motionText},
-      {&AccessSettings::toggleColourBlind, "colourblind", 1, &AccessSettings::colourText},
+      {[](AccessSettings& a) { a.toggleRumble(); }, "Rumble", 0,
+       [](AccessSettings& a) { return a.rumbleText.get(); }},
+      {[](AccessSettings& a) { a.toggleReduceMotion(); }, "reducemotion", 1,
+       [](AccessSettings& a) { return a.motionText.get(); }},
+      {[](AccessSettings& a) { a.toggleColourBlind(); }, "colourblind", 1,
+       [](AccessSettings& a) { return a.colourText.get(); }},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.key);
-    (page->*row.toggle)();
+    row.toggle(*page);
     EXPECT_EQ(prefs->getInt(row.key, -1), row.stored);
-    EXPECT_EQ((page->*row.label)->text, row.stored ? "ON" : "OFF");
-    (page->*row.toggle)();
+    EXPECT_EQ(row.label(*page)->text, row.stored ? "ON" : "OFF");
+    row.toggle(*page);
     EXPECT_EQ(prefs->getInt(row.key, -1), 1 - row.stored);
   }
 }

@@ -109,6 +109,32 @@ TEST_F(PromptBadgesTest, ARebindingShowsOnTheBadgeAtOnce) {
   EXPECT_EQ(letters(*horn), "J");
 }
 
+TEST_F(PromptBadgesTest, TheFocusedButtonShowsTheControlThatPressesIt) {
+  world.provide<InputPrompts>(&prompts);
+  build();
+  prompts.focus = ObjRef(play);
+  world.frame(0.1f);
+  world.frame(0.1f);
+  ASSERT_EQ(badges->focusBadgeOn(), play);
+  const GameObject* badge = play->findChild("FocusPrompt");
+  ASSERT_TRUE(badge);
+  auto capOf = [](const GameObject* b) { return b->findChild("Cap"); };
+  EXPECT_TRUE(capOf(badge)->activeInScene());
+  EXPECT_EQ(capOf(badge)->findChild("Letters")->get<Text>()->text, "Enter");
+  prompts.setDevice(Device::Gamepad);
+  world.frame(0.1f);
+  EXPECT_EQ(capOf(badge)->findChild("Letters")->get<Text>()->text, "A");
+  prompts.focus = ObjRef(brake);  // a button with a control of its own keeps its badge alone
+  world.frame(0.1f);
+  EXPECT_EQ(badges->focusBadgeOn(), nullptr);
+  prompts.focus = ObjRef(horn);
+  world.frame(0.1f);
+  EXPECT_EQ(badges->focusBadgeOn(), nullptr);
+  prompts.focus = ObjRef();  // a mouse click took the focus away
+  world.frame(0.1f);
+  EXPECT_EQ(badges->focusBadgeOn(), nullptr);
+}
+
 TEST_F(PromptBadgesTest, AHintLineSpeaksOfTheDeviceInHandAndOfKeysWithoutAWindow) {
   PromptHint* hint = nullptr;
   world.build([&] {
