@@ -15,6 +15,7 @@
 #include "app/App.hpp"
 #include "app/ReplayPlayback.hpp"
 #include "app/desktop/FrameStats.hpp"
+#include "app/desktop/Prompts.hpp"
 #include "app/desktop/SdlPlatform.hpp"
 #include "game/frontend/DisplaySettings.hpp"
 #include "game/state/PrefKeys.hpp"
@@ -40,7 +41,10 @@ double millisecondsSinceProcessStart() {
 
 DesktopSession::DesktopSession(App& app, const DesktopOptions& options) : app_(app), options_(options) {}
 
-DesktopSession::~DesktopSession() { app_.world.provide<ControlSettings>(nullptr); }
+DesktopSession::~DesktopSession() {
+  app_.world.provide<ControlSettings>(nullptr);
+  app_.world.provide<InputPrompts>(nullptr);
+}
 
 bool DesktopSession::setUp() {
   if (!window_.open(options_)) return false;
@@ -66,6 +70,9 @@ bool DesktopSession::setUp() {
   rebinder_ = std::make_unique<ControlRebinder>(std::move(configured), input_->bindings(), *app_.prefs);
   input_->setInterceptor([this](const InputRouter::Control& c) { return rebinder_->capture(c); });
   app_.world.provide<ControlSettings>(rebinder_.get());
+  input_->setPrompts(&prompts_);
+  publishPrompts(input_->bindings(), prompts_);
+  app_.world.provide<InputPrompts>(&prompts_);
   SDL_StopTextInput();  // only while an input field has the focus
   return true;
 }
@@ -119,6 +126,7 @@ void DesktopSession::frame(float dt) {
   realTime_ += dt;
   pumpEvents();
   input_->frame();
+  publishPrompts(input_->bindings(), prompts_);  // the controls page may have changed one
   app_.ui.setScreenSize(window_.drawableSize());
   updateTextInput();
   const std::string scene = app_.world.sceneName();
@@ -143,6 +151,7 @@ void DesktopSession::frame(float dt) {
         {app_.world.sceneName(), frames_, Ms(stepEnd - stepStart).count(), Ms(end - drawStart).count(), ms});
   }
   frameMs_.push_back(ms);
+  frameRecords_.push_back({ms, app_.world.sceneName(), renderer_.counters().covered});
   ++frames_;
 }
 
@@ -218,6 +227,13 @@ void DesktopSession::printBench() {
             << "live objects: " << w.liveObjectCount() << ", timed calls: " << w.scheduler().callCount()
             << ", sequences: " << w.scheduler().sequenceCount() << "\n"
             << "start-up (process start to first drawn frame): " << startupMs_ << " ms\n";
+  for (const FrameSection& s : sectionsOf(frameRecords_)) std::cout << "frames: " << describe(s) << "\n";
+  std::cout << "shown frames over 16.7 ms:";
+  int listed = 0;
+  for (size_t i = 1; i < frameRecords_.size() && listed < 12; ++i)
+    if (!frameRecords_[i].covered && frameRecords_[i].ms > 16.7)
+      std::cout << " " << i << " (" << static_cast<int>(frameRecords_[i].ms + 0.5) << " ms)", ++listed;
+  std::cout << (listed ? "\n" : " none\n");
   for (const SceneLoad& l : sceneLoads_)
     std::cout << "scene load '" << l.scene << "' in frame " << l.frame << ": " << l.totalMs
               << " ms (world build " << l.buildMs << " ms, first draw " << l.drawMs << " ms)\n";

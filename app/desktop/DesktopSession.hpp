@@ -9,6 +9,7 @@
 
 #include "app/desktop/AudioOut.hpp"
 #include "app/desktop/DesktopShell.hpp"
+#include "app/desktop/FrameStats.hpp"
 #include "app/desktop/Gamepads.hpp"
 #include "app/desktop/GlWindow.hpp"
 #include "app/desktop/InputRouter.hpp"
@@ -67,10 +68,12 @@ class DesktopSession {
   Gamepads pads_;
   std::unique_ptr<InputRouter> input_;
   std::unique_ptr<ControlRebinder> rebinder_;
+  InputPrompts prompts_;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
   std::vector<std::string> screenshots_;
   std::vector<double> frameMs_;
+  std::vector<FrameRecord> frameRecords_;
   double startupMs_ = -1;
   // A frame in which the scene changed: its step builds the new world, its draw
   // is the new scene's first (with the GL work for looks not drawn before).

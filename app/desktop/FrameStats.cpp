@@ -29,6 +29,48 @@ FrameSummary summarize(std::vector<double> ms, double budgetMs) {
   return s;
 }
 
+namespace {
+
+FrameSection measured(std::string name, const std::vector<FrameRecord>& frames,
+                      const std::vector<size_t>& which, double budgetMs) {
+  FrameSection s{std::move(name), which.empty() ? 0 : which.front(), which.size()};
+  for (size_t f : which) {
+    s.worst = std::max(s.worst, frames[f].ms);
+    if (frames[f].ms > budgetMs) ++s.over;
+  }
+  return s;
+}
+
+}  // namespace
+
+std::vector<FrameSection> sectionsOf(const std::vector<FrameRecord>& frames, double budgetMs,
+                                     size_t startFrames) {
+  const size_t n = frames.size();
+  std::vector<FrameSection> out;
+  std::vector<size_t> changes, covered;
+  size_t i = 1;
+  while (i < n) {
+    const std::string& scene = frames[i].scene;
+    if (scene != frames[i - 1].scene) changes.push_back(i++);
+    std::vector<size_t> shown;
+    for (; i < n && frames[i].scene == scene; ++i) (frames[i].covered ? covered : shown).push_back(i);
+    if (shown.empty()) continue;
+    const std::vector<size_t> start(shown.begin(), shown.begin() + std::min(startFrames, shown.size()));
+    out.push_back(measured(scene + " start", frames, start, budgetMs));
+    out.push_back(measured(scene + " whole", frames, shown, budgetMs));
+  }
+  if (!changes.empty()) out.push_back(measured("scene change", frames, changes, budgetMs));
+  if (!covered.empty()) out.push_back(measured("covered", frames, covered, budgetMs));
+  return out;
+}
+
+std::string describe(const FrameSection& s) {
+  char buf[200];
+  std::snprintf(buf, sizeof buf, "%s (%zu frames from %zu): worst %.2f ms, over 16.7 ms %d", s.name.c_str(),
+                s.count, s.first, s.worst, s.over);
+  return buf;
+}
+
 std::string describe(const FrameSummary& s) {
   char buf[160];
   std::snprintf(buf, sizeof buf,

@@ -13,4 +13,26 @@ struct FrameSummary {
 FrameSummary summarize(std::vector<double> milliseconds, double budgetMs = 16.7);
 std::string describe(const FrameSummary& s);
 
+// A stretch of frames a player sees, with its worst frame and how many went over the budget.
+struct FrameSection {
+  std::string name;
+  size_t first = 0, count = 0;
+  double worst = 0;  // milliseconds
+  int over = 0;
+};
+
+struct FrameRecord {
+  double ms = 0;
+  std::string scene;     // shown after the frame
+  bool covered = false;  // an opaque cover hid the scene: nothing moved that a player sees
+};
+
+// Each stretch of one scene gives "<scene> start" (its first `startFrames`
+// frames) and "<scene> whole"; the frames in which a scene changed (its world
+// build and first draw, behind the old scene's cover) make "scene change", and
+// the frames drawn behind a cover "covered". Frame 0 is start-up and in none.
+std::vector<FrameSection> sectionsOf(const std::vector<FrameRecord>& frames, double budgetMs = 16.7,
+                                     size_t startFrames = 60);
+std::string describe(const FrameSection& s);
+
 }  // namespace rf

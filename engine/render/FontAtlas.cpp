@@ -32,10 +32,12 @@ bool readFile(const std::string& path, std::vector<unsigned char>& out) {
 FontAtlas::FontAtlas() : pixels_(static_cast<size_t>(kSize) * kSize, 0) {}
 
 FontAtlas::~FontAtlas() {
+  if (prebaked_.valid()) prebaked_.wait();  // the worker reads the faces
   for (Face* f : faces_) delete f;
 }
 
 bool FontAtlas::load(const std::string& regularPath, const std::string& boldPath) {
+  if (prebaked_.valid()) prebaked_.get();  // baked from the faces about to go
   const std::string paths[2] = {regularPath, boldPath};
   for (int i = 0; i < 2; ++i) {
     auto face = std::make_unique<Face>();
@@ -100,18 +102,34 @@ bool FontAtlas::place(int w, int h, int& x, int& y) {
   return true;
 }
 
-FontAtlas::Glyph FontAtlas::bake(Font font, uint32_t codepoint) {
-  Glyph g;
-  Face* f = faces_[font];
-  if (!f) return g;
-  const int index = stbtt_FindGlyphIndex(&f->info, static_cast<int>(codepoint));
+FontAtlas::Bitmap FontAtlas::render(const Face& f, uint32_t codepoint) {
+  Bitmap b;
+  const int index = stbtt_FindGlyphIndex(&f.info, static_cast<int>(codepoint));
   int adv = 0, lsb = 0;
-  stbtt_GetGlyphHMetrics(&f->info, index, &adv, &lsb);
-  g.advance = adv * f->scale;
-  int w = 0, h = 0, xoff = 0, yoff = 0;
+  stbtt_GetGlyphHMetrics(&f.info, index, &adv, &lsb);
+  b.advance = adv * f.scale;
   unsigned char* sdf =
-      stbtt_GetGlyphSDF(&f->info, f->scale, index, kPadding, 128, kDistanceScale, &w, &h, &xoff, &yoff);
-  if (!sdf) return g;  // a space
+      stbtt_GetGlyphSDF(&f.info, f.scale, index, kPadding, 128, kDistanceScale, &b.w, &b.h, &b.xoff, &b.yoff);
+  if (!sdf) {  // a space
+    b.w = b.h = 0;
+    return b;
+  }
+  b.pixels.assign(sdf, sdf + static_cast<size_t>(b.w) * b.h);
+  stbtt_FreeSDF(sdf, nullptr);
+  return b;
+}
+
+FontAtlas::Glyph FontAtlas::bake(Font font, uint32_t codepoint) {
+  const Face* f = faces_[font];
+  if (!f) return Glyph{};
+  return store(render(*f, codepoint));
+}
+
+FontAtlas::Glyph FontAtlas::store(const Bitmap& b) {
+  Glyph g;
+  g.advance = b.advance;
+  if (b.pixels.empty()) return g;
+  const int w = b.w, h = b.h;
   int x = 0, y = 0;
   if (!place(w, h, x, y)) {
     // Full: start over; the glyphs still in use are baked again as they are asked for.
@@ -119,19 +137,39 @@ FontAtlas::Glyph FontAtlas::bake(Font font, uint32_t codepoint) {
     place(w, h, x, y);
   }
   for (int row = 0; row < h; ++row)
-    std::copy_n(sdf + row * w, w, pixels_.begin() + static_cast<size_t>(y + row) * kSize + x);
-  stbtt_FreeSDF(sdf, nullptr);
+    std::copy_n(b.pixels.data() + static_cast<size_t>(row) * w, w,
+                pixels_.begin() + static_cast<size_t>(y + row) * kSize + x);
   dirtyRows_[0] = std::min(dirtyRows_[0], y);
   dirtyRows_[1] = std::max(dirtyRows_[1], y + h);
   g.u0 = static_cast<float>(x) / kSize;
   g.v0 = static_cast<float>(y) / kSize;
   g.u1 = static_cast<float>(x + w) / kSize;
   g.v1 = static_cast<float>(y + h) / kSize;
-  g.x0 = static_cast<float>(xoff);
-  g.y0 = static_cast<float>(yoff);
-  g.x1 = static_cast<float>(xoff + w);
-  g.y1 = static_cast<float>(yoff + h);
+  g.x0 = static_cast<float>(b.xoff);
+  g.y0 = static_cast<float>(b.yoff);
+  g.x1 = static_cast<float>(b.xoff + w);
+  g.y1 = static_cast<float>(b.yoff + h);
   return g;
 }
 
+void FontAtlas::startPrebake() {
+  if (!loaded_ || prebaked_.valid()) return;
+  const Face* faces[2] = {faces_[Regular], faces_[Bold]};
+  // The faces are only read (stb_truetype keeps no state in them) and outlive the worker.
+  prebaked_ = std::async(std::launch::async, [faces] {
+    std::vector<Prebaked> out;
+    for (int font = Regular; font <= Bold; ++font)
+      for (uint32_t c = 32; c < 127; ++c)
+        out.push_back({static_cast<Font>(font), c, render(*faces[font], c)});
+    return out;
+  });
+}
+
+void FontAtlas::adoptPrebaked() {
+  if (!prebaked_.valid() || prebaked_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  for (const Prebaked& p : prebaked_.get()) {
+    const uint64_t key = static_cast<uint64_t>(p.font) << 32 | p.codepoint;
+    if (!glyphs_.count(key)) glyphs_.emplace(key, store(p.bitmap));
+  }
+}
 }  // namespace rf

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,11 @@ class FontAtlas {
   bool load(const std::string& regularPath, const std::string& boldPath);
   bool loaded() const { return loaded_; }
   const Glyph& glyph(Font font, uint32_t codepoint);
+  // Bakes the printable ASCII glyphs of both fonts on a worker thread, so the
+  // first texts of a page or a race cost no frame; adoptPrebaked() places them
+  // in the atlas once they are ready (it never waits).
+  void startPrebake();
+  void adoptPrebaked();
   float kerning(Font font, uint32_t left, uint32_t right) const;  // baked pixels
   float ascent(Font font) const;                                  // baked pixels above the baseline
   float lineHeight(Font font) const;
@@ -49,9 +55,22 @@ class FontAtlas {
 
  private:
   struct Face;
+  // A glyph's distance field before it has a place in the atlas.
+  struct Bitmap {
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    float advance = 0;
+  };
+  struct Prebaked {
+    Font font;
+    uint32_t codepoint;
+    Bitmap bitmap;
+  };
   bool place(int w, int h, int& x, int& y);
   void reset();
   Glyph bake(Font font, uint32_t codepoint);
+  static Bitmap render(const Face& face, uint32_t codepoint);
+  Glyph store(const Bitmap& b);
 
   std::vector<uint8_t> pixels_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
@@ -60,6 +79,7 @@ class FontAtlas {
   int dirtyRows_[2] = {kSize, 0};
   int generation_ = 0;
   bool loaded_ = false;
+  std::future<std::vector<Prebaked>> prebaked_;
 };
 
 }  // namespace rf

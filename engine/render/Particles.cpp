@@ -235,6 +235,21 @@ void ParticleRenderer::draw(const ParticleSimulation& sim, const SceneView& view
   glDepthMask(GL_TRUE);
 }
 
+void ParticleRenderer::warm() {
+  if (!program_.id()) return;
+  program_.use();
+  const std::vector<GpuParticle> nothing(1, GpuParticle{Vec4(0.0f), Vec4(0.0f)});  // size 0
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  drawBatch(nothing);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  drawBatch(nothing);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
 void ParticleRenderer::drawBatch(const std::vector<GpuParticle>& batch) {
   if (batch.empty()) return;
   glBindVertexArray(vao_);

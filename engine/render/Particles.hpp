@@ -50,6 +50,8 @@ class ParticleRenderer {
   ~ParticleRenderer();
   bool init();
   void draw(const ParticleSimulation& sim, const SceneView& view, const RenderSettings& settings);
+  // Prepares both blend modes with draws that cover no pixel (see SceneRenderer::warm).
+  void warm();
 
  private:
   struct GpuParticle {

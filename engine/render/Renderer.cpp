@@ -12,6 +12,7 @@
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/UiPainter.hpp"
 #include "engine/render/UiRenderer.hpp"
+#include "engine/render/WarmUp.hpp"
 #include "engine/scene/PictureCamera.hpp"
 #include "engine/ui/Sprites.hpp"
 
@@ -73,6 +74,12 @@ struct Renderer::Impl {
   UiBatch batch;
   SceneView view;
   KickEase kick;
+  std::vector<WarmItem> sceneWarm = sceneWarmItems(SceneRenderer::kPatterns);
+  std::vector<WarmItem> warmQueue;  // the UI's looks, the next at the back
+  const SpriteSet* warmedSprites = nullptr;
+  std::string lastScene;  // the world's scene in the last frame
+  bool first = true;
+  int coveredFrames = 0;  // in a row
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -83,6 +90,7 @@ std::string defaultBoldFont() { return "/usr/share/fonts/truetype/dejavu/DejaVuS
 
 bool Renderer::init(const std::string& regularFont, const std::string& boldFont) {
   impl_->atlas.load(regularFont, boldFont);  // without fonts the game still draws, minus its texts
+  impl_->atlas.startPrebake();
   return impl_->scene.init() && impl_->particleRenderer.init() && impl_->ui.init();
 }
 
@@ -99,8 +107,15 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   m.scene.beginFrame(m.view, settings, o.textureQuality);
+  m.atlas.adoptPrebaked();
+  m.painter.paint(world, drawable, o.focused, o.realTime, m.batch);
+  const bool covered = coversScreen(m.batch.vertices(), drawable);
+  warmUp(world, covered);
   m.profile.mark(0);
-  if (m.view.camera.found) {
+  // Nothing of the 3D scene shows through an opaque cover. It is still drawn
+  // now and then behind it, so its meshes and drawing states are ready when it shows.
+  m.coveredFrames = covered ? m.coveredFrames + 1 : 0;
+  if (m.view.camera.found && m.coveredFrames % 16 <= 1) {
     m.scene.drawOpaque(m.view);
     m.profile.mark(1);
     m.scene.drawSky(m.view, settings);
@@ -110,8 +125,9 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
     m.particles.update(m.view, o.frameSeconds);
     m.particleRenderer.draw(m.particles, m.view, settings);
     m.profile.mark(4);
+  } else if (m.view.camera.found) {
+    m.particles.update(m.view, o.frameSeconds);  // they live on behind the cover
   }
-  m.painter.paint(world, drawable, o.focused, o.realTime, m.batch);
   m.ui.syncAtlas(m.atlas, o.textureQuality);
   m.ui.draw(m.batch, drawable, world.service<SpriteSet>());
   drawPictures(world, drawable, o.textureQuality);
@@ -121,6 +137,61 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   counters_.instances = m.view.items.size();
   counters_.culled = m.view.culled;
   counters_.uiVertices = m.batch.vertices().size();
+  counters_.covered = covered;
+}
+
+void Renderer::warmUp(const World& world, bool covered) {
+  Impl& m = *impl_;
+  const bool sceneStarts = m.first || world.sceneName() != m.lastScene;
+  m.first = false;
+  m.lastScene = world.sceneName();
+  static const SpriteSet builtIn;
+  const SpriteSet* sprites = world.service<SpriteSet>() ? world.service<SpriteSet>() : &builtIn;
+  if (sceneStarts || sprites != m.warmedSprites) {
+    m.warmedSprites = sprites;
+    // The looks already prepared are skipped when their turn comes.
+    const std::vector<WarmItem> ui = uiWarmItems(world, *sprites);
+    m.warmQueue.assign(ui.rbegin(), ui.rend());  // the back is next
+  }
+  // A scene that starts uncovered has no cover to prepare behind: its own
+  // programs now, in the frame that builds it.
+  if (sceneStarts && !covered) {
+    for (const WarmItem& item : m.sceneWarm) warm(item, world);
+    m.sceneWarm.clear();
+  }
+  // The frame that builds a scene is long enough already.
+  if (!covered || sceneStarts) return;
+  if (!m.sceneWarm.empty()) {
+    for (const WarmItem& item : m.sceneWarm) warm(item, world);
+    m.sceneWarm.clear();
+  }
+  // Behind a cover a frame may take a while: up to this much of it goes to the UI's looks.
+  constexpr double kBudgetMs = 25.0;
+  const auto start = std::chrono::steady_clock::now();
+  while (!m.warmQueue.empty() &&
+         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() <
+             kBudgetMs) {
+    warm(m.warmQueue.back(), world);
+    m.warmQueue.pop_back();
+  }
+}
+
+void Renderer::warm(const WarmItem& item, const World& world) {
+  Impl& m = *impl_;
+  switch (item.kind) {
+    case WarmItem::Kind::ScenePattern:
+      m.scene.warm(item.value, item.blended);
+      break;
+    case WarmItem::Kind::Particles:
+      m.particleRenderer.warm();
+      break;
+    case WarmItem::Kind::UiLook: {
+      static const SpriteSet builtIn;
+      const SpriteSet* sprites = world.service<SpriteSet>();
+      m.ui.warm(item.value, sprites ? *sprites : builtIn);
+      break;
+    }
+  }
 }
 
 void Renderer::drawPictures(const World& world, Vec2 drawable, int textureQuality) {

@@ -22,6 +22,7 @@ struct RenderCounters {
   size_t instances = 0;
   size_t culled = 0;
   size_t uiVertices = 0;
+  bool covered = false;  // an opaque cover hid the 3D scene, which was not drawn
 };
 
 // Draws a world: its 3D scene from the active camera, then its UI on top.
@@ -43,6 +44,10 @@ class Renderer {
   const RenderCounters& counters() const { return counters_; }
 
  private:
+  // Prepares programs before a frame needs them: the scene's when a scene
+  // starts, the UI's looks a few at a time while a cover hides the scene.
+  void warmUp(const World& world, bool covered);
+  void warm(const struct WarmItem& item, const World& world);
   // The views of the shown picture cameras, each into its frame's rect, over the UI.
   void drawPictures(const World& world, Vec2 drawable, int textureQuality);
   struct Impl;

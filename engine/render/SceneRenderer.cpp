@@ -115,6 +115,33 @@ void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& or
   glBindVertexArray(0);
 }
 
+void SceneRenderer::warm(int pattern, bool blended) {
+  GlProgram* program = programFor(pattern);
+  if (!program) return;
+  program->use();
+  // One instance with a zero matrix: every corner lands on one point.
+  const DrawInstance nothing{};
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof nothing, &nothing, GL_STREAM_DRAW);
+  glBindVertexArray(meshes_.vao());
+  const int mesh = meshes_.idOf(normalizedKey(Shape::Box, 1, 1));
+  meshes_.bindInstances(instances_, 0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(blended ? GL_FALSE : GL_TRUE);
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  const MeshCache::Range& r = meshes_.range(mesh);
+  glDrawElementsInstancedBaseVertex(GL_TRIANGLES, 3, GL_UNSIGNED_INT,
+                                    reinterpret_cast<void*>(static_cast<size_t>(r.firstIndex) * 4), 1,
+                                    r.baseVertex);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
 void SceneRenderer::drawOpaque(const SceneView& view) {
   if (!view.camera.found) return;
   meshIds_.resize(view.items.size());

@@ -22,6 +22,11 @@ class SceneRenderer {
   void drawSky(const SceneView& view, const RenderSettings& settings);
   void drawBlended(const SceneView& view);
   int drawCalls() const { return drawCalls_; }
+  static constexpr int kPatterns = 7;
+  // Builds a pattern's program and has the driver prepare it for opaque or
+  // blended drawing with one draw that covers no pixel, so the first frame
+  // that shows it pays nothing (the software rasteriser compiles per state).
+  void warm(int pattern, bool blended);
   // Starts a frame: counters back to zero, uniforms due again.
   void beginFrame(const SceneView& view, const RenderSettings& settings, int patternDetail);
 
@@ -31,7 +36,6 @@ class SceneRenderer {
     float depth;
     uint32_t item;
   };
-  static constexpr int kPatterns = 7;
   // The program of a pattern, built on first use, with this frame's uniforms set.
   GlProgram* programFor(int pattern);
   void setUniforms(GlProgram& p);

@@ -98,6 +98,32 @@ void UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(dropLevels, 0, 4));
 }
 
+bool UiRenderer::warm(int look, const SpriteSet& sprites) {
+  const auto it = programs_.find(look);
+  if (it != programs_.end() && it->second.first && it->second.second == sprites.shapeOf(look % 32))
+    return false;
+  GlProgram* program = programFor(look, sprites);
+  if (!program) return true;
+  // Six corners on one point: a quad of no area.
+  UiVertex none{};
+  none.params = Vec4(static_cast<float>(look / 64), static_cast<float>(look % 32), 0.0f, 0.0f);
+  none.size = Vec4(1.0f, 1.0f, look / 32 % 2 ? 1.0f : 0.0f, 1.0f);
+  const std::vector<UiVertex> quad(6, none);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, quad.size() * sizeof(UiVertex), quad.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  return true;
+}
+
 void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprites) {
   static const SpriteSet builtIn;
   if (!sprites) sprites = &builtIn;

@@ -23,6 +23,9 @@ class UiRenderer {
   // ones when null).
   void draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprites);
   int takeDrawCount() { return std::exchange(draws_, 0); }
+  // Builds the program of a look (kind * 64 + 32 when filled + sprite) and
+  // prepares it with a draw that covers no pixel; false when it was ready.
+  bool warm(int look, const SpriteSet& sprites);
 
  private:
   GlProgram* programFor(int look, const SpriteSet& sprites);

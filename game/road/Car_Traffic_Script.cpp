@@ -100,14 +100,14 @@ int Car_Traffic_Script::countedBy(const TrafficGenrator& traffic) {
 void Car_Traffic_Script::joinTrafficCount() {
   TrafficGenrator* traffic = TrafficGenrator::_instance.get();
   if (!traffic) return;
-  traffic->carLimitForTraffic += 1;
+  traffic->carJoined();
   countedBy_ = traffic;
 }
 
 void Car_Traffic_Script::leaveTrafficCount() {
   TrafficGenrator* traffic = TrafficGenrator::_instance.get();
   if (!traffic) return;
-  traffic->carLimitForTraffic -= 1;
+  traffic->carLeft();
   if (countedBy_.get() == traffic) countedBy_ = nullptr;
 }
 

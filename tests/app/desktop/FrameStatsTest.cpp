@@ -28,5 +28,43 @@ TEST(FrameStats, SmallAndEmptyRuns) {
   EXPECT_NE(describe(one).find("median 7.00 ms"), std::string::npos);
 }
 
+struct SectionCase {
+  const char* what;
+  std::vector<FrameRecord> frames;
+  std::vector<std::string> expected;  // describe() of each section, in order
+};
+
+TEST(FrameStats, SectionsSplitByScene) {
+  const std::vector<SectionCase> cases = {
+      {"start-up frame only", {{90, "A"}}, {}},
+      {"one scene: start-up left out, the start within the whole",
+       {{90, "A"}, {20, "A"}, {5, "A"}, {5, "A"}},
+       {"A start (2 frames from 1): worst 20.00 ms, over 16.7 ms 1",
+        "A whole (3 frames from 1): worst 20.00 ms, over 16.7 ms 1"}},
+      {"a change: its frame counts for the change only",
+       {{90, "A"}, {5, "A"}, {60, "B"}, {17, "B"}, {4, "B"}},
+       {"A start (1 frames from 1): worst 5.00 ms, over 16.7 ms 0",
+        "A whole (1 frames from 1): worst 5.00 ms, over 16.7 ms 0",
+        "B start (2 frames from 3): worst 17.00 ms, over 16.7 ms 1",
+        "B whole (2 frames from 3): worst 17.00 ms, over 16.7 ms 1",
+        "scene change (1 frames from 2): worst 60.00 ms, over 16.7 ms 1"}},
+      {"a change in the last frame",
+       {{90, "A"}, {5, "A"}, {40, "B"}},
+       {"A start (1 frames from 1): worst 5.00 ms, over 16.7 ms 0",
+        "A whole (1 frames from 1): worst 5.00 ms, over 16.7 ms 0",
+        "scene change (1 frames from 2): worst 40.00 ms, over 16.7 ms 1"}},
+      {"covered frames are counted apart; the start begins when the scene shows",
+       {{90, "A"}, {30, "A", true}, {30, "A", true}, {6, "A"}, {7, "A"}, {8, "A"}},
+       {"A start (2 frames from 3): worst 7.00 ms, over 16.7 ms 0",
+        "A whole (3 frames from 3): worst 8.00 ms, over 16.7 ms 0",
+        "covered (2 frames from 1): worst 30.00 ms, over 16.7 ms 2"}},
+  };
+  for (const SectionCase& c : cases) {
+    std::vector<std::string> got;
+    for (const FrameSection& s : sectionsOf(c.frames, 16.7, 2)) got.push_back(describe(s));
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace rf

@@ -119,6 +119,20 @@ TEST_F(Smoke, TextIsDrawnOnItsBackground) {
   EXPECT_LT(ink, static_cast<size_t>(kW * kH / 4));
 }
 
+TEST_F(Smoke, AnOpaqueCoverHidesTheSceneAndTheFramesBehindItAreMarked) {
+  [[maybe_unused]] auto scene = test::buildDemoScene(world, settings, 8);
+  GameObject& label = test::buildTextCard(world, "LOADING");
+  const auto covered = frame();
+  EXPECT_TRUE(renderer.counters().covered);
+  EXPECT_LT(differing(covered, 0, 0, 128), static_cast<size_t>(kW * kH / 20))
+      << "only the cover and its text";
+  for (int i = 0; i < 20; ++i) frame();  // behind the cover the renderer prepares its programs
+  label.parent()->parent()->setActive(false);
+  const auto shown = frame();
+  EXPECT_FALSE(renderer.counters().covered);
+  EXPECT_GT(differing(shown, 0, 0, 128), static_cast<size_t>(kW * kH / 2)) << "the scene again";
+}
+
 TEST_F(Smoke, ScreenshotsArePngFiles) {
   test::buildTextCard(world, "PNG");
   const auto px = frame();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/render/Renderer.hpp"
 #include "engine/render/TextLayout.hpp"
@@ -116,6 +118,25 @@ TEST_F(Layout, SpacesTakeRoomButDrawNothing) {
   EXPECT_EQ(layoutText(atlas, "a b", st, r).glyphs.size(), 2u);
   EXPECT_GT(layoutText(atlas, "a  b", st, r).width, layoutText(atlas, "ab", st, r).width);
   EXPECT_TRUE(layoutText(atlas, "", st, r).glyphs.empty());
+}
+
+TEST_F(Layout, PrebakedGlyphsAreReadyWithoutBakingAgain) {
+  atlas.startPrebake();
+  atlas.adoptPrebaked();  // never waits: nothing or everything is placed
+  for (int i = 0; i < 500 && !atlas.dirty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    atlas.adoptPrebaked();
+  }
+  ASSERT_TRUE(atlas.dirty()) << "the printable glyphs were placed";
+  atlas.clearDirty();
+  const FontAtlas::Glyph& a = atlas.glyph(FontAtlas::Bold, 'A');
+  const FontAtlas::Glyph& tilde = atlas.glyph(FontAtlas::Regular, '~');
+  EXPECT_FALSE(atlas.dirty()) << "already in the atlas";
+  EXPECT_GT(a.u1, a.u0);
+  EXPECT_GT(tilde.advance, 0.0f);
+  atlas.glyph(FontAtlas::Regular, 0xe9);  // beyond ASCII: baked when asked for
+  EXPECT_TRUE(atlas.dirty());
+  atlas.adoptPrebaked();  // a second adoption adds nothing
 }
 
 TEST(Utf8, DecodesEveryLengthAndReplacesBrokenBytes) {

@@ -1,0 +1,52 @@
+#include "engine/render/WarmUp.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/render/UiSlices.hpp"
+#include "engine/ui/Sprites.hpp"
+
+namespace rf {
+
+std::vector<WarmItem> sceneWarmItems(int patterns) {
+  std::vector<WarmItem> out;
+  for (int blended = 0; blended < 2; ++blended)
+    for (int p = 0; p < patterns; ++p) out.push_back({WarmItem::Kind::ScenePattern, p, blended != 0});
+  out.push_back({WarmItem::Kind::Particles});
+  return out;
+}
+
+std::vector<WarmItem> uiWarmItems(const World& world, const SpriteSet& sprites) {
+  constexpr int kFilled = 32;
+  std::set<int> looks = {UiBatch::Glyph * 64, UiBatch::Rect * 64, kUiSolid * 64, UiBatch::Ring * 64};
+  for (const auto& o : world.objects()) {
+    if (o->isDestroyed()) continue;
+    for (const Image* img : o->getAll<Image>()) {
+      const int filled = img->fill != Image::Fill::None ? kFilled : 0;
+      const int sprite = sprites.idOf(img->sprite);
+      // A round sprite on a square is drawn as a rounded rect.
+      if (sprite <= 0 || sprite == SpriteSet::kRound) looks.insert(UiBatch::Rect * 64 + filled);
+      if (sprite > 0) looks.insert(UiBatch::Sprite * 64 + filled + sprite);
+    }
+  }
+  std::vector<WarmItem> out;
+  for (int look : looks) out.push_back({WarmItem::Kind::UiLook, look});
+  return out;
+}
+
+bool coversScreen(const std::vector<UiVertex>& quads, Vec2 screen) {
+  for (size_t i = 0; i + 6 <= quads.size(); i += 6) {
+    const UiVertex& v = quads[i];
+    const int kind = static_cast<int>(v.params.x + 0.5f);
+    if (kind != UiBatch::Rect || v.color.a < 0.999f || v.size.z != 0.0f || v.params.z > 0.5f) continue;
+    Vec2 lo = v.position, hi = v.position;
+    for (size_t k = i + 1; k < i + 6; ++k) {
+      lo = glm::min(lo, quads[k].position);
+      hi = glm::max(hi, quads[k].position);
+    }
+    if (lo.x <= 0.5f && lo.y <= 0.5f && hi.x >= screen.x - 0.5f && hi.y >= screen.y - 0.5f) return true;
+  }
+  return false;
+}
+
+}  // namespace rf
