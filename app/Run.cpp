@@ -17,6 +17,7 @@
 #include "app/Paths.hpp"
 #include "app/ReplayLibrary.hpp"
 #include "app/ReplayRun.hpp"
+#include "content/race/RaceSounds.hpp"
 #include "engine/automation/ScriptRunner.hpp"
 #include "engine/prefs/RecordStore.hpp"
 
@@ -127,6 +128,9 @@ int runGame(const Options& o, DesktopRunner desktop, const std::string& dataDir,
   // Opened after the preferences, in their file (which that store checks first),
   // and kept until the game's objects are gone.
   const std::unique_ptr<RecordStore> records = openRecordStore(store);
+  // Nothing on screen waits for the race's music in a headless run: composed one
+  // track at a time, it keeps the run's peak memory low.
+  if (o.headless) prepareRaceSounds(SoundThreads::One);
   App app(o.seed, std::move(prefs), std::make_unique<HeadlessPlatform>(), loadConfig());
   app.world.provide<RecordStore>(records.get());
   app.dataDirectory.path = dataDir;

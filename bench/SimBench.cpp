@@ -36,24 +36,28 @@ RaceSetup setupFor(const char* race, int cars) {
   return setup;
 }
 
-std::unique_ptr<RaceHarness> busyRace(benchmark::State& state, const char* race, int cars = kBusyCars) {
+// Warmed up until `cars` traffic cars are live. A cap the road cannot hold (cars
+// spawn only where there is room) is no error when `capMayExceedRoad`: the run
+// then measures the fullest road, and the `cars` counter says how full.
+std::unique_ptr<RaceHarness> busyRace(benchmark::State& state, const char* race, int cars,
+                                      bool capMayExceedRoad = false) {
   auto h = std::make_unique<RaceHarness>(setupFor(race, cars));
-  if (!h->warmUp(cars, 300.0f))
+  if (!h->warmUp(cars, 300.0f) && !(capMayExceedRoad && h->driving()))
     state.SkipWithError(("the race did not reach " + std::to_string(cars) + " live traffic cars").c_str());
   return h;
 }
 
 // One frame of a race under way. Each frame is timed on its own too, so the
 // median and the tail show beside the mean Google Benchmark reports.
-void frameSteps(benchmark::State& state, const char* race, int cars) {
-  auto h = busyRace(state, race, cars);
+void frameSteps(benchmark::State& state, const char* race, int cars, bool capMayExceedRoad = false) {
+  auto h = busyRace(state, race, cars, capMayExceedRoad);
   std::vector<double> us;
   us.reserve(1 << 16);
   long carFrames = 0;
   for (auto _ : state) {
     if (h->finished()) {
       state.PauseTiming();
-      h = busyRace(state, race, cars);
+      h = busyRace(state, race, cars, capMayExceedRoad);
       state.ResumeTiming();
     }
     const auto t0 = Clock::now();
@@ -82,7 +86,7 @@ BENCHMARK_CAPTURE(BM_FrameStep, free_city, "free:city:0:0")->Unit(benchmark::kMi
 // How a frame's cost grows with the traffic: the busy race at the shipped cap, the
 // busy figure, and well beyond it. The argument is the live traffic cap.
 void BM_FrameStepCars(benchmark::State& state) {
-  frameSteps(state, "fuel:city:30:0", static_cast<int>(state.range(0)));
+  frameSteps(state, "fuel:city:30:0", static_cast<int>(state.range(0)), true);
 }
 BENCHMARK(BM_FrameStepCars)
     ->Arg(14)
@@ -94,7 +98,9 @@ BENCHMARK(BM_FrameStepCars)
 
 // A whole level from the scene load to its finish (or the driver's end),
 // set-up included: the time to simulate it and how much faster than real time it runs.
-void wholeLevel(benchmark::State& state, const char* race, int cars) {
+// With `mayNotFinish`, a level the driver cannot finish within the limit is
+// reported (`finished` = 0 and how far it got), not an error.
+void wholeLevel(benchmark::State& state, const char* race, int cars, bool mayNotFinish = false) {
   double simulated = 0.0, wall = 0.0;
   bool complete = true;
   float distance = 0.0f;
@@ -113,7 +119,9 @@ void wholeLevel(benchmark::State& state, const char* race, int cars) {
     distance = h.playerZ();
     complete = complete && h.finished();
   }
-  if (!complete) state.SkipWithError("the level did not finish within half an hour of game time");
+  if (!complete && !mayNotFinish)
+    state.SkipWithError("the level did not finish within half an hour of game time");
+  state.counters["finished"] = complete ? 1 : 0;
   state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
   state.counters["sim_per_wall"] = wall > 0 ? simulated / wall : 0.0;
   state.counters["player_z"] = distance;
@@ -133,7 +141,7 @@ BENCHMARK_CAPTURE(BM_WholeLevel, time_desert_1, "time:desert:1:0")
 
 // The level-30 fuel race from load to finish at each traffic cap (the argument).
 void BM_WholeLevelCars(benchmark::State& state) {
-  wholeLevel(state, "fuel:city:30:0", static_cast<int>(state.range(0)));
+  wholeLevel(state, "fuel:city:30:0", static_cast<int>(state.range(0)), true);
 }
 BENCHMARK(BM_WholeLevelCars)
     ->Arg(14)

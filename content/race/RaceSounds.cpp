@@ -40,9 +40,17 @@ RaceSounds makeEffects() {
 
 }  // namespace
 
-void prepareRaceSounds() {
-  std::call_once(started(), [] {
+void prepareRaceSounds(SoundThreads threads) {
+  std::call_once(started(), [threads] {
     // The synthesis functions are pure: running them apart changes no sample.
+    if (threads == SoundThreads::One) {
+      pending().effects = std::async(std::launch::async, [] {
+        RaceSounds s = makeEffects();
+        for (int i = 0; i < kMusicTrackCount; ++i) s.music.push_back(makeMusicTrack(i));
+        return s;
+      });
+      return;
+    }
     pending().effects = std::async(std::launch::async, makeEffects);
     for (int i = 0; i < kMusicTrackCount; ++i)
       pending().music.push_back(std::async(std::launch::async, [i] { return makeMusicTrack(i); }));

@@ -13,8 +13,14 @@ struct RaceSounds {
   std::vector<ClipPtr> music;
 };
 
-// Starts the synthesis if it has not started yet; returns at once.
-void prepareRaceSounds();
+// How many threads compose the clips: one per music track, so that a window's
+// first race waits only for the longest track; or one for everything, which
+// holds a single track's working buffers at a time (about 8 MB less at the
+// peak), for runs that show nothing while they wait.
+enum class SoundThreads { PerTrack, One };
+// Starts the synthesis if it has not started yet; returns at once. The first
+// call chooses the threads.
+void prepareRaceSounds(SoundThreads threads = SoundThreads::PerTrack);
 // The clips, waiting for whatever is still being made.
 const RaceSounds& raceSounds();
 

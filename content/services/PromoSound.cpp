@@ -1,5 +1,7 @@
 #include "content/services/PromoSound.hpp"
 
+#include <utility>
+
 #include "engine/synth/Synth.hpp"
 
 namespace rf {
@@ -34,7 +36,7 @@ ClipPtr composePromoSoundtrack() {
   }
   Samples s = render(song);
   normalize(s, 0.7f);
-  return makeClip("promo", s);
+  return makeClip("promo", std::move(s));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/sounds/Sounds.hpp"
 
+#include <utility>
+
 #include "engine/synth/Synth.hpp"
 
 namespace rf {
@@ -13,7 +15,7 @@ ClipPtr makeHorn() {
   lowPass(s, 2200);
   shape(s, {0.015f, 0.05f, 0.85f, 0.08f});
   normalize(s, 0.8f);
-  return makeClip("horn", s);
+  return makeClip("horn", std::move(s));
 }
 
 ClipPtr makeCoin() {
@@ -23,7 +25,7 @@ ClipPtr makeCoin() {
   mixInto(s, high, 0.07f);
   lowPass(s, 6000);
   normalize(s, 0.7f);
-  return makeClip("coin", s);
+  return makeClip("coin", std::move(s));
 }
 
 ClipPtr makeFuel() {
@@ -38,7 +40,7 @@ ClipPtr makeFuel() {
   decay(chime, 0.08f);
   mixInto(s, chime, 0.3f);
   normalize(s, 0.75f);
-  return makeClip("fuel", s);
+  return makeClip("fuel", std::move(s));
 }
 
 ClipPtr makeNitro() {
@@ -50,7 +52,7 @@ ClipPtr makeNitro() {
   shape(rise, {0.02f, 0.1f, 0.8f, 0.3f});
   mixInto(whoosh, rise, 0);
   normalize(whoosh, 0.8f);
-  return makeClip("nitro", whoosh);
+  return makeClip("nitro", std::move(whoosh));
 }
 
 ClipPtr makeMagnet() {
@@ -63,7 +65,7 @@ ClipPtr makeMagnet() {
     mixInto(s, n, i * 0.06f);
   }
   normalize(s, 0.7f);
-  return makeClip("magnet", s);
+  return makeClip("magnet", std::move(s));
 }
 
 ClipPtr makeCrash() {
@@ -80,7 +82,7 @@ ClipPtr makeCrash() {
     mixInto(s, clank, 0.01f);
   }
   normalize(s, 0.9f);
-  return makeClip("crash", s);
+  return makeClip("crash", std::move(s));
 }
 
 ClipPtr makeNearMiss() {
@@ -92,7 +94,7 @@ ClipPtr makeNearMiss() {
   shape(drop, {0.1f, 0.05f, 0.8f, 0.15f});
   mixInto(s, drop, 0.1f);
   normalize(s, 0.7f);
-  return makeClip("nearmiss", s);
+  return makeClip("nearmiss", std::move(s));
 }
 
 ClipPtr makeGearChange() {
@@ -103,13 +105,13 @@ ClipPtr makeGearChange() {
   decay(clack, 0.006f);
   mixInto(s, clack, 0);
   normalize(s, 0.6f);
-  return makeClip("gear", s);
+  return makeClip("gear", std::move(s));
 }
 
 ClipPtr makeClick() {
   Samples s = tone(Wave::Sine, 1400, 0.04f, 0.7f);
   decay(s, 0.008f);
-  return makeClip("click", s);
+  return makeClip("click", std::move(s));
 }
 
 namespace {
@@ -199,7 +201,7 @@ ClipPtr makeMusicTrack(int index) {
   const int i = ((index % kMusicTrackCount) + kMusicTrackCount) % kMusicTrackCount;
   Samples s = render(songFor(kStyles[i]));
   normalize(s, 0.8f);
-  return makeClip("music" + std::to_string(i), s);
+  return makeClip("music" + std::to_string(i), std::move(s));
 }
 
 }  // namespace rf

@@ -6,9 +6,14 @@ namespace rf {
 
 namespace {
 
+struct SweepBox {
+  Aabb bounds;
+  const RigidBody* body = nullptr;
+};
+
 // Every test at once, without a branch: which candidates touch is too hard to
 // guess for a branch to pay (most lie in other lanes, some on the same body).
-bool mayTouch(const Proxy& p, const Proxy& q) {
+bool mayTouch(const SweepBox& p, const SweepBox& q) {
   const Aabb &a = p.bounds, &b = q.bounds;
   const bool across =
       (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y);
@@ -76,17 +81,31 @@ void sortForSweep(std::vector<Proxy>& proxies) {
 void findOverlaps(std::vector<Proxy>& proxies, std::vector<OverlapPair>& pairs) {
   sortForSweep(proxies);
   pairs.clear();
-  for (size_t i = 0; i < proxies.size(); ++i) {
-    const Proxy& p = proxies[i];
+  // The sweep reads only the boxes and bodies: packed apart, they stay in a few cache
+  // lines. A candidate's place is written at every test and kept only when it touches,
+  // so the inner loop's one branch is its end.
+  static thread_local std::vector<SweepBox> boxes;
+  static thread_local std::vector<uint32_t> touching;
+  const size_t n = proxies.size();
+  boxes.resize(n);
+  touching.resize(n);
+  for (size_t i = 0; i < n; ++i) boxes[i] = {proxies[i].bounds, proxies[i].body};
+  for (size_t i = 0; i < n; ++i) {
+    const SweepBox& p = boxes[i];
+    size_t found = 0;
     // Later proxies start at or beyond p's start; once one starts past p's end, all do.
-    for (size_t j = i + 1; j < proxies.size() && proxies[j].bounds.min.z <= p.bounds.max.z; ++j) {
-      const Proxy& q = proxies[j];
-      if (!mayTouch(p, q)) continue;
-      const bool pFirst = p.id < q.id;
-      pairs.push_back({{pFirst ? p.id : q.id, pFirst ? q.id : p.id},
-                       p.trigger || q.trigger,
-                       pFirst ? p.collider : q.collider,
-                       pFirst ? q.collider : p.collider});
+    for (size_t j = i + 1; j < n && boxes[j].bounds.min.z <= p.bounds.max.z; ++j) {
+      touching[found] = static_cast<uint32_t>(j);
+      found += mayTouch(p, boxes[j]);
+    }
+    for (size_t k = 0; k < found; ++k) {
+      const Proxy& a = proxies[i];
+      const Proxy& b = proxies[touching[k]];
+      const bool aFirst = a.id < b.id;
+      pairs.push_back({{aFirst ? a.id : b.id, aFirst ? b.id : a.id},
+                       a.trigger || b.trigger,
+                       aFirst ? a.collider : b.collider,
+                       aFirst ? b.collider : a.collider});
     }
   }
   sortByKey(pairs);

@@ -49,6 +49,7 @@ class Collider : public Component {
   PhysicsWorld* physics_ = nullptr;  // the world it is registered with, if any
   uint64_t id_ = 0;                  // registration order, never reused: contacts are kept in its order
   SlotRef ref_;                      // names it while registered
+  uint32_t contacts_ = 0;            // contacts it is part of: none to look for when 0
   RigidBody* findRigidBody(uint64_t stamp) const;
   mutable RigidBody* body_ = nullptr;
   mutable uint64_t bodyStamp_ = ~uint64_t{0};  // the stamp body_ was found at; none yet

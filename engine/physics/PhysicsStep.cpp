@@ -31,6 +31,7 @@ void PhysicsWorld::physicsStep(World&) {
   impl_->collectChanges();
   // Callbacks never reach a step, so the buffer stays as it is while they run.
   for (const Impl::Event& e : impl_->events) impl_->apply(e);
+  impl_->settle();
   if constexpr (kValidate) impl_->validateContacts();
 }
 
@@ -90,12 +91,19 @@ void PhysicsWorld::Impl::orderMarked() {
   bySerial.resize(kept);
 }
 
+bool PhysicsWorld::Impl::holds(const std::vector<ContactEntry>& table, const PairKey& key) const {
+  const auto it = std::lower_bound(table.begin(), table.end(), key,
+                                   [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
+  return it != table.end() && it->first == key && contactSlots.live(it->second.self);
+}
+
 void PhysicsWorld::Impl::apply(const Event& e) {
   switch (e.kind) {
     case Event::Kind::End: {
       // Already ended if a callback deactivated or destroyed one side meanwhile.
       if (!contactSlots.live(e.contact.self)) return;
-      eraseContact(findContact(e.key));
+      release(e.contact);
+      ++tombstones;
       if (e.contact.trigger) deliverPair(ContactHook::TriggerEnd, e.contact, std::nullopt);
       return;
     }
@@ -109,13 +117,14 @@ void PhysicsWorld::Impl::apply(const Event& e) {
       Collider* a = e.contact.a;
       Collider* b = e.contact.b;
       if (!a->gameObject().activeInScene() || !b->gameObject().activeInScene()) return;
-      const auto it = std::lower_bound(contacts.begin(), contacts.end(), e.key,
-                                       [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
-      if (it != contacts.end() && it->first == e.key) return;
+      if (holds(contacts, e.key) || holds(fresh, e.key)) return;
       Contact contact = e.contact;
       contact.serial = nextSerial++;
       contact.self = contactSlots.acquire();
-      contacts.insert(it, {e.key, contact});
+      ++a->contacts_;
+      ++b->contacts_;
+      // Begins come in key order, so `fresh` stays sorted.
+      fresh.push_back({e.key, contact});
       bySerial.push_back(contact.self);
       deliverPair(e.contact.trigger ? ContactHook::TriggerBegin : ContactHook::CollisionBegin, contact,
                   contact.self);
@@ -142,6 +151,9 @@ void PhysicsWorld::Impl::validateContacts() const {
       static_cast<size_t>(std::count_if(bySerial.begin(), bySerial.end(),
                                         [&](SlotRef r) { return contactSlots.live(r); })) == contacts.size(),
       "a contact is missing from the creation order, or is in it twice");
+  size_t counted = 0;
+  for (const Entry& e : colliders) counted += e.collider->contacts_;
+  RF_ASSERT(counted == 2 * contacts.size(), "a collider's count of contacts is off");
   for (size_t i = 0; i < contacts.size(); ++i) {
     const auto& [key, c] = contacts[i];
     RF_ASSERT(i == 0 || contacts[i - 1].first < key,

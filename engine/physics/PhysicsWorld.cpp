@@ -19,7 +19,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
-size_t PhysicsWorld::contactCount() const { return impl_->contacts.size(); }
+size_t PhysicsWorld::contactCount() const { return impl_->contactSlots.liveCount(); }
 
 void PhysicsWorld::add(Collider& c) {
   if (c.physics_) return;
@@ -41,7 +41,7 @@ void PhysicsWorld::deactivated(Collider& c) {
 
 void PhysicsWorld::forget(Collider& c) {
   if (c.physics_ != this) return;
-  impl_->takeContactsOf(c.id_);
+  impl_->takeContactsOf(c);
   const auto it = std::find_if(impl_->colliders.begin(), impl_->colliders.end(),
                                [&](const Impl::Entry& e) { return e.id == c.id_; });
   if (it != impl_->colliders.end()) impl_->colliders.erase(it);
@@ -53,7 +53,7 @@ void PhysicsWorld::forget(Collider& c) {
 
 void PhysicsWorld::endContacts(Collider& c) {
   const uint64_t id = c.id_;
-  for (const auto& [key, contact] : impl_->takeContactsOf(id)) {
+  for (const auto& [key, contact] : impl_->takeContactsOf(c)) {
     // A solid pair has no end hook: it is simply forgotten.
     if (!contact.trigger) continue;
     const bool otherIsB = key.a == id;
@@ -82,26 +82,41 @@ void PhysicsWorld::forget(RigidBody& b) {
 
 // ---------------------------------------------------------------- table
 
-std::vector<PhysicsWorld::Impl::ContactEntry>::iterator PhysicsWorld::Impl::findContact(const PairKey& key) {
-  const auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
-                                   [](const ContactEntry& c, const PairKey& k) { return c.first < k; });
-  return it != contacts.end() && it->first == key ? it : contacts.end();
+void PhysicsWorld::Impl::release(const Contact& c) {
+  contactSlots.release(c.self);
+  --c.a->contacts_;
+  --c.b->contacts_;
 }
 
-void PhysicsWorld::Impl::eraseContact(std::vector<ContactEntry>::iterator it) {
-  contactSlots.release(it->second.self);
-  contacts.erase(it);
+void PhysicsWorld::Impl::settle() {
+  if (tombstones == 0 && fresh.empty()) return;
+  merged.clear();
+  auto live = [&](const ContactEntry& c) { return contactSlots.live(c.second.self); };
+  auto old = contacts.begin(), added = fresh.begin();
+  while (old != contacts.end() || added != fresh.end()) {
+    const bool takeOld = added == fresh.end() || (old != contacts.end() && old->first < added->first);
+    const ContactEntry& c = takeOld ? *old++ : *added++;
+    if (live(c)) merged.push_back(c);
+  }
+  contacts.swap(merged);
+  fresh.clear();
+  tombstones = 0;
 }
 
-std::vector<PhysicsWorld::Impl::ContactEntry> PhysicsWorld::Impl::takeContactsOf(uint64_t id) {
+std::vector<PhysicsWorld::Impl::ContactEntry> PhysicsWorld::Impl::takeContactsOf(const Collider& c) {
   std::vector<ContactEntry> taken;
-  std::erase_if(contacts, [&](const ContactEntry& c) {
-    if (c.first.a != id && c.first.b != id) return false;
-    contactSlots.release(c.second.self);
-    taken.push_back(c);
+  if (c.contacts_ == 0) return taken;
+  const uint64_t id = c.id_;
+  auto take = [&](const ContactEntry& e) {
+    if (!contactSlots.live(e.second.self)) return true;  // ended earlier this step
+    if (e.first.a != id && e.first.b != id) return false;
+    release(e.second);
+    taken.push_back(e);
     return true;
-  });
-  if (taken.empty()) return taken;
+  };
+  std::erase_if(contacts, take);
+  std::erase_if(fresh, take);
+  tombstones = 0;
   std::sort(taken.begin(), taken.end(),
             [](const auto& x, const auto& y) { return x.second.serial < y.second.serial; });
   return taken;

@@ -40,8 +40,13 @@ struct PhysicsWorld::Impl {
   // In the sweep order of the last step (new ones at the end), so the next step's
   // proxies come nearly sorted.
   std::vector<Entry> colliders;
-  std::vector<RigidBody*> bodies;      // in registration order
-  std::vector<ContactEntry> contacts;  // sorted by key
+  std::vector<RigidBody*> bodies;  // in registration order
+  // Sorted by key. While a step's callbacks run, an ended contact stays in it
+  // under a name that no longer lives, and a new one waits in `fresh` (by key), so
+  // no change in a long table moves it all; the step settles both at its end.
+  std::vector<ContactEntry> contacts;
+  std::vector<ContactEntry> fresh, merged;
+  size_t tombstones = 0;
   Slots colliderSlots, contactSlots;
   uint64_t nextId = 1;
   uint64_t nextSerial = 1;
@@ -61,10 +66,12 @@ struct PhysicsWorld::Impl {
   std::vector<size_t> placeOf;
   std::vector<size_t> endOrder, continueOrder;  // places in `contacts`, oldest first
 
-  std::vector<ContactEntry>::iterator findContact(const PairKey& key);
-  void eraseContact(std::vector<ContactEntry>::iterator it);
-  // The contacts that involve `id`, taken out of the table, oldest first.
-  std::vector<ContactEntry> takeContactsOf(uint64_t id);
+  // Gives up a contact's name and its colliders' count of contacts.
+  void release(const Contact& c);
+  // Ended contacts out of `contacts`, new ones in, in key order.
+  void settle();
+  // The contacts that involve `c`, taken out of the table, oldest first.
+  std::vector<ContactEntry> takeContactsOf(const Collider& c);
   // Every registered collider whose object is active in the scene, into `proxies`.
   void gatherProxies();
   // `colliders` in the order the sweep sorted `proxies` into, the inactive ones after.
@@ -77,6 +84,8 @@ struct PhysicsWorld::Impl {
   // marked ones into `endOrder` and `continueOrder`, clearing their marks.
   void orderMarked();
   void apply(const Event& event);
+  // Whether `table` (sorted by key) holds a live contact of `key`.
+  bool holds(const std::vector<ContactEntry>& table, const PairKey& key) const;
   // Both sides of a pair, the lower id first: while the contact lasts when `contact`
   // names one, else while both colliders stay registered (as they are at the call).
   void deliverPair(ContactHook hook, const Contact& pair, std::optional<SlotRef> contact);

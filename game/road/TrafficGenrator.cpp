@@ -30,8 +30,11 @@ const Collider* bodyOf(const GameObject& car) {
   return nullptr;
 }
 
-// The live car whose body, widened by the gap along z, overlaps `box`; null if none.
-const Collider* blocking(const World& w, const GameObject& newcomer, const Aabb& box) {
+// The bodies of the live cars other than `newcomer`, widened by the gap along z,
+// in the order the cars are found. Gathered once per new car: they stand still
+// while it looks for room, and a full road holds many of them.
+std::vector<Aabb> obstaclesFor(const World& w, const GameObject& newcomer) {
+  std::vector<Aabb> out;
   for (const Car_Traffic_Script* car : Car_Traffic_Script::live(w)) {
     if (&car->gameObject() == &newcomer) continue;
     const Collider* body = bodyOf(car->gameObject());
@@ -39,8 +42,15 @@ const Collider* blocking(const World& w, const GameObject& newcomer, const Aabb&
     Aabb other = body->worldBounds();
     other.min.z -= kSpawnGap;
     other.max.z += kSpawnGap;
-    if (other.overlaps(box)) return body;
+    out.push_back(other);
   }
+  return out;
+}
+
+// The first obstacle that overlaps `box`; null if none.
+const Aabb* blocking(const std::vector<Aabb>& obstacles, const Aabb& box) {
+  for (const Aabb& other : obstacles)
+    if (other.overlaps(box)) return &other;
   return nullptr;
 }
 
@@ -118,8 +128,9 @@ bool TrafficGenrator::placeClear(GameObject& car, float reach) {
   const Collider* body = bodyOf(car);
   if (!body) return true;
   const float startZ = car.transform().position().z;
-  while (const Collider* other = blocking(world(), car, body->worldBounds())) {
-    const float past = other->worldBounds().max.z + kSpawnGap - body->worldBounds().min.z;
+  const std::vector<Aabb> obstacles = obstaclesFor(world(), car);
+  while (const Aabb* other = blocking(obstacles, body->worldBounds())) {
+    const float past = other->max.z - body->worldBounds().min.z;
     Vec3 p = car.transform().position();
     const float from = p.z;
     // At least a tenth of the gap: far down the road a float's step is coarse.

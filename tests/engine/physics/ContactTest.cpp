@@ -166,5 +166,33 @@ TEST_F(ContactTest, NoStepsAtTimeScaleZeroMeansNoContactChanges) {
   EXPECT_EQ(step(), (Log{"Gate.end(Car)", "Car.end(Gate)"}));
 }
 
+// A step settles its table after its callbacks, but they already see it as it
+// stands: a contact just begun counts, one just ended does not, and a collider
+// removed in the middle takes its new contacts with it, telling the other side.
+TEST_F(ContactTest, CallbacksSeeTheTableAsItStandsWithinAStep) {
+  box("Old", Vec3(0, 0, 0.0f), true);
+  GameObject& first = box("First", Vec3(0, 0, 5.0f), true);
+  box("Second", Vec3(0, 0, 5.2f), true);
+  GameObject& car = movingBox("Car", Vec3(0.0f));
+  step();
+  ASSERT_EQ(physics.contactCount(), 1u);
+  std::vector<size_t> seen;
+  first.get<Recorder>()->react = [&](Recorder&, const std::string& hook, Collider&) {
+    seen.push_back(physics.contactCount());
+    if (hook == "begin") first.get<Collider>()->gameObject().setActive(false);
+  };
+  car.get<Recorder>()->react = [&](Recorder&, const std::string&, Collider&) {
+    seen.push_back(physics.contactCount());
+  };
+  car.transform().setPosition(Vec3(0, 0, 5.0f));
+  EXPECT_EQ(step(), (Log{"Old.end(Car)", "Car.end(Old)", "First.begin(Car)", "Car.end(First)",
+                         "Second.begin(Car)", "Car.begin(Second)"}));
+  // Old's end: gone from the count at once; First's begin counts until First goes;
+  // Car hears First end with it gone; Second's contact counts from its begin.
+  EXPECT_EQ(seen, (std::vector<size_t>{0, 1, 0, 1}));
+  EXPECT_EQ(physics.contactCount(), 1u);
+  EXPECT_EQ(step(), (Log{"Second.continue(Car)", "Car.continue(Second)"}));
+}
+
 }  // namespace
 }  // namespace rf::test
