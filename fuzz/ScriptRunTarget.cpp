@@ -32,20 +32,14 @@ struct Settable {
 };
 
 // The number and flag fields that `set` can reach right now.
-class SettableFields : public FieldVisitor {
+class SettableFields : public NumberFieldVisitor {
  public:
+  using NumberFieldVisitor::field;
   std::string owner;
   std::vector<Settable> found;
   void field(std::string_view n, int&) override { add(n, FieldValue::Kind::Integer); }
   void field(std::string_view n, float&) override { add(n, FieldValue::Kind::Number); }
   void field(std::string_view n, bool&) override { add(n, FieldValue::Kind::Flag); }
-  void field(std::string_view, std::string&) override {}
-  void field(std::string_view, Vec3&) override {}
-  void field(std::string_view, Quat&) override {}
-  void field(std::string_view, std::vector<float>&) override {}
-  void field(std::string_view, std::vector<int>&) override {}
-  void reference(std::string_view, GameObject*) override {}
-  void references(std::string_view, const std::vector<GameObject*>&) override {}
 
  private:
   void add(std::string_view n, FieldValue::Kind kind) { found.push_back({owner, std::string(n), kind}); }

@@ -64,16 +64,8 @@ void DesktopSession::handleKey(const SDL_KeyboardEvent& k, bool down) {
     }
     return;
   }
-  if (app_.ui.focusedField()) {
-    // Typing goes to the field, not to the race's buttons.
-    if (!down) return;
-    if (key == SDLK_BACKSPACE)
-      app_.ui.backspace();
-    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE)
-      app_.ui.submit();
-    return;
-  }
-  const InputRouter::Control c{InputRouter::Source::Key, key, 0};
+  // While a field is edited the router hands the keys to it, not to the race's buttons.
+  const InputRouter::Control c{InputRouter::Source::Key, key, 0, (k.keysym.mod & KMOD_SHIFT) != 0};
   if (down)
     input_->controlDown(c, k.repeat != 0);
   else

@@ -15,6 +15,7 @@
 #include "app/App.hpp"
 #include "app/ReplayPlayback.hpp"
 #include "app/desktop/FrameStats.hpp"
+#include "app/desktop/Prompts.hpp"
 #include "app/desktop/SdlPlatform.hpp"
 #include "game/frontend/DisplaySettings.hpp"
 #include "game/state/PrefKeys.hpp"
@@ -40,7 +41,10 @@ double millisecondsSinceProcessStart() {
 
 DesktopSession::DesktopSession(App& app, const DesktopOptions& options) : app_(app), options_(options) {}
 
-DesktopSession::~DesktopSession() { app_.world.provide<ControlSettings>(nullptr); }
+DesktopSession::~DesktopSession() {
+  app_.world.provide<ControlSettings>(nullptr);
+  app_.world.provide<InputPrompts>(nullptr);
+}
 
 bool DesktopSession::setUp() {
   if (!window_.open(options_)) return false;
@@ -66,6 +70,9 @@ bool DesktopSession::setUp() {
   rebinder_ = std::make_unique<ControlRebinder>(std::move(configured), input_->bindings(), *app_.prefs);
   input_->setInterceptor([this](const InputRouter::Control& c) { return rebinder_->capture(c); });
   app_.world.provide<ControlSettings>(rebinder_.get());
+  input_->setPrompts(&prompts_);
+  publishPrompts(input_->bindings(), prompts_);
+  app_.world.provide<InputPrompts>(&prompts_);
   SDL_StopTextInput();  // only while an input field has the focus
   return true;
 }
@@ -119,6 +126,7 @@ void DesktopSession::frame(float dt) {
   realTime_ += dt;
   pumpEvents();
   input_->frame();
+  publishPrompts(input_->bindings(), prompts_);  // the controls page may have changed one
   app_.ui.setScreenSize(window_.drawableSize());
   updateTextInput();
   const std::string scene = app_.world.sceneName();

@@ -68,6 +68,7 @@ class DesktopSession {
   Gamepads pads_;
   std::unique_ptr<InputRouter> input_;
   std::unique_ptr<ControlRebinder> rebinder_;
+  InputPrompts prompts_;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
   std::vector<std::string> screenshots_;

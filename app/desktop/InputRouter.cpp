@@ -53,6 +53,8 @@ InputRouter::Nav InputRouter::navOf(const Control& c) {
       case SDLK_KP_ENTER:
       case SDLK_SPACE:
         return Nav::Activate;
+      case SDLK_TAB:
+        return c.shift ? Nav::Previous : Nav::Next;
       default:
         return Nav::None;
     }
@@ -87,9 +89,38 @@ InputRouter::Nav InputRouter::navOf(const Control& c) {
   }
 }
 
+bool InputRouter::editingControl(const Control& c) {
+  if (!ui_.focusedField()) return false;
+  if (c.source != Source::Key) {
+    ui_.submit();  // no typing on a gamepad: it ends the editing and goes on as usual
+    return false;
+  }
+  switch (c.code) {
+    case SDLK_BACKSPACE:
+      ui_.backspace();
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_ESCAPE:
+      ui_.submit();
+      return true;
+    case SDLK_TAB:
+    case SDLK_UP:
+    case SDLK_DOWN:
+      ui_.submit();
+      navigate(navOf(c));
+      return true;
+    default:
+      return true;  // typed: the character comes as text input, not as a button's key
+  }
+}
+
 void InputRouter::controlDown(const Control& c, bool repeat) {
+  if (prompts_)
+    prompts_->setDevice(c.source == Source::Key ? InputPrompts::Device::Keys : InputPrompts::Device::Gamepad);
   if (!repeat && interceptor_ && interceptor_(c)) return;
   onKeys_ = true;
+  if (editingControl(c)) return;
   for (const Hold& h : holds_)
     if (same(h.control, c)) return;  // already holding something (key repeat)
   if (!repeat) {
@@ -182,8 +213,15 @@ void InputRouter::navigate(Nav nav) {
   if (shown.empty()) shown = ui_.visibleButtons();
   if (shown.empty()) return;
   Button* current = focus_.get();
-  if (!current || std::find(shown.begin(), shown.end(), current) == shown.end()) {
-    focus_ = shown.front();
+  const auto at = std::find(shown.begin(), shown.end(), current);
+  if (!current || at == shown.end()) {
+    focus_ = nav == Nav::Previous ? shown.back() : shown.front();
+    return;
+  }
+  if (nav == Nav::Next || nav == Nav::Previous) {
+    // Round the page in drawing order, wrapping at either end.
+    const long n = static_cast<long>(shown.size()), i = at - shown.begin();
+    focus_ = shown[static_cast<size_t>((i + (nav == Nav::Next ? 1 : n - 1)) % n)];
     return;
   }
   if (Button* next = neighbour(ui_, shown, current, nav)) focus_ = next;

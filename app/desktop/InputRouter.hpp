@@ -5,6 +5,7 @@
 
 #include "app/desktop/Bindings.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/platform/InputPrompts.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf {
@@ -13,16 +14,21 @@ namespace rf {
 // while that button is shown and interactable. A control that no shown button
 // is bound to moves a visible focus between the page's buttons (arrows, d-pad,
 // stick), and Enter or the gamepad's A presses the focused one, or the page's
-// first button while none has the focus. To a player on keys or a gamepad the
+// first button while none has the focus. Tab and Shift+Tab step through the
+// page's buttons in drawing order. To a player on keys or a gamepad the
 // focus shows on a page's first button from the moment the page opens.
+// While an input field is being edited, keys type into it (the text itself
+// arrives as text input): Backspace deletes, Enter or Esc ends the editing,
+// and Tab, up or down end it and move the focus on; a gamepad ends it too.
 class InputRouter {
  public:
   enum class Source : uint8_t { Key, PadButton, PadAxis };
-  enum class Nav { None, Up, Down, Left, Right, Activate };
+  enum class Nav { None, Up, Down, Left, Right, Activate, Next, Previous };
   struct Control {
     Source source;
-    int code;     // keycode, SDL_GameControllerButton, or axis * 2 + positive
-    int pad = 0;  // joystick instance id
+    int code;            // keycode, SDL_GameControllerButton, or axis * 2 + positive
+    int pad = 0;         // joystick instance id
+    bool shift = false;  // a key pressed with Shift held (Shift+Tab steps back)
   };
 
   InputRouter(UiSystem& ui, InputBindings bindings) : ui_(ui), bindings_(std::move(bindings)) {}
@@ -33,11 +39,15 @@ class InputRouter {
   void axisMoved(int pad, int axis, float value);
   // The window lost focus: press the pause button if it is shown.
   void focusLost();
-  // A pointer was used: the keyboard focus goes away until a key moves it again.
+  // A pointer was used: the keyboard focus goes away until a key moves it again,
+  // and the buttons show key prompts again.
   void pointerUsed() {
     focus_ = nullptr;
     onKeys_ = false;
+    if (prompts_) prompts_->setDevice(InputPrompts::Device::Keys);
   }
+  // Where the device of the last input is told, so the buttons show its prompts.
+  void setPrompts(InputPrompts* prompts) { prompts_ = prompts; }
   // Forgets a focus that is no longer shown and holds of an unplugged pad.
   void frame();
   void padRemoved(int pad);
@@ -60,6 +70,8 @@ class InputRouter {
     Ref<Button> button;
   };
   Button* boundButton(const Control& c) const;
+  // A control while an input field is being edited; true when it was used up.
+  bool editingControl(const Control& c);
   static Nav navOf(const Control& c);
   void navigate(Nav nav);
   static bool same(const Control& a, const Control& b) {
@@ -73,6 +85,7 @@ class InputRouter {
   Ref<Button> focus_;
   bool onKeys_ = false;  // the player's last input came from keys or a gamepad
   std::function<bool(const Control&)> interceptor_;
+  InputPrompts* prompts_ = nullptr;
 };
 
 }  // namespace rf

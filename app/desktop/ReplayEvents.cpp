@@ -81,10 +81,12 @@ void DesktopSession::handleReplay(const SDL_Event& e) {
   ReplayPlayback& replay = *options_.replay;
   switch (e.type) {
     case SDL_KEYDOWN:
+      prompts_.setDevice(InputPrompts::Device::Keys);
       if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.toggleFullscreen();
       if (const char* c = keyCommand(e.key.keysym.sym); c && !e.key.repeat) replay.command(c);
       return;
     case SDL_CONTROLLERBUTTONDOWN:
+      prompts_.setDevice(InputPrompts::Device::Gamepad);
       if (const char* c = padCommand(e.cbutton.button)) replay.command(c);
       return;
     case SDL_CONTROLLERDEVICEADDED:
@@ -95,6 +97,7 @@ void DesktopSession::handleReplay(const SDL_Event& e) {
       return;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT) return;
+      prompts_.setDevice(InputPrompts::Device::Keys);
       dragAt_ = mousePixels(e.button.x, e.button.y);
       dragging_ = replayControlAt(app_.ui, dragAt_) == nullptr;
       if (!dragging_) replayClick(dragAt_);

@@ -32,6 +32,22 @@ int countdownSeconds(const World& w, int slot) {
 
 Place at(Vec2 pos, Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}; }
 
+// A claimed day: the day's title stays, and below it, in place of the coin, the
+// countdown and the button (all covered), a tick, "CLAIMED" and what it paid.
+GameObject& buildClaimedMark(World& w, GameObject& tile, int i) {
+  GameObject& mark =
+      ui::image(w, tile, "Claimed", at({0, -21}, {184, 160}), {0.05f, 0.24f, 0.11f, 1.0f}, "", 16.0f)
+          .gameObject();
+  ui::image(w, mark, "Tick", at({0, 36}, {58, 58}), ui::kGreen, "check", 0.0f);
+  ui::text(w, mark, "ClaimedLabel", at({0, -18}, {176, 36}), "CLAIMED", 28.0f, Text::Align::Center,
+           ui::kGreen)
+      .bold = true;
+  ui::text(w, mark, "Paid", at({0, -54}, {176, 28}),
+           "+" + std::to_string(Mainmenu::kDailyRewardStep * (i + 1)), 22.0f, Text::Align::Center,
+           {0.78f, 0.92f, 0.8f, 1.0f});
+  return mark;
+}
+
 void buildSlot(World& w, GameObject& grid, DailyReward& rewards, int i) {
   const float x = -416.0f + (i % 5) * 208.0f, y = i < 5 ? 95.0f : -135.0f;
   GameObject& slot = ui::rect(w, grid, "Day" + std::to_string(i + 1), at({x, y}, {196, 214}));
@@ -56,11 +72,7 @@ void buildSlot(World& w, GameObject& grid, DailyReward& rewards, int i) {
   GameObject& lock =
       ui::image(w, t, "Later", {{1, 1}, {1, 1}, {-8, -8}, {30, 30}}, menukit::kMuted, "lock", 0.0f)
           .gameObject();
-  GameObject& claimed =
-      ui::image(w, t, "Claimed", at({0, 0}, {184, 202}), {0.03f, 0.2f, 0.08f, 0.82f}, "", 16.0f).gameObject();
-  ui::text(w, claimed, "ClaimedLabel", at({0, 0}, {180, 50}), "CLAIMED", 30.0f, Text::Align::Center,
-           ui::kGreen)
-      .bold = true;
+  GameObject& claimed = buildClaimedMark(w, t, i);
   rewards.timer.push_back(&timer);
   rewards.dailyRewardButton.push_back(&claim);
   rewards.alreadyClaimed.push_back(&claimed);

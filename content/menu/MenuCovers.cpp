@@ -14,7 +14,8 @@ void buildMenuCovers(World& w, GameObject& canvas, Mainmenu& mm) {
   back.raycastTarget = true;
   ui::text(w, first, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 110}}, "ROADFLICK", 92.0f).bold =
       true;
-  first.setActive(false);
+  // Shown from the start: the first frame of the scene is drawn before the
+  // start sequence runs, and must not flash the bare menu between two covers.
   mm.RemoveLoadingPanel = &first;
 }
 

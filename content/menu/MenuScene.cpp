@@ -5,6 +5,7 @@
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
 #include "engine/config/Config.hpp"
+#include "game/frontend/PromptBadges.hpp"
 
 namespace rf {
 
@@ -39,7 +40,7 @@ void buildMenuScene(World& w) {
   buildShowroom(w, mm);
 
   GameObject& canvas = w.create("MenuCanvas");
-  canvas.add<Canvas>();
+  canvas.add<Canvas>().keepOnScreen = {1100.0f, 660.0f};  // the widest and tallest page card
   // Pages later in the canvas draw over earlier ones.
   LaterPageObjects later;
   GameObject& mainSlot = ui::stretched(w, canvas, "MainSlot");
@@ -53,6 +54,7 @@ void buildMenuScene(World& w) {
   buildQuitPage(w, canvas, mm);
   buildMenuCovers(w, canvas, mm);
   buildMainPage(w, mainSlot, mm, later);
+  canvas.add<PromptBadges>();
 }
 
 }  // namespace rf

@@ -3,6 +3,7 @@
 
 #include "content/menu/LaterKit.hpp"
 #include "content/menu/MenuPages.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace rf {
 
@@ -51,6 +52,10 @@ GameObject& buildProfilePage(World& w, GameObject& parent, Mainmenu& menu) {
   GameObject& fieldObject = ui::rect(w, card, "NameField", at({-270, -140}, {380, 64}));
   auto& field = fieldObject.add<InputField>();
   field.characterLimit = kLongestName;
+  // Keys and gamepads reach the field like any button; pressing it starts the typing.
+  fieldObject.add<Button>().onClick.push_back([&w, target = Ref<InputField>(field)] {
+    if (UiSystem* ui = w.service<UiSystem>(); ui && target) ui->focusField(target.get());
+  });
 
   field.onValueChanged.push_back([target = Ref<Mainmenu>(menu)](const std::string&) {
     if (target) target->OnNameField_changed();

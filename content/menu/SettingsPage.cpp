@@ -1,11 +1,13 @@
 // The settings page: music and sound volumes (applied or cancelled), the
-// desktop display settings (applied at once) and the way to the controls page.
+// desktop display settings and the comfort rows (applied at once), and the ways
+// to the controls page and the privacy choice.
 #include <string>
 
 #include "content/menu/LaterKit.hpp"
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
 #include "content/menu/SettingsParts.hpp"
+#include "game/frontend/AccessSettings.hpp"
 #include "game/frontend/DisplaySettings.hpp"
 #include "game/frontend/Volumecontroller.hpp"
 
@@ -26,7 +28,7 @@ void header(World& w, GameObject& card, const char* name, float x, float y) {
 // A slider with - and + buttons beside it, so keys and gamepads move it too.
 Slider& volumeRow(World& w, GameObject& card, const std::string& name, const char* label, float y) {
   ui::text(w, card, name + "Label", at({kLeft - 170, y}, {140, 40}), label, 26.0f, Text::Align::Left);
-  GameObject& o = ui::rect(w, card, name, at({kLeft + 40, y}, {176, 28}));
+  GameObject& o = ui::rect(w, card, name, at({kLeft + 90, y}, {176, 28}));
   Slider& s = o.add<Slider>();
   const Ref<Slider> ref(s);
   auto nudge = [ref](float d) {
@@ -34,19 +36,19 @@ Slider& volumeRow(World& w, GameObject& card, const std::string& name, const cha
       if (ref) ref->setValue(ref->value() + d);
     };
   };
-  ui::button(w, card, name + "Down", at({kLeft - 95, y}, {50, 50}), menukit::kGrey, "-", nudge(-kSliderStep),
+  ui::button(w, card, name + "Down", at({kLeft - 45, y}, {50, 50}), menukit::kGrey, "-", nudge(-kSliderStep),
              32.0f);
-  ui::button(w, card, name + "Up", at({kLeft + 175, y}, {50, 50}), menukit::kGrey, "+", nudge(kSliderStep),
+  ui::button(w, card, name + "Up", at({kLeft + 225, y}, {50, 50}), menukit::kGrey, "+", nudge(kSliderStep),
              32.0f);
   return s;
 }
 
 void buildVolumes(World& w, GameObject& parent, GameObject& card) {
-  header(w, card, "SOUND", kLeft, 200);
+  header(w, card, "SOUND", kLeft - 10, 200);
   // Always active, so the mixers get their levels when the menu opens.
   auto& volumes = w.create("Volumecontroller", &parent).add<Volumecontroller>();
   Slider& music = volumeRow(w, card, "Musicslider", "MUSIC", 140);
-  Slider& sound = volumeRow(w, card, "soundslider", "SOUNDS", 70);
+  Slider& sound = volumeRow(w, card, "soundslider", "SOUNDS", 84);
   volumes.Musicslider = &music;
   volumes.soundslider = &sound;
   const Ref<Volumecontroller> v(volumes);
@@ -58,42 +60,62 @@ void buildVolumes(World& w, GameObject& parent, GameObject& card) {
   });
 }
 
-// A row: its label, and a button showing the value that moves it on.
-Text& choiceRow(World& w, GameObject& card, const std::string& name, const char* label, float y,
+// A row: its label, and a button showing the value that moves it on. `x` is
+// the centre of its column.
+Text& choiceRow(World& w, GameObject& card, const std::string& name, const char* label, float x, float y,
                 std::function<void()> next) {
-  ui::text(w, card, name + "Label", at({kRight - 130, y}, {240, 40}), label, 26.0f, Text::Align::Left);
+  ui::text(w, card, name + "Label", at({x - 120, y}, {260, 40}), label, 24.0f, Text::Align::Left).clip = true;
   Button& b =
-      ui::button(w, card, name, at({kRight + 130, y}, {240, 52}), menukit::kTile, "", std::move(next), 24.0f);
+      ui::button(w, card, name, at({x + 140, y}, {220, 48}), menukit::kTile, "", std::move(next), 24.0f);
   Text& value = ui::fillText(w, b.gameObject(), "Value", "", 24.0f);
   value.bold = true;
   value.clip = true;
   return value;
 }
 
+template <typename T>
+std::function<void()> calling(T& target, void (T::*fn)()) {
+  return [r = Ref<T>(target), fn] {
+    if (r) ((*r).*fn)();
+  };
+}
+
 void buildDisplay(World& w, GameObject& card) {
   header(w, card, "DISPLAY", kRight - 10, 200);
   auto& d = card.add<DisplaySettings>();
-  const Ref<DisplaySettings> r(d);
-  auto call = [r](void (DisplaySettings::*fn)()) {
-    return [r, fn] {
-      if (r) ((*r).*fn)();
-    };
-  };
-  d.windowModeText = &choiceRow(w, card, "WindowMode", "WINDOW", 140, call(&DisplaySettings::nextWindowMode));
-  d.vsyncText = &choiceRow(w, card, "Vsync", "VSYNC", 80, call(&DisplaySettings::nextVsync));
-  d.frameCapText = &choiceRow(w, card, "FrameCap", "FRAME CAP", 20, call(&DisplaySettings::nextFrameCap));
-  d.qualityText = &choiceRow(w, card, "Quality", "TEXTURES", -40, call(&DisplaySettings::nextQuality));
-  ui::text(w, card, "UiScaleLabel", at({kRight - 130, -100}, {240, 40}), "UI SCALE", 26.0f,
-           Text::Align::Left);
-  auto scale = [r](int steps) {
+  d.windowModeText =
+      &choiceRow(w, card, "WindowMode", "WINDOW", kRight, 140, calling(d, &DisplaySettings::nextWindowMode));
+  d.vsyncText = &choiceRow(w, card, "Vsync", "VSYNC", kRight, 84, calling(d, &DisplaySettings::nextVsync));
+  d.frameCapText =
+      &choiceRow(w, card, "FrameCap", "FRAME CAP", kRight, 28, calling(d, &DisplaySettings::nextFrameCap));
+  d.qualityText =
+      &choiceRow(w, card, "Quality", "TEXTURES", kRight, -28, calling(d, &DisplaySettings::nextQuality));
+  ui::text(w, card, "UiScaleLabel", at({kRight - 120, -84}, {260, 40}), "UI SCALE", 24.0f, Text::Align::Left);
+  auto scale = [r = Ref<DisplaySettings>(d)](int steps) {
     return [r, steps] {
       if (r) r->changeUiScale(steps);
     };
   };
-  ui::button(w, card, "UiScaleDown", at({kRight + 35, -100}, {50, 50}), menukit::kGrey, "-", scale(-1),
-             32.0f);
-  d.uiScaleText = &ui::text(w, card, "UiScaleValue", at({kRight + 130, -100}, {130, 40}), "100 %", 26.0f);
-  ui::button(w, card, "UiScaleUp", at({kRight + 225, -100}, {50, 50}), menukit::kGrey, "+", scale(1), 32.0f);
+  ui::button(w, card, "UiScaleDown", at({kRight + 55, -84}, {50, 48}), menukit::kGrey, "-", scale(-1), 32.0f);
+  d.uiScaleText = &ui::text(w, card, "UiScaleValue", at({kRight + 140, -84}, {110, 40}), "100 %", 24.0f);
+  ui::button(w, card, "UiScaleUp", at({kRight + 225, -84}, {50, 48}), menukit::kGrey, "+", scale(1), 32.0f);
+}
+
+void buildComfort(World& w, GameObject& card) {
+  header(w, card, "COMFORT", kLeft - 10, 22);
+  auto& a = card.add<AccessSettings>();
+  a.rumbleText =
+      &choiceRow(w, card, "Rumble", "RUMBLE", kLeft, -34, calling(a, &AccessSettings::toggleRumble));
+  a.motionText = &choiceRow(w, card, "ReduceMotion", "REDUCE MOTION", kLeft, -90,
+                            calling(a, &AccessSettings::toggleReduceMotion));
+  a.colourText = &choiceRow(w, card, "ColourBlind", "COLOUR-BLIND SAFE", kLeft, -146,
+                            calling(a, &AccessSettings::toggleColourBlind));
+  Text& message = ui::text(w, card, "PrivacyMessage", at({kRight, -186}, {480, 30}), "", 18.0f,
+                           Text::Align::Center, menukit::kMuted);
+  message.clip = true;
+  a.privacyMessage = &message;
+  ui::button(w, card, "PrivacyButton", at({kRight + 130, -140}, {240, 52}), ui::kBlue, "PRIVACY OPTIONS",
+             calling(a, &AccessSettings::privacyOptions), 22.0f);
 }
 
 }  // namespace
@@ -104,16 +126,18 @@ GameObject& buildSettingsPage(World& w, GameObject& parent, Mainmenu& mm) {
   mm.Setting_panel = page;
   buildVolumes(w, parent, card);
   buildDisplay(w, card);
+  buildComfort(w, card);
   GameObject& controls = buildControlsPage(w, parent, *page);
   ui::button(
-      w, card, "ControlsButton", at({kLeft, -20}, {300, 64}), ui::kBlue, "CONTROLS",
+      w, card, "ControlsButton", at({kRight - 130, -140}, {240, 52}), ui::kBlue, "CONTROLS",
       [c = ObjRef(controls), s = ObjRef(page)] {
         if (s) s->setActive(false);
         if (c) c->setActive(true);
       },
-      28.0f);
-  ui::text(w, card, "DisplayNote", at({kRight, -165}, {480, 60}),
-           "Display settings take effect at once and are kept.", 20.0f, Text::Align::Center, menukit::kMuted);
+      22.0f);
+  ui::text(w, card, "SettingsNote", at({kLeft, -186}, {480, 30}),
+           "Volumes are kept with APPLY, every other row at once.", 18.0f, Text::Align::Center,
+           menukit::kMuted);
   ui::button(w, card, "CancelButton", at({-150, -245}, {240, 70}), menukit::kGrey, "CANCEL",
              menu::command(mm, "settingcancel"));
   ui::button(w, card, "ApplyButton", at({150, -245}, {240, 70}), ui::kGreen, "APPLY",

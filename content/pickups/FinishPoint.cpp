@@ -1,6 +1,8 @@
 #include "content/pickups/PickupParts.hpp"
 #include "content/pickups/Pickups.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/scene/RenderModel.hpp"
+#include "game/cameras/FinishCamera.hpp"
 
 namespace rf {
 
@@ -8,8 +10,16 @@ using namespace pickups;
 
 namespace {
 
-constexpr float kRoadCentre = 2.5f;  // the asphalt runs from x = -8 to 13
-constexpr float kSpan = 24.0f;       // the triggers cover the road and its edges
+constexpr float kRoadCentre = 2.5f;                 // the asphalt runs from x = -8 to 13
+constexpr float kSpan = 24.0f;                      // the triggers cover the road and its edges
+constexpr Vec3 kEffectAt{kRoadCentre, 7.0f, 0.0f};  // the confetti falls from the banner
+// The finish view stands off the right verge beyond where the car comes to rest
+// after the line, so the car runs towards it with the gantry behind it.
+constexpr Vec3 kFinishViewAt{14.0f, 2.2f, 92.0f};
+constexpr int kFinishViewDepth = 20;  // above the chase and cut-scene cameras while it is shown
+// The lens looks a little above the car it aims at, so the car sits below the
+// banner across the middle of the screen.
+constexpr float kLensTilt = -7.0f;
 
 void addTrigger(GameObject& o, Vec3 size) {
   auto& c = o.add<Collider>();
@@ -36,9 +46,23 @@ GameObject& buildGantry(World& w, GameObject& root) {
   return gantry;
 }
 
+// A camera under the finish effect: the car's touch of the line shows the
+// effect, and with it this view, which then aims at the car every frame.
+void buildFinishView(World& w, GameObject& fx) {
+  GameObject& view = w.create("FinishCamera", &fx);
+  view.transform().setLocalPosition(kFinishViewAt - kEffectAt);
+  view.add<FinishCamera>();
+  GameObject& lens = w.create("Lens", &view);
+  lens.transform().setLocalEuler({kLensTilt, 0.0f, 0.0f});
+  auto& cam = lens.add<Camera>();
+  cam.depth = kFinishViewDepth;
+  cam.fieldOfView = 32.0f;  // a long lens: the car is large from the line to where it stops
+  cam.farClip = 200.0f;     // the car and the gantry behind it: the race's shortest clip serves every device
+}
+
 GameObject& buildCelebration(World& w, GameObject& root) {
   GameObject& fx = w.create("FinishEffect", &root);
-  fx.transform().setLocalPosition({kRoadCentre, 7.0f, 0.0f});
+  fx.transform().setLocalPosition(kEffectAt);
   auto& confetti = fx.add<ParticleEmitter>();
   confetti.kind = ParticleEmitter::Kind::Confetti;
   confetti.color = {1.0f, 0.9f, 0.3f, 1.0f};
@@ -53,6 +77,7 @@ GameObject& buildCelebration(World& w, GameObject& root) {
   burst(w, fx, "SparksR", ParticleEmitter::Kind::Sparks, {1.0f, 0.7f, 0.2f, 1.0f}, {11.5f, 1.5f, 0.0f},
         Vec3(0.5f))
       .setActive(true);
+  buildFinishView(w, fx);
   fx.setActive(false);
   return fx;
 }

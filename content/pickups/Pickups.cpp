@@ -1,6 +1,7 @@
 #include "content/pickups/Pickups.hpp"
 
 #include "content/pickups/PickupParts.hpp"
+#include "content/race/HudPalette.hpp"
 #include "content/traffic/CarBody.hpp"
 #include "game/player/magnetAttraction.hpp"
 
@@ -12,6 +13,13 @@ namespace {
 
 constexpr Vec3 kFaceForward{90.0f, 0.0f, 0.0f};  // a cylinder's axis turned along the road
 
+// The pickup's own colour, or the colour-blind-safe one when the player chose
+// that look (the shapes differ either way).
+Vec3 tint(World& w, Vec3 standard, Vec4 HudPalette::*safe) {
+  const HudPalette palette = hudPalette(w);
+  return palette.colourSafe ? Vec3(palette.*safe) : standard;
+}
+
 }  // namespace
 
 // Placed 1.5 above the road; the trigger reaches down to the cars' roofs.
@@ -19,10 +27,11 @@ GameObject& makeCoin(World& w) {
   GameObject& root = pickupRoot(w, "Coin", "Coin", {2.0f, 2.4f, 2.0f}, 1.2f);
   root.add<magnetAttraction>();
   GameObject& coin = turntable(w, root, "CoinModel", Vec3(0.0f));
-  const Material gold = paint({1.0f, 0.78f, 0.12f}, {0.35f, 0.25f, 0.0f});
+  const Vec3 coinColour = tint(w, {1.0f, 0.78f, 0.12f}, &HudPalette::coin);
+  const Material gold = paint(coinColour, coinColour * Vec3(0.35f, 0.32f, 0.0f));
   piece(w, coin, "Disc", Shape::Cylinder, {1.3f, 0.16f, 1.3f}, Vec3(0.0f), gold, kFaceForward);
-  piece(w, coin, "Face", Shape::Cylinder, {0.9f, 0.22f, 0.9f}, Vec3(0.0f), paint({0.9f, 0.62f, 0.05f}),
-        kFaceForward);
+  piece(w, coin, "Face", Shape::Cylinder, {0.9f, 0.22f, 0.9f}, Vec3(0.0f),
+        paint(coinColour * Vec3(0.9f, 0.8f, 0.4f)), kFaceForward);
   piece(w, coin, "Mark", Shape::Box, {0.18f, 0.5f, 0.26f}, Vec3(0.0f), paint({1.0f, 0.85f, 0.3f}));
   carbody::blobShadow(w, root, {1.8f, 1.8f}, -1.46f, 0.45f);  // child 1: hidden with the coin
   burst(w, root, "Collect", ParticleEmitter::Kind::Sparks, {1.0f, 0.85f, 0.2f, 1.0f}, Vec3(0.0f), Vec3(1.0f));
@@ -33,7 +42,8 @@ GameObject& makeCoin(World& w) {
 GameObject& makeNitroBottle(World& w) {
   GameObject& root = pickupRoot(w, "NitroBottle", "nos", {2.0f, 3.2f, 2.0f}, 2.3f);
   GameObject& bottle = turntable(w, root, "BottleModel", {0.0f, -0.3f, 0.0f});
-  const Material blue = paint({0.1f, 0.35f, 0.95f}, {0.0f, 0.08f, 0.3f});
+  const Vec3 bottleColour = tint(w, {0.1f, 0.35f, 0.95f}, &HudPalette::nitro);
+  const Material blue = paint(bottleColour, bottleColour * 0.3f);
   piece(w, bottle, "Tank", Shape::Cylinder, {0.7f, 1.4f, 0.7f}, Vec3(0.0f), blue);
   piece(w, bottle, "Shoulder", Shape::Sphere, {0.7f, 0.5f, 0.7f}, {0.0f, 0.7f, 0.0f}, blue);
   piece(w, bottle, "Label", Shape::Cylinder, {0.74f, 0.4f, 0.74f}, {0.0f, 0.05f, 0.0f},
@@ -52,7 +62,8 @@ GameObject& makeNitroBottle(World& w) {
 GameObject& makeMagnet(World& w) {
   GameObject& root = pickupRoot(w, "Magnet", "Magnet", {2.0f, 2.2f, 2.0f}, 0.0f);
   GameObject& magnet = turntable(w, root, "MagnetModel", {0.0f, 1.1f, 0.0f});
-  const Material red = paint({0.9f, 0.1f, 0.1f}, {0.15f, 0.0f, 0.0f});
+  const Vec3 magnetColour = tint(w, {0.9f, 0.1f, 0.1f}, &HudPalette::magnet);
+  const Material red = paint(magnetColour, magnetColour * 0.17f);
   const Material pole = paint({0.85f, 0.86f, 0.9f});
   piece(w, magnet, "Bend", Shape::Cylinder, {1.3f, 0.36f, 1.3f}, {0.0f, -0.2f, 0.0f}, red, kFaceForward);
   piece(w, magnet, "Gap", Shape::Cylinder, {0.58f, 0.4f, 0.58f}, {0.0f, -0.2f, 0.0f},
@@ -73,12 +84,13 @@ GameObject& makeMagnet(World& w) {
 GameObject& makeFuelCan(World& w) {
   GameObject& root = pickupRoot(w, "FuelCan", "Fuel", {2.0f, 2.0f, 2.0f}, 0.0f);
   GameObject& can = turntable(w, root, "CanModel", {0.0f, 0.2f, 0.0f});
-  const Material red = paint({0.85f, 0.08f, 0.06f}, {0.12f, 0.0f, 0.0f});
+  const Vec3 canColour = tint(w, {0.85f, 0.08f, 0.06f}, &HudPalette::fuel);
+  const Material red = paint(canColour, canColour * 0.14f);
   const Material dark = paint({0.12f, 0.12f, 0.12f});
   piece(w, can, "Body", Shape::Box, {1.0f, 1.25f, 0.5f}, {0.0f, 0.62f, 0.0f}, red);
   for (float tilt : {-35.0f, 35.0f})
     piece(w, can, tilt < 0 ? "CrossA" : "CrossB", Shape::Box, {0.08f, 1.2f, 0.04f}, {0.0f, 0.62f, 0.26f},
-          paint({0.6f, 0.04f, 0.03f}), {0.0f, 0.0f, tilt});
+          paint(canColour * 0.7f), {0.0f, 0.0f, tilt});
   piece(w, can, "Handle", Shape::Box, {0.5f, 0.1f, 0.14f}, {-0.18f, 1.42f, 0.0f}, dark);
   piece(w, can, "HandlePost", Shape::Box, {0.08f, 0.18f, 0.12f}, {-0.4f, 1.33f, 0.0f}, dark);
   piece(w, can, "Spout", Shape::Cylinder, {0.16f, 0.42f, 0.16f}, {0.34f, 1.42f, 0.0f},

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/RenderModel.hpp"
 #include "game/cameras/fCamera.hpp"
+#include "game/frontend/PromptBadges.hpp"
 #include "game/player/PlayerMove.hpp"
 #include "game/race/CutSceneCamera.hpp"
 #include "game/race/GameManagerGP.hpp"
@@ -119,6 +120,7 @@ void buildGpcScene(World& w) {
 
   // ---- road and traffic: built by the road content, after the manager and the player
   addRoadAndTraffic(w, *gm.mainplayer);
+  hud.parent()->add<PromptBadges>();
 }
 
 }  // namespace rf

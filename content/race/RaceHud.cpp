@@ -1,9 +1,11 @@
 #include "content/race/RaceHud.hpp"
 
+#include "content/race/HudPalette.hpp"
 #include "content/race/UiKit.hpp"
 #include "game/misc/levelModesOnly.hpp"
 #include "game/player/PlayerMove.hpp"
 #include "game/race/GameManagerGP.hpp"
+#include "game/race/HudWarnings.hpp"
 #include "game/race/Nib_Timer.hpp"
 
 namespace rf {
@@ -23,20 +25,50 @@ Text& counter(World& w, GameObject& parent, const char* name, Place at, const ch
                   at.size.y * 0.55f, Text::Align::Right);
 }
 
+// How a bar looks: its fill colour and label; in the colour-blind-safe look
+// also an icon before the label and a pattern over the fill.
+struct BarLook {
+  Vec4 fill;
+  const char* label = nullptr;
+  const char* icon = nullptr;
+  const char* pattern = nullptr;
+};
+
 // A bar: dark track with a horizontally filled image.
-Image& bar(World& w, GameObject& parent, const char* name, Place at, Vec4 fillColour, const char* label) {
+Image& bar(World& w, GameObject& parent, const char* name, Place at, const BarLook& look) {
   Image& track = ui::image(w, parent, name, at, ui::kDark, "", at.size.y / 2);
-  if (label)
-    ui::text(w, track.gameObject(), "Label", {{0, 0.5f}, {0, 0.5f}, {14, 0}, {110, at.size.y}}, label,
-             at.size.y * 0.5f, Text::Align::Left);
-  Image& fill = ui::image(w, track.gameObject(), "Fill",
-                          {{0.5f, 0.5f},
-                           {0.5f, 0.5f},
-                           {label ? 55.0f : 0.0f, 0},
-                           {at.size.x - (label ? 130.0f : 12.0f), at.size.y - 12}},
-                          fillColour, "", (at.size.y - 12) / 2);
+  const float iconSize = look.icon ? at.size.y - 12 : 0.0f;
+  if (look.icon)
+    ui::image(w, track.gameObject(), "Icon", {{0, 0.5f}, {0, 0.5f}, {10, 0}, {iconSize, iconSize}}, look.fill,
+              look.icon, 0.0f);
+  const float labelAt = 14 + (look.icon ? iconSize + 2 : 0.0f);
+  if (look.label)
+    ui::text(w, track.gameObject(), "Label", {{0, 0.5f}, {0, 0.5f}, {labelAt, 0}, {120 - labelAt, at.size.y}},
+             look.label, at.size.y * (look.icon ? 0.45f : 0.5f), Text::Align::Left)
+        .clip = true;
+  const Place fillAt{{0.5f, 0.5f},
+                     {0.5f, 0.5f},
+                     {look.label ? 55.0f : 0.0f, 0},
+                     {at.size.x - (look.label ? 130.0f : 12.0f), at.size.y - 12}};
+  Image& fill = ui::image(w, track.gameObject(), "Fill", fillAt, look.fill, "", (at.size.y - 12) / 2);
   fill.fill = Image::Fill::Horizontal;
+  if (look.pattern) {
+    Image& over = ui::image(w, track.gameObject(), "Pattern", fillAt, {0, 0, 0, 0.4f}, look.pattern, 0.0f);
+    over.fill = Image::Fill::Horizontal;
+    auto& keep = over.gameObject().add<FillPattern>();
+    keep.source = &fill;
+    keep.pattern = &over;
+  }
   return fill;
+}
+
+// The blinking alarm beside a gauge or the clock (colour-blind-safe look only).
+GameObject* alarm(World& w, GameObject& beside, const HudPalette& palette) {
+  if (!palette.colourSafe) return nullptr;
+  Image& icon = ui::image(w, beside, "LowAlarm", {{1, 0.5f}, {0, 0.5f}, {10, 0}, {44, 44}}, palette.warning,
+                          "warning", 0.0f);
+  icon.gameObject().setActive(false);
+  return &icon.gameObject();
 }
 
 // A HUD button that acts while held: press and release go to the controller.
@@ -52,7 +84,9 @@ void holdButton(World& w, GameObject& parent, const char* name, Place at, Vec4 c
   });
 }
 
-void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove& move) {
+void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove& move,
+                     const HudPalette& palette) {
+  const bool safe = palette.colourSafe;
   // The fly-ins are placed at fixed anchored positions inside their containers
   // (coins and near misses at (-560, -275), crashes at (465, -325)); each container
   // is shifted so that spot lies just below the counter the fly-in belongs to.
@@ -66,11 +100,10 @@ void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove&
     container.setTag(c.tag);
     container.get<RectTransform>()->anchoredPosition = c.shift;
   }
-  gm.coinshow = counter(w, panel, "Coins", {{0, 1}, {0, 1}, {20, -20}, {230, 56}}, "coin", ui::kGold, "0");
+  gm.coinshow = counter(w, panel, "Coins", {{0, 1}, {0, 1}, {20, -20}, {230, 56}}, "coin", palette.coin, "0");
   gm.reviveText =
       counter(w, panel, "Lives", {{0, 1}, {0, 1}, {20, -86}, {230, 56}}, "heart", ui::kRed, "4 of 4");
-  gm.healthbar =
-      bar(w, panel, "HealthBar", {{0, 1}, {0, 1}, {20, -152}, {230, 30}}, {0.3f, 0.85f, 0.35f, 1}, nullptr);
+  gm.healthbar = bar(w, panel, "HealthBar", {{0, 1}, {0, 1}, {20, -152}, {230, 30}}, {palette.health});
 
   Ref<GameManagerGP> manager(gm);
   ui::button(
@@ -111,23 +144,23 @@ void buildDrivingHud(World& w, GameObject& panel, GameManagerGP& gm, PlayerMove&
   gm.MagnetBar = &magnet.gameObject();
   gm.magnetbarstatus =
       bar(w, magnet.gameObject(), "Bar", ui::Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {250, 40}},
-          {0.9f, 0.25f, 0.25f, 1}, "MAGNET");
+          {palette.magnet, "MAGNET", safe ? "magnet" : nullptr, safe ? "dots" : nullptr});
   magnet.gameObject().setActive(false);
   Image& nitro = ui::image(w, panel, "NosBar", {{0, 0.5f}, {0, 0.5f}, {20, 10}, {250, 40}}, Vec4(0.0f));
   gm.NosBar = &nitro.gameObject();
   gm.Nosbarstatus =
       bar(w, nitro.gameObject(), "Bar", ui::Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {250, 40}},
-          {0.3f, 0.6f, 1.0f, 1}, "NITRO");
+          {palette.nitro, "NITRO", safe ? "nitro" : nullptr, safe ? "stripes" : nullptr});
   move.boostImage = gm.Nosbarstatus;  // one image: the bar empties as the boost is spent
   nitro.gameObject().setActive(false);
 }
 
 // Above the HUD and shown from the setup on: the clock, the fuel gauge, the record.
-void buildGoalDisplays(World& w, GameObject& root, GameManagerGP& gm) {
+void buildGoalDisplays(World& w, GameObject& root, GameManagerGP& gm, const HudPalette& palette) {
   Image& fuel = ui::image(w, root, "Fuel", {{0.5f, 1}, {0.5f, 1}, {0, -16}, {360, 50}}, Vec4(0.0f));
   gm.fuelobject = &fuel.gameObject();
   gm.fuelslider = bar(w, fuel.gameObject(), "Gauge", ui::Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 50}},
-                      {0.95f, 0.55f, 0.1f, 1}, "FUEL");
+                      {palette.fuel, "FUEL", palette.colourSafe ? "fuel" : nullptr});
 
   Image& best = ui::image(w, root, "BestDistance", {{0.5f, 1}, {0.5f, 1}, {0, -16}, {300, 60}}, ui::kDark);
   gm.freeModeBestDistance = &best.gameObject();
@@ -139,11 +172,26 @@ void buildGoalDisplays(World& w, GameObject& root, GameManagerGP& gm) {
   gm.freeModeBestDistance->setActive(false);
 }
 
+// Low fuel and low time, on the HUD's root: no object of its own.
+void buildWarnings(World& w, GameObject& root, GameManagerGP& gm, const HudPalette& palette) {
+  auto& warnings = root.add<HudWarnings>();
+  warnings.warningColour = palette.warning;
+  warnings.fuelColour = palette.fuel;
+  warnings.fuelFill = gm.fuelslider;
+  if (GameObject* gauge = gm.fuelobject.get())
+    warnings.fuelAlarm = ObjRef(alarm(w, *gauge->child(0), palette));
+  if (GameObject* clock = gm.timerobject.get()) {
+    if (auto* countdown = clock->get<Nib_Timer>()) warnings.clockText = countdown->timer;
+    warnings.clockAlarm = ObjRef(alarm(w, *clock, palette));
+  }
+}
+
 }  // namespace
 
 GameObject& buildRaceCanvas(World& w) {
   GameObject& canvasObject = w.create("RaceCanvas");
-  canvasObject.add<Canvas>();
+  // The driving buttons and the widest page keep to the screen at any UI scale.
+  canvasObject.add<Canvas>().keepOnScreen = {1140.0f, 620.0f};
   return ui::stretched(w, canvasObject, "HUD");
 }
 
@@ -159,9 +207,11 @@ GameObject& buildRaceClock(World& w, GameObject& root, const std::vector<float>&
 void buildRaceHud(World& w, GameObject& root, GameManagerGP& gm, PlayerMove& move) {
   GameObject& panel = ui::stretched(w, root, "Gameplay_panel");
   gm.Gameplay_panel = &panel;
-  buildDrivingHud(w, panel, gm, move);
+  const HudPalette palette = hudPalette(w);
+  buildDrivingHud(w, panel, gm, move, palette);
   panel.setActive(false);
-  buildGoalDisplays(w, root, gm);
+  buildGoalDisplays(w, root, gm, palette);
+  buildWarnings(w, root, gm, palette);
 
   // The bend sliders only carry values to the bending effect; nobody drags them.
   GameObject& bends = w.create("BendSliders", &root);

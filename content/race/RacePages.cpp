@@ -109,7 +109,10 @@ void buildRacePages(World& w, GameObject& root, GameManagerGP& gm) {
       &offer(w, root, gm, "DamageRewardedPanel", "WRECKED", "No lives left!", "wvgivelife");
   gm.Levelfail_panel = &failedPage(w, root, gm);
   buildEndPages(w, root, gm);  // above the failed page: its skip offer opens over it
+  // Shown from the start, like the menu's: the scene's first frame is drawn
+  // before the race set-up runs, and must not flash the bare road.
   gm.RemoveLoadingPanel = &cover(w, root, "RemoveLoadingPanel", "GET READY");
+  gm.RemoveLoadingPanel->setActive(true);
   gm.LoadingPanel = &cover(w, root, "LoadingPanel", "LOADING...");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/replay/ReplayShelf.hpp"
 #include "game/frontend/Mainmenu.hpp"
+#include "game/frontend/PromptHint.hpp"
 #include "game/race/GameManagerGP.hpp"
 #include "game/state/Prefs.hpp"
 
@@ -26,7 +27,9 @@ const char* word(int index, std::initializer_list<const char*> words) {
 
 GameObject& buildReplayControls(World& w, std::function<void(std::string_view)> command) {
   GameObject& root = w.create("ReplayControls");
-  root.add<Canvas>().sortOrder = 100;  // above every race page
+  Canvas& canvas = root.add<Canvas>();
+  canvas.sortOrder = 100;                // above every race page
+  canvas.keepOnScreen = {940.0f, 0.0f};  // the control bar
   GameObject& screen = ui::stretched(w, root, "ReplayScreen");
   Image& status =
       ui::image(w, screen, "ReplayStatusBox", {{0.5f, 1}, {0.5f, 1}, {0, -96}, {620, 48}}, ui::kDark);
@@ -51,8 +54,11 @@ GameObject& buildReplayControls(World& w, std::function<void(std::string_view)> 
         [command, sent] { command(sent); }, 26.0f);
     x += b.width + 14;
   }
-  ui::text(w, screen, "ReplayHint", {{0.5f, 0}, {0.5f, 0}, {0, 104}, {900, 30}},
-           "Space pause  1-4 speed  C camera  drag to turn  Esc back", 20.0f);
+  auto& hint = screen.add<PromptHint>();
+  hint.keys = "Space pause  1-4 speed  C camera  drag to turn  Esc back";
+  hint.pad = "A pause  LB RB speed  Y camera  drag to turn  B back";
+  hint.text =
+      &ui::text(w, screen, "ReplayHint", {{0.5f, 0}, {0.5f, 0}, {0, 104}, {900, 30}}, hint.keys, 20.0f);
   return root;
 }
 

@@ -1,5 +1,7 @@
 #include "content/sprites/Sprites.hpp"
 
+#include <string>
+
 #include "engine/ui/Sprites.hpp"
 
 namespace rf {
@@ -11,6 +13,16 @@ struct Icon {
   const char* name;
   const char* shape;
 };
+
+// A d-pad with its left arm lit; each d-pad sprite first turns the lit arm its way.
+constexpr const char* kDpad = R"(
+  float cross = min(sdBox(p, vec2(0.34, 0.96), 0.12), sdBox(p, vec2(0.96, 0.34), 0.12));
+  float lit = sdBox(p - vec2(-0.64, 0.0), vec2(0.32, 0.34), 0.12);
+  return vec2(cross, max(cross, -lit));)";
+constexpr Icon kDpadTurns[] = {{"dpadLeft", ""},
+                               {"dpadRight", "p.x = -p.x;"},
+                               {"dpadUp", "p = vec2(-p.y, p.x);"},
+                               {"dpadDown", "p = vec2(p.y, -p.x);"}};
 
 constexpr Icon kIcons[] = {
     {"star", "return vec2(sdStar(p, 0.98, 0.48), 1.0);"},
@@ -64,6 +76,10 @@ constexpr Icon kIcons[] = {
   float screen = sdBox(p, vec2(0.9, 0.62), 0.15);
   float play = sdTriangle(p, vec2(-0.25, 0.35), vec2(0.4, 0.0), vec2(-0.25, -0.35));
   return vec2(screen, play);)"},
+    {"check", R"(
+  float tick = min(sdSegment(p, vec2(-0.5, 0.02), vec2(-0.14, -0.36), 0.13),
+                   sdSegment(p, vec2(-0.14, -0.36), vec2(0.52, 0.36), 0.13));
+  return vec2(sdCircle(p, 0.95), tick);)"},
     {"lock", R"(
   float body = sdBox(p - vec2(0.0, -0.35), vec2(0.68, 0.52), 0.12);
   vec2 q = p - vec2(0.0, 0.2);
@@ -71,6 +87,21 @@ constexpr Icon kIcons[] = {
   shackle = max(shackle, -q.y - 0.3);
   float hole = min(sdCircle(p - vec2(0.0, -0.28), 0.12), sdBox(p - vec2(0.0, -0.48), vec2(0.05, 0.16), 0.02));
   return vec2(min(body, shackle), hole);)"},
+    // Gamepad parts for the button prompts: the pressed arm of the d-pad stays
+    // light, the others are drawn darker.
+    {"padShoulder", "return vec2(sdBox(p, vec2(0.95, 0.55), 0.4), 1.0);"},
+    {"padTrigger", R"(
+  float top = sdCircle(p - vec2(0.0, 0.25), 0.68);
+  float grip = sdBox(p - vec2(0.0, -0.38), vec2(0.68, 0.58), 0.18);
+  return vec2(min(top, grip), 1.0);)"},
+    // Patterns laid over a bar's fill in the colour-blind-safe look, and the
+    // low-fuel and low-time alarm.
+    {"stripes", "return vec2(abs(fract((p.x + p.y) * 0.9) - 0.5) - 0.17, 1.0);"},
+    {"dots", "vec2 q = fract(p * 0.9) - 0.5; return vec2(length(q) - 0.17, 1.0);"},
+    {"warning", R"(
+  float plate = sdTriangle(p, vec2(0.0, 0.92), vec2(-0.98, -0.8), vec2(0.98, -0.8)) - 0.04;
+  float mark = min(sdSegment(p, vec2(0.0, 0.35), vec2(0.0, -0.22), 0.1), sdCircle(p - vec2(0.0, -0.5), 0.11));
+  return vec2(plate, mark);)"},
     // Avatars: the eyes and visors are holes, so the backdrop behind shows through.
     {"avatarRacer", R"(
   float shell = min(sdCircle(p - vec2(0.0, 0.08), 0.82), sdBox(p - vec2(0.0, -0.5), vec2(0.7, 0.32), 0.2));
@@ -126,6 +157,7 @@ constexpr Icon kIcons[] = {
 
 void addGameSprites(SpriteSet& sprites) {
   for (const Icon& icon : kIcons) sprites.add(icon.name, icon.shape);
+  for (const Icon& turn : kDpadTurns) sprites.add(turn.name, std::string(turn.shape) + kDpad);
 }
 
 }  // namespace rf

@@ -28,7 +28,6 @@ MeshRenderer& detail(MeshRenderer& r, float distance = kDetailDistance) {
 const Material kTrim = paint({0.09f, 0.09f, 0.1f});
 const Material kArch = paint({0.04f, 0.04f, 0.045f});
 const Material kHeadlamp = glowing({1.0f, 0.97f, 0.86f}, {0.9f, 0.88f, 0.76f});
-const Material kTailLamp = glowing({0.6f, 0.04f, 0.04f}, {0.45f, 0.02f, 0.02f});
 
 MeshRenderer& tapered(GameObject& o, Vec3 size, Vec3 at, const Material& m, Vec2 taper) {
   MeshRenderer& r = mesh(o, Shape::TaperedBox, size, at, m);
@@ -64,7 +63,7 @@ void lamps(GameObject& body, const BodyPlan& p) {
     mesh(body, Shape::Box, {0.38f, 0.14f, 0.05f},
          {side * (p.width * 0.5f - 0.3f), y, p.length * 0.5f + 0.01f}, kHeadlamp);
     mesh(body, Shape::Box, {0.36f, 0.14f, 0.05f},
-         {side * (p.width * 0.5f - 0.3f), y, -p.length * 0.5f - 0.01f}, kTailLamp);
+         {side * (p.width * 0.5f - 0.3f), y, -p.length * 0.5f - 0.01f}, tailLamp());
   }
 }
 
@@ -87,6 +86,8 @@ Material glass() {
   m.emissive = {0.03f, 0.04f, 0.06f};  // a faint sheen so the glass reads against the shadow
   return m;
 }
+
+Material tailLamp() { return glowing({0.6f, 0.04f, 0.04f}, {0.45f, 0.02f, 0.02f}); }
 
 Material blinker() {
   Material m = glowing({1.0f, 0.62f, 0.08f}, {1.0f, 0.55f, 0.0f});

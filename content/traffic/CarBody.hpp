@@ -41,7 +41,8 @@ void buildWheel(GameObject& tyre, float radius, float width, bool spokes = true)
 
 // Materials the car parts share.
 Material glass();
-Material blinker();  // amber, blinking while its object is active
+Material blinker();   // amber, blinking while its object is active
+Material tailLamp();  // the steady red of the rear lamps; brake lights brighten it
 Material blobMaterial(float strength);
 
 }  // namespace rf::carbody

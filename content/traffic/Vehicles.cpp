@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.hpp"
 #include "game/road/Car_Traffic_Script.hpp"
 #include "game/road/FrontCollider.hpp"
+#include "game/road/TrafficBrakeLights.hpp"
 
 namespace rf {
 
@@ -131,8 +132,7 @@ void boxTruck(World& w, GameObject& body, const Dimensions& d, const VehicleDesi
   mesh(body, Shape::Box, {d.width * 0.9f, 0.3f, boxL}, {0, 0.85f, boxZ}, kTrim);
   for (float side : {-1.0f, 1.0f})
     mesh(body, Shape::Box, {0.3f, 0.2f, 0.05f},
-         {side * (d.width * 0.5f - 0.25f), 1.2f, -d.length * 0.5f - 0.01f},
-         kit::glowing({0.6f, 0.04f, 0.04f}, {0.45f, 0.02f, 0.02f}));
+         {side * (d.width * 0.5f - 0.25f), 1.2f, -d.length * 0.5f - 0.01f}, carbody::tailLamp());
 }
 
 // A bus: a long body with a band of windows, a light roof, a lit route sign.
@@ -157,7 +157,7 @@ void bus(World& w, GameObject& body, const Dimensions& d, const VehicleDesign& d
     mesh(body, Shape::Box, {0.36f, 0.18f, 0.05f}, {side * (w2 * 0.5f - 0.3f), sill + 0.5f, l * 0.5f + 0.01f},
          kHeadlight);
     mesh(body, Shape::Box, {0.3f, 0.3f, 0.05f}, {side * (w2 * 0.5f - 0.25f), sill + 0.6f, -l * 0.5f - 0.01f},
-         kit::glowing({0.6f, 0.04f, 0.04f}, {0.45f, 0.02f, 0.02f}));
+         carbody::tailLamp());
   }
   const float r = wheelRadiusOf(d);
   for (float z : {frontAxleOf(d), rearAxleOf(d)})
@@ -220,6 +220,18 @@ GameObject& indicator(World& w, GameObject& root, const std::string& name, float
   mesh(o, Shape::Box, {0.12f, 0.14f, 0.2f}, {side * (d.width * 0.5f + 0.04f), y, -d.length * 0.5f + 0.25f},
        lamp, false);
   return o;
+}
+
+// The rear lamps of a shell, the ones its brake lights brighten: a box truck's
+// cab has a pair too, hidden behind the load box, which may glow along.
+std::vector<Ref<MeshRenderer>> tailLamps(GameObject& body) {
+  std::vector<MeshRenderer*> all;
+  body.collectInChildren(all, true);
+  std::vector<Ref<MeshRenderer>> out;
+  const Vec3 glow = carbody::tailLamp().emissive;
+  for (MeshRenderer* r : all)
+    if (r->material.emissive == glow) out.emplace_back(r);
+  return out;
 }
 
 GameObject& crashEffect(World& w, GameObject& root, const Dimensions& d) {
@@ -285,6 +297,7 @@ GameObject& buildVehicle(World& w, const VehicleDesign& design, int index) {
   script.leftIndicator = ObjRef(indicator(w, root, "LeftIndicator", -1.0f, d));
   script.rightIndicator = ObjRef(indicator(w, root, "RightIndicator", 1.0f, d));
   volumes(w, root, d);
+  root.add<TrafficBrakeLights>().lamps = tailLamps(body);
   return root;
 }
 

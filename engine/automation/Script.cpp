@@ -60,6 +60,7 @@ const std::map<std::string_view, std::string_view>& usages() {
       {"call", "call CLASS.HANDLER [N]"},
       {"ad", "ad earned|closed|unavailable"},
       {"clock", "clock YYYY-MM-DDTHH:MM:SS"},
+      {"device", "device keys|gamepad"},
       {"screenshot", "screenshot FILE"},
       {"dump", "dump FILE"},
   };
@@ -86,6 +87,7 @@ class LineParser {
     if (name == "call") return call();
     if (name == "ad") return ad();
     if (name == "clock") return clock();
+    if (name == "device") return device();
     if (name == "screenshot") return single(ScriptCommand::Kind::Screenshot);
     return single(ScriptCommand::Kind::Dump);
   }
@@ -219,6 +221,14 @@ class LineParser {
     auto t = parseDateTime(word(1));
     if (!t) return quoted(word(1)) + " is not a date and time YYYY-MM-DDTHH:MM:SS";
     cmd_.clock = *t;
+    return "";
+  }
+
+  std::string device() {
+    if (!count(2)) return usage_;
+    cmd_.kind = ScriptCommand::Kind::Device;
+    if (word(1) != "keys" && word(1) != "gamepad") return quoted(word(1)) + " is not keys or gamepad";
+    cmd_.target = std::string(word(1));
     return "";
   }
 

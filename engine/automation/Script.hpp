@@ -36,6 +36,8 @@ struct FieldValue {
 //                              the close button shows, or none to be had; loads
 //                              then complete at the next frame
 //   clock YYYY-MM-DDTHH:MM:SS  the device's local clock, which then runs on with the frames
+//   device keys|gamepad        the buttons' prompts show that device, as if the player had
+//                              just used it (a run without a window has none to show)
 //   screenshot FILE | dump FILE
 
 // One parsed line of an automation script.
@@ -53,6 +55,7 @@ struct ScriptCommand {
     Call,
     Ad,
     Clock,
+    Device,
     Screenshot,
     Dump
   };

@@ -6,6 +6,7 @@
 #include "engine/automation/Services.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/World.hpp"
+#include "engine/platform/InputPrompts.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/PrefStore.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -71,6 +72,9 @@ std::string ScriptRunner::execute(const ScriptCommand& cmd) {
       return ad(cmd);
     case K::Clock:
       return clock(cmd);
+    case K::Device:
+      device(cmd);
+      return "";
     case K::Screenshot:
       return screenshot(cmd);
     case K::Dump:
@@ -162,6 +166,11 @@ std::string ScriptRunner::clock(const ScriptCommand& cmd) {
   if (!platform) return "this run has no device clock";
   platform->setClock(cmd.clock);
   return "";
+}
+
+void ScriptRunner::device(const ScriptCommand& cmd) {
+  if (InputPrompts* prompts = world_.service<InputPrompts>())
+    prompts->setDevice(cmd.target == "gamepad" ? InputPrompts::Device::Gamepad : InputPrompts::Device::Keys);
 }
 
 std::string ScriptRunner::screenshot(const ScriptCommand& cmd) {

@@ -48,6 +48,7 @@ class ScriptRunner {
   std::string call(const ScriptCommand& cmd);
   std::string ad(const ScriptCommand& cmd);
   std::string clock(const ScriptCommand& cmd);
+  void device(const ScriptCommand& cmd);
   std::string screenshot(const ScriptCommand& cmd);
   std::string dump(const ScriptCommand& cmd);
   bool quitRequested() const;

@@ -24,6 +24,8 @@ uint32_t ObjectSlots::acquire(GameObject* object) {
   } else {
     index = static_cast<uint32_t>(s.size());
     s.push_back({});
+    table_ = s.data();
+    count_ = s.size();
   }
   RF_ASSERT(s[index].object == nullptr, "a free object slot still names an object");
   s[index].object = object;
@@ -39,12 +41,6 @@ void ObjectSlots::release(uint32_t index) {
   s[index].object = nullptr;
   ++s[index].generation;
   freeList().push_back(index);
-}
-
-GameObject* ObjectSlots::lookup(uint32_t index, uint32_t generation) {
-  auto& s = slots();
-  if (index == 0 || index >= s.size() || s[index].generation != generation) return nullptr;
-  return s[index].object;
 }
 
 uint32_t ObjectSlots::generationOf(uint32_t index) {

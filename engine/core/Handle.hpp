@@ -17,13 +17,21 @@ class ObjectSlots {
   };
   static uint32_t acquire(GameObject* object);
   static void release(uint32_t index);
-  static GameObject* lookup(uint32_t index, uint32_t generation);
+  // Inline: every weak reference read goes through it, many times a frame.
+  static GameObject* lookup(uint32_t index, uint32_t generation) {
+    if (index == 0 || index >= count_ || table_[index].generation != generation) return nullptr;
+    return table_[index].object;
+  }
   static uint32_t generationOf(uint32_t index);
   static size_t liveCount();
 
  private:
   static std::vector<Slot>& slots();
   static std::vector<uint32_t>& freeList();
+  // The slots' storage as lookup() reads it, set again whenever the table grows.
+  // Constant-initialised, so a reference read during static start-up finds no slots.
+  static inline const Slot* table_ = nullptr;
+  static inline size_t count_ = 0;
 };
 
 }  // namespace rf

@@ -28,6 +28,20 @@ class FieldVisitor {
   virtual void references(std::string_view name, const std::vector<GameObject*>& objects) = 0;
 };
 
+// For visitors that read or write only the number and flag fields (statics
+// hold nothing else): every other kind of field is passed over.
+class NumberFieldVisitor : public FieldVisitor {
+ public:
+  using FieldVisitor::field;
+  void field(std::string_view, std::string&) override {}
+  void field(std::string_view, Vec3&) override {}
+  void field(std::string_view, Quat&) override {}
+  void field(std::string_view, std::vector<float>&) override {}
+  void field(std::string_view, std::vector<int>&) override {}
+  void reference(std::string_view, GameObject*) override {}
+  void references(std::string_view, const std::vector<GameObject*>&) override {}
+};
+
 GameObject* objectOf(GameObject* o);
 template <class C>
 GameObject* objectOf(C* c) {

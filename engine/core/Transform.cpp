@@ -29,6 +29,7 @@ Mat4 Transform::worldMatrix() const {
 void Transform::moved() {
   if (worldStale_) return;
   worldStale_ = true;
+  ++poseCount_;
   for (Transform* c : children_) c->moved();
 }
 

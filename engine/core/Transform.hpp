@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,9 @@ class Transform {
 
   Mat4 localMatrix() const;
   Mat4 worldMatrix() const;
+  // Moves on whenever the world matrix may have changed since it was last read, so
+  // a value derived from it stays good while the count stands.
+  uint64_t poseCount() const { return poseCount_; }
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
   Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
@@ -110,6 +114,7 @@ class Transform {
   mutable bool localStale_ = true;
   mutable bool worldStale_ = true;
   mutable bool rotationStale_ = true;
+  uint64_t poseCount_ = 1;
 };
 
 }  // namespace rf

@@ -6,10 +6,15 @@ namespace rf {
 
 namespace {
 
-// Along the road most candidates lie in other lanes: x rejects first.
+// Every test at once, without a branch: which candidates touch is too hard to
+// guess for a branch to pay (most lie in other lanes, some on the same body).
 bool mayTouch(const Proxy& p, const Proxy& q) {
-  return p.bounds.min.x <= q.bounds.max.x && p.bounds.max.x >= q.bounds.min.x && (p.body || q.body) &&
-         p.body != q.body && p.bounds.overlaps(q.bounds);
+  const Aabb &a = p.bounds, &b = q.bounds;
+  const bool across =
+      (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y);
+  const bool along = (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+  const bool moving = ((p.body != nullptr) | (q.body != nullptr)) & (p.body != q.body);
+  return across & along & moving;
 }
 
 // Sorts small packed keys instead of whole pairs when the ids fit in 32 bits, as they

@@ -4,17 +4,21 @@
 
 namespace rf {
 
-RigidBody* Collider::attachedRigidBody() const {
-  // Both counts only grow, so their sum moves whenever either does.
-  const uint64_t stamp = gameObject().world().parentChanges() + RigidBody::changes();
-  if (stamp != bodyStamp_) {
-    body_ = gameObject().getInParents<RigidBody>();
-    bodyStamp_ = stamp;
-  }
+RigidBody* Collider::findRigidBody(uint64_t stamp) const {
+  body_ = gameObject().getInParents<RigidBody>();
+  bodyStamp_ = stamp;
   return body_;
 }
 
-Aabb Collider::worldBounds() const { return orientedBoxBounds(transform().worldMatrix(), center, size); }
+Aabb Collider::worldBounds() const {
+  const Transform& t = gameObject().transform();
+  if (boundsPose_ == t.poseCount() && boundsCenter_ == center && boundsSize_ == size) return bounds_;
+  bounds_ = orientedBoxBounds(t.worldMatrix(), center, size);
+  boundsCenter_ = center;
+  boundsSize_ = size;
+  boundsPose_ = t.poseCount();  // read after worldMatrix(), which may bring it up to date
+  return bounds_;
+}
 
 Collider::~Collider() {
   if (physics_) physics_->forget(*this);

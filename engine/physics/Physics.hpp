@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Slots.hpp"
@@ -34,7 +35,8 @@ class Collider : public Component {
   // The first rigid body on this object or above it, if any. Remembered until an
   // object changes parent or a rigid body comes or goes.
   RigidBody* attachedRigidBody() const;
-  // The world-space box that encloses the rotated, scaled volume.
+  // The world-space box that encloses the rotated, scaled volume. Remembered while
+  // neither the transform nor the volume changes: most of a road stands still.
   Aabb worldBounds() const;
 
   ~Collider() override;
@@ -47,8 +49,12 @@ class Collider : public Component {
   PhysicsWorld* physics_ = nullptr;  // the world it is registered with, if any
   uint64_t id_ = 0;                  // registration order, never reused: contacts are kept in its order
   SlotRef ref_;                      // names it while registered
+  RigidBody* findRigidBody(uint64_t stamp) const;
   mutable RigidBody* body_ = nullptr;
   mutable uint64_t bodyStamp_ = ~uint64_t{0};  // the stamp body_ was found at; none yet
+  mutable Aabb bounds_;
+  mutable Vec3 boundsCenter_{0.0f}, boundsSize_{0.0f};  // the volume bounds_ was taken of
+  mutable uint64_t boundsPose_ = 0;                     // the transform's pose count then; 0: none yet
 };
 
 // Marks an object as moved by code. Its velocity is its true motion over the time
@@ -81,6 +87,12 @@ class RigidBody : public Component {
   Vec3 lastPosition_{0.0f};
   bool hasLastPosition_ = false;
 };
+
+inline RigidBody* Collider::attachedRigidBody() const {
+  // Both counts only grow, so their sum moves whenever either does.
+  const uint64_t stamp = gameObject().world().parentChanges() + RigidBody::changes();
+  return stamp == bodyStamp_ ? body_ : findRigidBody(stamp);
+}
 
 struct RayHit {
   float distance = 0.0f;

@@ -37,15 +37,13 @@ void PhysicsWorld::physicsStep(World&) {
 void PhysicsWorld::Impl::collectChanges() {
   events.clear();
   begins.clear();
-  endOrder.clear();
-  continueOrder.clear();
   size_t known = 0;
   auto found = overlaps.begin();
   // Both lists are sorted by key: walk them side by side. Ends and continues are
-  // noted by serial and place in the table, which stands until the callbacks.
+  // marked by place in the table, which stands until the callbacks.
   while (known < contacts.size() || found != overlaps.end()) {
     if (found == overlaps.end() || (known < contacts.size() && contacts[known].first < found->key)) {
-      endOrder.push_back({contacts[known].second.serial, known});
+      mark(known, Found::Ends);
       ++known;
     } else if (known == contacts.size() || found->key < contacts[known].first) {
       // No callback has run yet this step, so the sweep's colliders are all there to name.
@@ -54,19 +52,42 @@ void PhysicsWorld::Impl::collectChanges() {
                         {0, found->trigger, found->a, found->b, found->a->ref_, found->b->ref_, {}}});
       ++found;
     } else {
-      if (contacts[known].second.trigger) continueOrder.push_back({contacts[known].second.serial, known});
+      if (contacts[known].second.trigger) mark(known, Found::Continues);
       ++known;
       ++found;
     }
   }
-  // Oldest first; serials are unique, so the order is strict.
-  std::sort(endOrder.begin(), endOrder.end());
-  std::sort(continueOrder.begin(), continueOrder.end());
-  for (const auto& [serial, at] : endOrder)
-    events.push_back({Event::Kind::End, contacts[at].first, contacts[at].second});
-  for (const auto& [serial, at] : continueOrder)
+  orderMarked();
+  for (size_t at : endOrder) events.push_back({Event::Kind::End, contacts[at].first, contacts[at].second});
+  for (size_t at : continueOrder)
     events.push_back({Event::Kind::Continue, contacts[at].first, contacts[at].second});
   events.insert(events.end(), begins.begin(), begins.end());
+}
+
+void PhysicsWorld::Impl::mark(size_t place, Found what) {
+  const uint32_t slot = contacts[place].second.self.index;
+  if (slot >= marks.size()) {
+    marks.resize(slot + 1, Found::Nothing);
+    placeOf.resize(slot + 1);
+  }
+  marks[slot] = what;
+  placeOf[slot] = place;
+}
+
+void PhysicsWorld::Impl::orderMarked() {
+  endOrder.clear();
+  continueOrder.clear();
+  size_t kept = 0;
+  for (const SlotRef ref : bySerial) {
+    if (!contactSlots.live(ref)) continue;
+    bySerial[kept++] = ref;
+    if (ref.index >= marks.size()) continue;
+    Found& what = marks[ref.index];
+    if (what == Found::Ends) endOrder.push_back(placeOf[ref.index]);
+    if (what == Found::Continues) continueOrder.push_back(placeOf[ref.index]);
+    what = Found::Nothing;
+  }
+  bySerial.resize(kept);
 }
 
 void PhysicsWorld::Impl::apply(const Event& e) {
@@ -95,6 +116,7 @@ void PhysicsWorld::Impl::apply(const Event& e) {
       contact.serial = nextSerial++;
       contact.self = contactSlots.acquire();
       contacts.insert(it, {e.key, contact});
+      bySerial.push_back(contact.self);
       deliverPair(e.contact.trigger ? ContactHook::TriggerBegin : ContactHook::CollisionBegin, contact,
                   contact.self);
       return;
@@ -116,6 +138,10 @@ void PhysicsWorld::Impl::deliverPair(ContactHook hook, const Contact& pair, std:
 void PhysicsWorld::Impl::validateContacts() const {
   RF_ASSERT(contactSlots.liveCount() == contacts.size(), "a contact left the table but kept its name");
   RF_ASSERT(colliderSlots.liveCount() == colliders.size(), "a collider left the list but kept its name");
+  RF_ASSERT(
+      static_cast<size_t>(std::count_if(bySerial.begin(), bySerial.end(),
+                                        [&](SlotRef r) { return contactSlots.live(r); })) == contacts.size(),
+      "a contact is missing from the creation order, or is in it twice");
   for (size_t i = 0; i < contacts.size(); ++i) {
     const auto& [key, c] = contacts[i];
     RF_ASSERT(i == 0 || contacts[i - 1].first < key,

@@ -50,7 +50,16 @@ struct PhysicsWorld::Impl {
   std::vector<Entry> inactive;
   std::vector<OverlapPair> overlaps;
   std::vector<Event> events, begins;
-  std::vector<std::pair<uint64_t, size_t>> endOrder, continueOrder;  // serial, place in `contacts`
+  // Every contact's name in creation order, which is serial order: a step reads its
+  // ends and continues off it instead of sorting them. Names of contacts that ended
+  // stay until the next step drops them.
+  std::vector<SlotRef> bySerial;
+  // Per contact slot, what this step found for it (see collectChanges) and where it
+  // stands in `contacts`; only marked while a step collects its changes.
+  enum class Found : uint8_t { Nothing, Ends, Continues };
+  std::vector<Found> marks;
+  std::vector<size_t> placeOf;
+  std::vector<size_t> endOrder, continueOrder;  // places in `contacts`, oldest first
 
   std::vector<ContactEntry>::iterator findContact(const PairKey& key);
   void eraseContact(std::vector<ContactEntry>::iterator it);
@@ -63,6 +72,10 @@ struct PhysicsWorld::Impl {
 
   // Into `events`: ends, then continues (both oldest first), then begins (by key).
   void collectChanges();
+  void mark(size_t place, Found what);
+  // Walks `bySerial` oldest first: drops the names of ended contacts and puts the
+  // marked ones into `endOrder` and `continueOrder`, clearing their marks.
+  void orderMarked();
   void apply(const Event& event);
   // Both sides of a pair, the lower id first: while the contact lasts when `contact`
   // names one, else while both colliders stay registered (as they are at the call).

@@ -9,30 +9,18 @@ namespace rf {
 
 namespace {
 
-// Statics hold only numbers and flags; the other kinds of field never reach these.
-class NumberVisitor : public FieldVisitor {
+class Capture : public NumberFieldVisitor {
  public:
-  void field(std::string_view, std::string&) override {}
-  void field(std::string_view, Vec3&) override {}
-  void field(std::string_view, Quat&) override {}
-  void field(std::string_view, std::vector<float>&) override {}
-  void field(std::string_view, std::vector<int>&) override {}
-  void reference(std::string_view, GameObject*) override {}
-  void references(std::string_view, const std::vector<GameObject*>&) override {}
-};
-
-class Capture : public NumberVisitor {
- public:
-  using NumberVisitor::field;
+  using NumberFieldVisitor::field;
   std::vector<std::pair<std::string, Replay::StaticValue>> values;
   void field(std::string_view n, int& v) override { values.emplace_back(std::string(n), v); }
   void field(std::string_view n, float& v) override { values.emplace_back(std::string(n), v); }
   void field(std::string_view n, bool& v) override { values.emplace_back(std::string(n), v); }
 };
 
-class Restore : public NumberVisitor {
+class Restore : public NumberFieldVisitor {
  public:
-  using NumberVisitor::field;
+  using NumberFieldVisitor::field;
   std::map<std::string, Replay::StaticValue, std::less<>> values;
   template <class T>
   void put(std::string_view n, T& v) {

@@ -27,10 +27,11 @@ UiHit widgetOf(GameObject& target) {
   for (GameObject* o = &target; o; o = o->parent()) {
     if (!isWidget(*o)) continue;
     UiHit hit;
+    // A field may carry a button for keys to reach it: a press goes to both.
+    hit.input = o->get<InputField>();
     if ((hit.button = o->get<Button>())) return hit;
     if ((hit.slider = o->get<Slider>())) return hit;
     if ((hit.scrollbar = o->get<Scrollbar>())) return hit;
-    hit.input = o->get<InputField>();
     return hit;
   }
   return {};

@@ -36,7 +36,10 @@ float Canvas::scaleFor(Vec2 screen) const {
   if (!positiveFinite(screen) || !positiveFinite(referenceResolution)) return g_userScale;
   const float w = std::log2(screen.x / referenceResolution.x);
   const float h = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(lerp(w, h, matchWidthOrHeight)) * g_userScale;
+  float scale = std::exp2(lerp(w, h, matchWidthOrHeight)) * g_userScale;
+  if (keepOnScreen.x > 0 && std::isfinite(keepOnScreen.x)) scale = std::min(scale, screen.x / keepOnScreen.x);
+  if (keepOnScreen.y > 0 && std::isfinite(keepOnScreen.y)) scale = std::min(scale, screen.y / keepOnScreen.y);
+  return scale;
 }
 
 ScreenRect RectTransform::screenRect(Vec2 screen) const {

@@ -27,6 +27,11 @@ class Canvas : public Component {
   // shown: widgets on canvases of a lower sort order are out of reach of
   // pointers, keys, pads and scripts' presses until it hides.
   bool modal = false;
+  // The part of the reference layout, in reference units, that must stay on
+  // screen: the player's UI scale grows the canvas only as far as this still
+  // fits, so a large scale never pushes widgets off the screen or onto each
+  // other. Zero in an axis: no limit in it.
+  Vec2 keepOnScreen{0.0f};
   float scaleFor(Vec2 screen) const;
   // The player's UI scale on top of the fitted one, 0.5..2 (1: as designed).
   static void setUserScale(float scale);

@@ -73,6 +73,9 @@ class UiSystem : public Subsystem {
   std::vector<Button*> pageButtons() const;
   // The input field receiving text, if any.
   InputField* focusedField() const;
+  // Gives `field` the focus as a press on it would (nullptr ends editing). Keys
+  // and gamepads reach a field through a button on its object, whose click calls this.
+  void focusField(InputField* field) { focus(field); }
   void setButtonListener(ButtonListener listener);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/autopilot/MenuChoice.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "game/player/PlayerMove.hpp"
 #include "game/player/PlayerWheelRotation.hpp"
@@ -56,7 +57,16 @@ void Autopilot::processInput(World& world) {
   if (stopped_) return;
   GameManagerGP* gm = GameManagerGP::instance.get();
   if (gm && gm->isActiveAndEnabled() && !raceOver_) lastActive_ = world.time().realTime;
-  if (idleTooLong(world) || !gm) return;
+  // A scene that has just loaded is the game moving on, whatever it shows first.
+  if (world.sceneName() != scene_) {
+    scene_ = world.sceneName();
+    lastActive_ = world.time().realTime;
+  }
+  if (idleTooLong(world)) return;
+  if (!gm) {
+    playMenu(world);
+    return;
+  }
   if (race_.get() != gm) newRace(*gm);
   if (raceOver_) {
     afterEnd(*gm);
@@ -75,11 +85,16 @@ void Autopilot::newRace(GameManagerGP& gm) {
   raceOver_ = false;
   stopOnCompletePage_ = false;
   driveStart_ = -1;
+  menuSince_ = -1;
   left_ = right_ = brake_ = nullptr;
 }
 
+bool Autopilot::clickGapOver() const {
+  return lastClickFrame_ == 0 || frame_ - lastClickFrame_ >= kClickGapFrames;
+}
+
 bool Autopilot::click(GameObject* page, std::string_view name) {
-  if (frame_ - lastClickFrame_ < kClickGapFrames && lastClickFrame_ != 0) return false;
+  if (!clickGapOver()) return false;
   Button* b = findButton(page, name);
   if (!b) return false;
   UiSystem::press(*b);
@@ -147,6 +162,10 @@ void Autopilot::endRace(World& world, GameManagerGP& gm, const char* result) {
   s.livesLeft = gm.reviveChances;
   s.result = result;
   ++racesFinished_;
+  if (s.result == "complete" && s.level >= Mainmenu::kLevelCount) {
+    finishedTime_ = finishedTime_ || s.mode == "time";
+    finishedFuel_ = finishedFuel_ || s.mode == "fuel";
+  }
   if (onRaceEnd_) onRaceEnd_(s);
   const bool complete = s.result == "complete";
   const auto next = complete ? settings_.onComplete : settings_.onFailed;
@@ -171,6 +190,47 @@ void Autopilot::afterEnd(GameManagerGP& gm) {
     return;
   }
   click(page, afterButton(complete ? settings_.onComplete : settings_.onFailed));
+}
+
+autopilot::MenuProgress Autopilot::progress(World& world) const {
+  autopilot::MenuProgress p;
+  p.lastMode = readPref(world, keys::Mode);
+  p.lastRoad = readPref(world, keys::Env);
+  p.levelsTime = readPref(world, keys::levelstime);
+  p.levelsFuel = readPref(world, keys::levelsfuel);
+  p.finishedTime = finishedTime_;
+  p.finishedFuel = finishedFuel_;
+  return p;
+}
+
+// Outside a race the driver presses what a player heading for the next
+// unfinished level would, among the buttons of the page on top, as a key
+// press would: a hidden or disabled button cannot be pressed.
+void Autopilot::playMenu(World& world) {
+  const double now = world.time().realTime;
+  if (menuSince_ < 0) menuSince_ = now;
+  if (now - menuSince_ > kMenuSeconds) {
+    stop(1, "autopilot: found no way from scene '" + world.sceneName() + "' to a race in " +
+                std::to_string(static_cast<int>(kMenuSeconds)) + " s; stopping");
+    return;
+  }
+  releaseAll();
+  UiSystem* ui = world.service<UiSystem>();
+  if (!ui || !clickGapOver()) return;
+  const std::vector<Button*> shown = ui->visibleButtons();
+  autopilot::MenuView view;
+  for (const Button* b : shown) view.buttons.push_back(b->gameObject().name());
+  view.shownMode = readPref(world, keys::Mode);
+  const std::string name = autopilot::menuPress(view, autopilot::chooseGoal(progress(world)));
+  if (name.empty()) return;
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    if ((*it)->gameObject().name() != name) continue;
+    UiSystem::press(**it);
+    UiSystem::release(**it, true);
+    lastClickFrame_ = frame_;
+    lastActive_ = now;
+    return;
+  }
 }
 
 }  // namespace rf

@@ -7,6 +7,7 @@
 #include "engine/core/World.hpp"
 #include "game/autopilot/AutopilotSettings.hpp"
 #include "game/autopilot/DrivePlan.hpp"
+#include "game/autopilot/MenuChoice.hpp"
 
 namespace rf {
 
@@ -16,7 +17,8 @@ class GameManagerGP;
 // A driver that plays the race through the same on-screen buttons a player
 // presses: it starts the race, steers around traffic, brakes when boxed in,
 // takes pickups when safe, and answers the offers and end pages as its
-// settings say. It acts in the input phase of each frame.
+// settings say. Outside a race (the first launch, the menu) it presses its way
+// to the next unfinished level. It acts in the input phase of each frame.
 class Autopilot : public Subsystem {
  public:
   using RaceEnd = std::function<void(const RaceSummary&)>;
@@ -25,6 +27,9 @@ class Autopilot : public Subsystem {
   using Done = std::function<void(int exitCode, const std::string& why)>;
   // Real seconds without anything to press after which the driver gives up.
   static constexpr double kIdleSeconds = 10.0;
+  // Seconds in the menus without reaching a race after which it gives up
+  // (a page it keeps leaving and opening again).
+  static constexpr double kMenuSeconds = 60.0;
   Autopilot(AutopilotSettings settings, RaceEnd onRaceEnd, Done onDone);
 
   void processInput(World& world) override;
@@ -48,6 +53,9 @@ class Autopilot : public Subsystem {
   void stop(int exitCode, const std::string& why);
   bool idleTooLong(World& world);
   bool click(GameObject* page, std::string_view button);
+  bool clickGapOver() const;
+  void playMenu(World& world);
+  autopilot::MenuProgress progress(World& world) const;
 
   AutopilotSettings settings_;
   RaceEnd onRaceEnd_;
@@ -60,6 +68,9 @@ class Autopilot : public Subsystem {
   double lastActive_ = 0;  // real time of the last press, drive or race in progress
   int racesFinished_ = 0;
   double driveStart_ = -1;
+  std::string scene_;                                 // the scene of the last frame
+  double menuSince_ = -1;                             // real time the driver reached the menus, -1 in a race
+  bool finishedTime_ = false, finishedFuel_ = false;  // level 30 of that mode this run
   uint64_t lastClickFrame_ = 0;
   uint64_t frame_ = 0;
   float lastX_ = 0, lastStep_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/RenderModel.hpp"
+#include "game/cameras/CameraComfort.hpp"
 
 namespace rf {
 
@@ -32,6 +33,11 @@ fCamera::fCamera() {
 }
 
 void fCamera::onCreated() { thisCam = Ref<Camera>(gameObject().getInChildren<Camera>(true)); }
+
+void fCamera::onStarted() {
+  reduceMotion_ = reducedCameraMotion(world());
+  applyCameraComfort(world());
+}
 
 void fCamera::GetTarget() {
   GameObject* car = playerCar.get();
@@ -68,10 +74,13 @@ void fCamera::TPS() {
   transform().setPosition(targetPosition);
   if (Camera* cam = thisCam.get()) {
     Transform& ct = cam->transform();
-    ct.setLocalPosition(lerp(ct.localPosition(), Vec3(TPSTiltAngle / 10.0f, 0, 0), kSlideRate * dt));
+    const Vec3 slide = reduceMotion_ ? Vec3(0.0f) : Vec3(TPSTiltAngle / 10.0f, 0, 0);
+    ct.setLocalPosition(lerp(ct.localPosition(), slide, kSlideRate * dt));
   }
   const float pitch = eulerFromQuat(currentRotation).x + TPSPitchAngle * k;
-  const float roll = TPSYawAngle - std::clamp(TPSTiltAngle, -TPSTiltMaximum, TPSTiltMaximum);
+  // The tilt is still worked out with reduced motion; only the view stays level.
+  const float tilt = reduceMotion_ ? 0.0f : std::clamp(TPSTiltAngle, -TPSTiltMaximum, TPSTiltMaximum);
+  const float roll = TPSYawAngle - tilt;
   transform().setRotation(quatFromEuler(Vec3(pitch, 0.0f, roll)));
   easePivot(dt);
 }

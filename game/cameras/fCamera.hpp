@@ -11,6 +11,7 @@ class RigidBody;
 // The race's chase camera. The rig stays on the road's centre line and follows
 // only the car's progress; sideways motion shows as roll and a small slide.
 // Distance, height and pitch close in to 75 % as the car nears 100 km/h.
+// With reduced camera motion the view neither rolls nor slides.
 class fCamera : public Behaviour {
  public:
   RF_TYPE_NAME(fCamera)
@@ -29,6 +30,7 @@ class fCamera : public Behaviour {
 
   fCamera();
   void onCreated() override;
+  void onStarted() override;
   void onFrameStep() override;
   void onAfterUpdate() override;
   void reflect(FieldVisitor& v) override;
@@ -48,6 +50,8 @@ class fCamera : public Behaviour {
   Quat collisionRot = identityRotation();
   Quat currentRotation = identityRotation();
   Quat wantedRotation = identityRotation();
+  // The player's comfort choice, read when the race starts (no roll, no slide).
+  bool reduceMotion_ = false;
 };
 
 // Component-wise interpolation along the shorter arc, normalised.

@@ -123,8 +123,7 @@ class Mainmenu : public Behaviour {
   // dailyreward1 .. dailyreward10: the n-th claim pays 2500 * n coins.
   void payDailyReward(int n);
   static constexpr int kDailyRewardStep = 2500;
-  static constexpr size_t kShortestName = 2;  // code points
-                                              // ---- end of profile and daily-reward payments ----
+  // ---- end of profile and daily-reward payments ----
 
  private:
   void buildCommandTable();

@@ -1,10 +1,9 @@
 // The menu's profile page (avatar and name) and the coins of the daily rewards.
-#include <charconv>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/Utf8.hpp"
 #include "game/frontend/Mainmenu.hpp"
+#include "game/frontend/ProfileRules.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -18,14 +17,11 @@ void Mainmenu::exposeProfileHandlers() {
 }
 
 void Mainmenu::avatarclicked(const std::string& buttonName) {
-  int i = 0;
-  const auto [end, ec] = std::from_chars(buttonName.data(), buttonName.data() + buttonName.size(), i);
-  // A button whose name is no picture index chooses nothing.
-  if (ec != std::errc() || end != buttonName.data() + buttonName.size()) return;
-  if (i < 0 || i >= static_cast<int>(avatars.size())) return;
-  applyLookAt(selectedavatar.get(), avatars, i);
-  writePref(world(), keys::avatar, i);
-  showSelector(i);
+  const std::optional<int> i = avatarIndexNamed(buttonName, static_cast<int>(avatars.size()));
+  if (!i) return;
+  applyLookAt(selectedavatar.get(), avatars, *i);
+  writePref(world(), keys::avatar, *i);
+  showSelector(*i);
 }
 
 void Mainmenu::showSelector(int index) {
@@ -37,8 +33,7 @@ void Mainmenu::saveTypedName() {
   // The buttons only show for a name of two characters or more; a shorter one
   // (a script, a field emptied after the check) never replaces the stored name.
   const InputField* field = inputfieldtext.get();
-  if (field && utf8::countCodePoints(field->text()) >= kShortestName)
-    writePref(world(), keys::playername, field->text());
+  if (field && longEnoughName(field->text())) writePref(world(), keys::playername, field->text());
   const std::string name = readPref(world(), keys::playername);
   if (Text* p = placeholdertext.get()) p->text = name;
   applyLookAt(MMavatar.get(), avatars, readPref(world(), keys::avatar));
@@ -55,7 +50,7 @@ void Mainmenu::changeButton() { saveTypedName(); }
 
 void Mainmenu::OnNameField_changed() {
   const InputField* field = userNameInput.get();
-  const bool longEnough = field && utf8::countCodePoints(field->text()) >= kShortestName;
+  const bool longEnough = field && longEnoughName(field->text());
   setActive(nameapplybutton, longEnough);
   setActive(namesavebtn, longEnough);
   setActive(nameclosebtn, longEnough);

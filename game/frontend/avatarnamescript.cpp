@@ -1,10 +1,8 @@
 #include "game/frontend/avatarnamescript.hpp"
 
-#include <charconv>
-
 #include "engine/automation/Services.hpp"
 #include "engine/core/World.hpp"
-#include "engine/ui/Utf8.hpp"
+#include "game/frontend/ProfileRules.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace rf {
@@ -30,17 +28,15 @@ void avatarnamescript::onFrameStep() {
 }
 
 void avatarnamescript::avatarclicked(const std::string& buttonName) {
-  int i = 0;
-  const auto [end, ec] = std::from_chars(buttonName.data(), buttonName.data() + buttonName.size(), i);
-  if (ec != std::errc() || end != buttonName.data() + buttonName.size()) return;
-  if (i < 0 || i >= static_cast<int>(avatars.size())) return;
-  applyLookAt(selectedavatar.get(), avatars, i);
-  writePref(world(), keys::avatar, i);
+  const std::optional<int> i = avatarIndexNamed(buttonName, static_cast<int>(avatars.size()));
+  if (!i) return;
+  applyLookAt(selectedavatar.get(), avatars, *i);
+  writePref(world(), keys::avatar, *i);
 }
 
 void avatarnamescript::doneButton() {
   const InputField* field = inputfieldtext.get();
-  if (field && utf8::countCodePoints(field->text()) >= 2) writePref(world(), keys::playername, field->text());
+  if (field && longEnoughName(field->text())) writePref(world(), keys::playername, field->text());
   if (Text* p = placeholdertext.get()) p->text = readPref(world(), keys::playername);
 }
 

@@ -1,6 +1,7 @@
 #include "game/road/Car_Traffic_Script.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,25 @@ constexpr float kCrashLifetime = 3.0f;
 constexpr float kStoppedPlayerSpeed = 12.0f;
 constexpr float kFarAheadOfStoppedPlayer = 100.0f;
 const Vec2 kHealthFlyInPosition(465.0f, -325.0f);
+
+// The traffic of one speed band turns its wheels by the same angle, so the few
+// angles of a frame are built once for every car (by the same function, so alike).
+Quat wheelTurnFor(float angle) {
+  struct Entry {
+    uint32_t bits = 0;
+    bool filled = false;
+    Quat turn = identityRotation();
+  };
+  static std::array<Entry, 8> memo;
+  static size_t next = 0;
+  const uint32_t bits = std::bit_cast<uint32_t>(angle);
+  for (const Entry& e : memo)
+    if (e.filled && e.bits == bits) return e.turn;
+  Entry& e = memo[next];
+  next = (next + 1) % memo.size();
+  e = {bits, true, quatFromEuler(Vec3(angle, 0.0f, 0.0f))};
+  return e.turn;
+}
 
 bool nearlyEqual(float a, float b) {
   return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f);
@@ -80,14 +100,14 @@ int Car_Traffic_Script::countedBy(const TrafficGenrator& traffic) {
 void Car_Traffic_Script::joinTrafficCount() {
   TrafficGenrator* traffic = TrafficGenrator::_instance.get();
   if (!traffic) return;
-  traffic->carLimitForTraffic += 1;
+  traffic->carJoined();
   countedBy_ = traffic;
 }
 
 void Car_Traffic_Script::leaveTrafficCount() {
   TrafficGenrator* traffic = TrafficGenrator::_instance.get();
   if (!traffic) return;
-  traffic->carLimitForTraffic -= 1;
+  traffic->carLeft();
   if (countedBy_.get() == traffic) countedBy_ = nullptr;
 }
 
@@ -218,7 +238,7 @@ void Car_Traffic_Script::RotateWheels() {
   // the rotation is built once and again only for another angle.
   const float angle = wheelRotationSpeed * speed;
   if (std::bit_cast<uint32_t>(angle) != std::bit_cast<uint32_t>(wheelTurnAngle)) {
-    wheelTurn = quatFromEuler(Vec3(angle, 0.0f, 0.0f));
+    wheelTurn = wheelTurnFor(angle);
     wheelTurnAngle = angle;
   }
   for (int i = 0; i < wheelNumber; ++i)

@@ -59,7 +59,7 @@ TrafficGenrator::TrafficGenrator() {
 void TrafficGenrator::onStarted() {
   (void)kRegistered;
   _instance = Ref<TrafficGenrator>(this);
-  carLimitForTraffic = 0;
+  carLimitForTraffic = carsJoined = 0;
   if (GameManagerGP::instance) player = ObjRef(GameManagerGP::instance->mainplayer.get());
   if (GameObject* p = player.get()) trafficRate = p->transform().position().z;
   // Odd levels one-way, even ones (0 included) two-way.
@@ -73,7 +73,7 @@ void TrafficGenrator::onFrameStep() {
   // The cap below trusts the count: a car counted twice or never would let traffic
   // thin out or pile up for the rest of the race.
   if constexpr (kValidate)
-    RF_ASSERT(carLimitForTraffic == Car_Traffic_Script::countedBy(*this),
+    RF_ASSERT(carsJoined == Car_Traffic_Script::countedBy(*this),
               "the traffic count differs from the cars it counts");
   GameObject* p = player.get();
   if (!p || p->transform().position().z <= trafficRate) return;
@@ -85,6 +85,16 @@ void TrafficGenrator::onFrameStep() {
     // New cars count themselves when they start, so this sees the same count.
     if (carLimitForTraffic < maxActiveCars) generateTwoWayTraffic_two();
   }
+}
+
+void TrafficGenrator::carJoined() {
+  carLimitForTraffic += 1;
+  carsJoined += 1;
+}
+
+void TrafficGenrator::carLeft() {
+  carLimitForTraffic -= 1;
+  carsJoined -= 1;
 }
 
 GameObject* TrafficGenrator::spawn(int lane, float aheadOfPlayer, bool oncoming) {

@@ -32,6 +32,10 @@ class TrafficGenrator : public Behaviour {
   void generateTwoWayTraffic_one();
   void generateTwoWayTraffic_two();
 
+  // A traffic car entering or leaving the live count.
+  void carJoined();
+  void carLeft();
+
  private:
   // The new car, or null when no clear place was found for it.
   GameObject* spawn(int lane, float aheadOfPlayer, bool oncoming);
@@ -42,6 +46,9 @@ class TrafficGenrator : public Behaviour {
   int trafficNumber = 0;
   int laneNumber = 0;
   ObjRef trafficCar;  // the oncoming car created last
+  // The cars' own tally beside the public count, which a script may overwrite:
+  // the check compares this one with the cars.
+  int carsJoined = 0;
 };
 
 }  // namespace rf

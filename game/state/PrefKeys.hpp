@@ -62,6 +62,11 @@ inline constexpr IntKey framecap{"framecap"};      // frames per second; 0 the d
 inline constexpr IntKey texturequality{"texturequality", -1};  // 0 full, 1 half, 2 quarter; -1 by memory
 inline constexpr IntKey uiscale{"uiscale", 100};               // percent, 90..150
 
+// Comfort and accessibility, chosen on the settings page and kept.
+inline constexpr IntKey Rumble{"Rumble", 1};           // 1: gamepads shake on crashes and near misses
+inline constexpr IntKey reducemotion{"reducemotion"};  // 1: no camera roll, slide or field-of-view kicks
+inline constexpr IntKey colourblind{"colourblind"};    // 1: colour-blind-safe palette, icons and patterns
+
 // The car index last confirmed in the garage, so a restart shows and races it again.
 inline constexpr IntKey selectedcar{"selectedcar"};
 

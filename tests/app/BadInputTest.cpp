@@ -80,12 +80,15 @@ TEST(BadInput, ASecondRunOnOneDataDirectoryIsRefused) {
   EXPECT_EQ(after.code, 0) << after.err;
 }
 
-TEST(BadInput, TheAutopilotWithNothingToPlayEndsWithALineAndExitOne) {
+// With no race asked for the driver used to spin for ever on the menu; it
+// plays through the first launch and the menu to a race, and the run ends.
+TEST(BadInput, TheAutopilotWithoutARacePlaysThroughTheMenuAndEnds) {
   Sandbox box;
   const auto r = box.run({"--headless", "--autopilot", "--data-dir", box.path("data").string()});
   if (r.err == "roadflick: the autopilot is not available yet\n") GTEST_SKIP();
-  EXPECT_EQ(r.code, 1) << r.err;
-  EXPECT_NE(r.err.find("autopilot: nothing to press on scene"), std::string::npos) << r.err;
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("autopilot: mode=time env=desert level=1 ", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("result=complete"), std::string::npos) << r.out;
 }
 
 #ifdef RF_TEST_HAVE_DESKTOP

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "fuzz/FuzzTargets.hpp"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 struct Target {
   const char* name;
   std::function<int(const uint8_t*, size_t)> run;
+  friend void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
 };
 
 class FuzzReplay : public ::testing::TestWithParam<Target> {};

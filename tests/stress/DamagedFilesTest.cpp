@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "engine/prefs/PrefStore.hpp"
@@ -139,6 +140,117 @@ TEST_P(DamagedFiles, SayWhatHappenedAndKeepWhatCanBeKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFiles, ::testing::ValuesIn(cases()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The analytics store beside the preferences: a damaged one is moved aside
+// (never deleted) and a new one started, one that cannot be opened is left
+// alone; either way the game says so once, plays on, and the preferences are
+// not touched.
+struct AnalyticsCase {
+  const char* name;
+  std::function<void(const StressRun&)> make;
+  const char* line;
+  bool movedAside;
+  bool unprivileged = false;
+};
+
+std::string analyticsFile(const StressRun& r) { return r.file("data/analytics.sqlite3"); }
+
+void analyticsSql(const StressRun& r, const std::string& statements) {
+  sqlite3* db = nullptr;
+  sqlite3_open(analyticsFile(r).c_str(), &db);
+  sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+const char* const kManyEvents =
+    "CREATE TABLE events(id INTEGER PRIMARY KEY, session TEXT NOT NULL, name TEXT NOT NULL, time INTEGER "
+    "NOT NULL); CREATE INDEX events_by_time ON events(time);"
+    "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20000) "
+    "INSERT INTO events(session, name, time) SELECT 'run', 'event' || x, x FROM n;";
+
+std::vector<AnalyticsCase> analyticsCases() {
+  return {
+      {"Truncated",
+       [](const StressRun& r) {
+         analyticsSql(r, kManyEvents);
+         fs::resize_file(analyticsFile(r), fs::file_size(analyticsFile(r)) / 2);
+       },
+       "could not be read (", true},
+      {"Garbage", [](const StressRun& r) { std::ofstream(analyticsFile(r)) << std::string(5000, '\x5a'); },
+       "could not be read (file is not a database)", true},
+      {"WrongSchema", [](const StressRun& r) { analyticsSql(r, "CREATE TABLE events(what TEXT);"); },
+       "could not be read (its events table has no column 'id')", true},
+      {"AnotherProgramsFile", [](const StressRun& r) { analyticsSql(r, "CREATE TABLE notes(body TEXT);"); },
+       "could not be read (it holds no events table)", true},
+      {"Unreadable",
+       [](const StressRun& r) {
+         analyticsSql(r, kManyEvents);
+         chmod(analyticsFile(r).c_str(), 0000);
+       },
+       "cannot keep events in", false, true},
+      {"DirectoryInItsPlace", [](const StressRun& r) { fs::create_directories(analyticsFile(r) + "/x"); },
+       "cannot keep events in", false},
+  };
+}
+
+size_t linesWith(const std::string& text, const std::string& what) {
+  std::istringstream lines(text);
+  size_t n = 0;
+  for (std::string line; std::getline(lines, line);) n += line.find(what) != std::string::npos;
+  return n;
+}
+
+// The files of the data directory whose names start with `prefix`.
+std::vector<fs::path> filesStarting(const StressRun& r, const std::string& prefix) {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(r.path("data")))
+    if (e.path().filename().string().starts_with(prefix)) out.push_back(e.path());
+  return out;
+}
+
+class DamagedAnalytics : public ::testing::TestWithParam<AnalyticsCase> {};
+
+TEST_P(DamagedAnalytics, IsMovedAsideOrLeftAloneAndThePreferencesAreUntouched) {
+  const AnalyticsCase& c = GetParam();
+  if (c.unprivileged && !test::unprivilegedCanRun())
+    GTEST_SKIP() << "the unprivileged user cannot run the game here";
+  StressRun r;
+  savedProgress(r.data());
+  chmod(r.file("data").c_str(), 0777);
+  chmod(r.file("data/prefs.sqlite3").c_str(), 0666);
+  c.make(r);
+  const std::string before = fs::is_regular_file(analyticsFile(r)) ? test::readFile(analyticsFile(r)) : "";
+  const auto run =
+      r.run({"--race", "time:desert:1:0", "--seconds", "2", "--dump", r.file("d.json")}, c.unprivileged);
+  fs::permissions(r.path("data"), fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(linesWith(run.err, "analytics"), 1u) << "said once: " << run.err;
+  EXPECT_NE(run.err.find(c.line), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Preferences"), std::string::npos) << run.err;
+  const Json d = r.dump("d.json");
+  ASSERT_TRUE(d.contains("prefs")) << "no dump";
+  EXPECT_TRUE(progressKept(d["prefs"], r)) << d["prefs"].dump();
+  EXPECT_TRUE(filesStarting(r, "prefs.sqlite3.damaged").empty());
+  const std::vector<fs::path> aside = filesStarting(r, "analytics.sqlite3.damaged-");
+  if (c.movedAside) {
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(test::readFile(aside[0]), before) << "the damaged file is kept as it was";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(analyticsFile(r).c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "SELECT count(*) FROM events", nullptr, nullptr, nullptr), SQLITE_OK)
+        << "a new store took its place";
+    sqlite3_close(db);
+  } else {
+    EXPECT_TRUE(aside.empty());
+    chmod(analyticsFile(r).c_str(), 0644);
+    if (!fs::is_directory(analyticsFile(r))) {
+      EXPECT_EQ(test::readFile(analyticsFile(r)), before) << "left alone";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Analytics, DamagedAnalytics, ::testing::ValuesIn(analyticsCases()),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // The player's configuration file: each bad value is named once with its

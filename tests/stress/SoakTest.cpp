@@ -1,16 +1,19 @@
-// The soak: the autopilot plays the 30 levels of both level modes and then
-// free mode for an hour of game time, headless. Live objects, timed calls and
-// memory stay bounded (the figures are printed), and every level the
-// autopilot finishes is stored as progress. RF_SOAK_FREE_SECONDS sets the
-// length of the free-mode run (default 3600).
+// The soak: from a fresh install, the autopilot plays through the menus as a
+// player would, headless: the first launch's questions, then the 30 levels of
+// time mode and of fuel mode (back to the menu after every level, to the next
+// unfinished one), then free mode for an hour of game time. Live objects,
+// timed calls and memory stay bounded (the figures are printed), and every
+// level the autopilot finishes is stored as progress. RF_SOAK_FREE_SECONDS
+// sets the length of the free-mode drive (default 3600).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/prefs/PrefStore.hpp"
 #include "tests/stress/StressRun.hpp"
@@ -21,13 +24,18 @@ namespace {
 using test::Json;
 using test::StressRun;
 
-struct Figures {
-  size_t peakObjects = 0, peakTimedCalls = 0;
-  size_t firstObjects = 0, lastObjects = 0;
-  size_t firstTimedCalls = 0, lastTimedCalls = 0;
-  long peakKb = 0;
-  int dumps = 0;
+struct Sample {
+  size_t objects = 0, timedCalls = 0;
 };
+
+struct Figures {
+  Sample peak, firstFree, lastFree;
+  int samples = 0, freeSamples = 0;
+  long peakKb = 0;
+};
+
+constexpr int kSampleEvery = 120;    // seconds of game time
+constexpr int kLongestRun = 200000;  // the sampler outlasts any soak
 
 // A script that dumps the state every `every` seconds of game time, up to `seconds`.
 std::string sampler(int seconds, int every) {
@@ -37,21 +45,25 @@ std::string sampler(int seconds, int every) {
   return s;
 }
 
-void collect(const StressRun& box, int seconds, int every, Figures& f) {
-  for (int t = every; t <= seconds; t += every) {
-    const Json d = box.dump("s" + std::to_string(t) + ".json");
-    if (!d.contains("counts")) continue;
-    const size_t objects = d["counts"].value("liveObjects", size_t{0});
-    const size_t calls = d["counts"].value("timedCalls", size_t{0});
-    f.peakObjects = std::max(f.peakObjects, objects);
-    f.peakTimedCalls = std::max(f.peakTimedCalls, calls);
-    if (f.dumps++ == 0) {
-      f.firstObjects = objects;
-      f.firstTimedCalls = calls;
-    }
-    f.lastObjects = objects;
-    f.lastTimedCalls = calls;
+// Reads the dumps the run got to write; the free-mode ones are also kept apart.
+Figures collect(const StressRun& box) {
+  Figures f;
+  for (int t = kSampleEvery; t <= kLongestRun; t += kSampleEvery) {
+    const std::string name = "s" + std::to_string(t) + ".json";
+    if (!std::filesystem::exists(box.path(name))) break;
+    const Json d = box.dump(name);
+    if (!d.contains("counts")) continue;  // the menu has no race counts
+    const Sample s{d["counts"].value("liveObjects", size_t{0}), d["counts"].value("timedCalls", size_t{0})};
+    f.peak.objects = std::max(f.peak.objects, s.objects);
+    f.peak.timedCalls = std::max(f.peak.timedCalls, s.timedCalls);
+    ++f.samples;
+    const bool free =
+        d.value("scene", "") == "GPC" && d.contains("prefs") && d["prefs"].value("Mode", -1) == 2;
+    if (!free) continue;
+    if (f.freeSamples++ == 0) f.firstFree = s;
+    f.lastFree = s;
   }
+  return f;
 }
 
 long childPeakKb() {
@@ -60,65 +72,68 @@ long childPeakKb() {
   return usage.ru_maxrss;
 }
 
-void expectBounded(const Figures& f, const char* what) {
-  std::printf(
-      "soak %s: %d samples, live objects first %zu last %zu peak %zu, timed calls first %zu last %zu peak "
-      "%zu, "
-      "peak memory %ld MB\n",
-      what, f.dumps, f.firstObjects, f.lastObjects, f.peakObjects, f.firstTimedCalls, f.lastTimedCalls,
-      f.peakTimedCalls, f.peakKb / 1024);
-  EXPECT_GT(f.dumps, 0) << what;
-  EXPECT_LT(f.peakObjects, 4000u) << what;
-  EXPECT_LT(f.peakTimedCalls, 1000u) << what;
-  EXPECT_LT(f.peakKb, 400 * 1024) << what;
+// "mode:level" of every level the autopilot reported complete, and the game
+// time of its free-mode drives.
+struct Races {
+  std::set<std::string> completed;
+  int lines = 0;
+  double seconds = 0, freeSeconds = 0;
+};
+
+Races races(const std::string& out) {
+  Races r;
+  const std::regex line(R"(autopilot: mode=(\w+) env=\w+ level=(\d+) .* time=([\d.]+)s .* result=(\w+))");
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    ++r.lines;
+    r.seconds += std::stod(m[3]);
+    if (m[1] == "free") r.freeSeconds += std::stod(m[3]);
+    if (m[4] == "complete") r.completed.insert(m[1].str() + ":" + m[2].str());
+  }
+  return r;
 }
 
-class Soak : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(Soak, AllThirtyLevelsArePlayedAndStored) {
-  const std::string mode = GetParam();
-  StressRun box;
-  box.userConfig(
-      "[autopilot]\nonOffer = \"coins\"\nonFailed = \"restart\"\nonComplete = \"next\"\nraces = 200\n");
-  // Coins for every continue: a level the driver loses is played again.
-  const std::string script = box.write("soak.rfs", "pref int coins 2000000000\n" + sampler(36000, 300));
-  const auto run = box.run({"--autopilot", "--race", mode + ":desert:1:0", "--script", script});
-  Figures f;
-  f.peakKb = childPeakKb();
-  collect(box, 36000, 300, f);
-  expectBounded(f, mode.c_str());
-  // Level 30 goes on to the menu, where the driver stops with its line.
-  EXPECT_EQ(run.code, 1) << run.err;
-  EXPECT_NE(run.err.find("nothing to press on scene 'MainMenu'"), std::string::npos) << run.err;
-  int completed = 0;
-  for (size_t at = run.out.find("result=complete"); at != std::string::npos;
-       at = run.out.find("result=complete", at + 1))
-    ++completed;
-  std::printf("soak %s: %d levels completed\n", mode.c_str(), completed);
-  EXPECT_GE(completed, 30) << run.out;
-  auto store = openPrefStore(box.file("data/prefs.sqlite3"));
-  EXPECT_EQ(store->getInt(mode == "time" ? "levelstime" : "levelsfuel"), 29)
-      << "every finished level is stored";
-}
-
-INSTANTIATE_TEST_SUITE_P(LevelModes, Soak, ::testing::Values("time", "fuel"));
-
-TEST(Soak, AnHourOfFreeModeStaysBounded) {
+TEST(Soak, ThroughTheMenusAllLevelsOfBothModesThenAnHourOfFreeMode) {
   const char* env = std::getenv("RF_SOAK_FREE_SECONDS");
-  const int seconds = env && std::atoi(env) > 0 ? std::atoi(env) : 3600;
+  const int freeSeconds = env && std::atoi(env) > 0 ? std::atoi(env) : 3600;
   StressRun box;
-  box.userConfig("[autopilot]\nmaxRaceSeconds = 86400.0\nonFailed = \"restart\"\n");
-  const std::string script = box.write("free.rfs", "pref int coins 2000000000\n" + sampler(seconds, 60));
-  const auto run = box.run({"--autopilot", "--race", "free:snow:0:3", "--script", script});
+  // Back to the menu after every level; coins for every continue, so a level
+  // the driver loses is played again. The free drive ends at its time limit.
+  box.userConfig(
+      "[autopilot]\nonOffer = \"coins\"\nonFailed = \"restart\"\nonComplete = \"home\"\nraces = 100000\n"
+      "maxRaceSeconds = " +
+      std::to_string(freeSeconds) + ".0\n");
+  const std::string script =
+      box.write("soak.rfs", "pref int coins 2000000000\n" + sampler(kLongestRun, kSampleEvery));
+  const auto run = box.run({"--autopilot", "--script", script});
   EXPECT_EQ(run.code, 0) << run.err;
-  Figures f;
+  const Races played = races(run.out);
+  Figures f = collect(box);
   f.peakKb = childPeakKb();
-  collect(box, seconds, 60, f);
-  std::printf("soak free: %d s of game time\n", seconds);
-  expectBounded(f, "free");
-  EXPECT_LE(f.lastObjects, f.firstObjects + f.firstObjects / 5) << "objects pile up";
-  EXPECT_LE(f.lastTimedCalls, f.firstTimedCalls + f.firstTimedCalls / 2 + 10) << "timed calls pile up";
-  EXPECT_GT(openPrefStore(box.file("data/prefs.sqlite3"))->getInt("bestscore"), 10000);
+  std::printf(
+      "soak: %d races, %.0f s of game time driven (%.0f s in free mode), %zu levels completed; %d samples, "
+      "peak live objects %zu, peak timed calls %zu, peak memory %ld MB; free mode live objects first %zu "
+      "last %zu, timed calls first %zu last %zu\n",
+      played.lines, played.seconds, played.freeSeconds, played.completed.size(), f.samples, f.peak.objects,
+      f.peak.timedCalls, f.peakKb / 1024, f.firstFree.objects, f.lastFree.objects, f.firstFree.timedCalls,
+      f.lastFree.timedCalls);
+  for (const char* mode : {"time", "fuel"})
+    for (int level = 1; level <= 30; ++level)
+      EXPECT_TRUE(played.completed.count(mode + std::string(":") + std::to_string(level)))
+          << mode << " level " << level << " was never completed";
+  EXPECT_GE(played.freeSeconds, freeSeconds - 1.0) << run.out;
+  auto store = openPrefStore(box.file("data/prefs.sqlite3"));
+  EXPECT_EQ(store->getInt("levelstime"), 29) << "every finished level is stored";
+  EXPECT_EQ(store->getInt("levelsfuel"), 29) << "every finished level is stored";
+  EXPECT_GT(store->getInt("bestscore"), 10000);
+
+  EXPECT_GT(f.freeSamples, 2);
+  EXPECT_LT(f.peak.objects, 4000u);
+  EXPECT_LT(f.peak.timedCalls, 1000u);
+  EXPECT_LT(f.peakKb, 400 * 1024);
+  EXPECT_LE(f.lastFree.objects, f.firstFree.objects + f.firstFree.objects / 5) << "objects pile up";
+  EXPECT_LE(f.lastFree.timedCalls, f.firstFree.timedCalls + f.firstFree.timedCalls / 2 + 10)
+      << "timed calls pile up";
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void ConsentDialog::open(LocalConsent& owner, bool current, ConsentCallback onCl
   World& w = world();
   GameObject& root = gameObject();
   auto& canvas = root.add<Canvas>();
+  canvas.keepOnScreen = {860.0f, 480.0f};  // the card
   canvas.sortOrder = kSortOrder;
   canvas.modal = true;
   auto& dim = rect(w, root, "Dim", {0, 0}, {0, 0});

@@ -99,6 +99,26 @@ TEST(EventStore, AnUnreadableFileIsKeptAsideAndANewStoreStarted) {
   EXPECT_NE(log.text().find("kept it as"), std::string::npos) << log.text();
 }
 
+// A journal left beside the new store would be replayed into it: it belongs
+// to the damaged file and goes aside with it.
+TEST(EventStore, ADamagedFilesJournalGoesAsideWithIt) {
+  TempDir dir;
+  LogCapture log;
+  const std::string path = dir.write("analytics.sqlite3", std::string(4096, 'x'));
+  dir.write("analytics.sqlite3-wal", "the old file's journal");
+  keep(path, {"gameplay_pause_pressed"});
+  EXPECT_EQ(report(path).perDay.size(), 1u);
+  int journals = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.root())) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with("analytics.sqlite3.damaged-") && name.ends_with("-wal")) {
+      ++journals;
+      EXPECT_EQ(readFile(e.path()), "the old file's journal");
+    }
+  }
+  EXPECT_EQ(journals, 1);
+}
+
 TEST(EventStore, AStoreThatCannotBeMadeSaysWhyAndTakesEventsWithoutHarm) {
   TempDir dir;
   LogCapture log;

@@ -57,6 +57,8 @@ TEST(ScriptParse, ReportsTheFirstMalformedLineWithFileAndLine) {
       {"clock 2026-01-01 10:00:00", "usage: clock YYYY-MM-DDTHH:MM:SS"},
       {"clock 2026-01-01T24:00:00", "'2026-01-01T24:00:00' is not a date and time YYYY-MM-DDTHH:MM:SS"},
       {"clock 2026-1-01T10:00:00", "'2026-1-01T10:00:00' is not a date and time YYYY-MM-DDTHH:MM:SS"},
+      {"device mouse", "'mouse' is not keys or gamepad"},
+      {"device", "usage: device keys|gamepad"},
       {"dump", "usage: dump FILE"},
       {"screenshot a.png b.png", "usage: screenshot FILE"},
   };

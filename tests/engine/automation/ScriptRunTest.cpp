@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AutomationFixture.hpp"
+#include "engine/platform/InputPrompts.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf::test {
@@ -54,6 +55,18 @@ TEST(ScriptRun, SetsUpActsAndAdvancesTheWorld) {
   // Two frames for the scene, 60 for the wait, 3 more.
   EXPECT_EQ(aw.world.time().frameCount, 65u);
   EXPECT_NE(readFile(dir.file("state.json")).find("\"laps\": 12"), std::string::npos);
+}
+
+TEST(ScriptRun, DeviceSwitchesThePromptsAndIsNothingWithoutAWindow) {
+  AutomationWorld headless;
+  EXPECT_EQ(runScript(headless, "device gamepad\n"), "");
+  AutomationWorld windowed;
+  InputPrompts prompts;
+  windowed.world.provide<InputPrompts>(&prompts);
+  ASSERT_EQ(runScript(windowed, "device gamepad\n"), "");
+  EXPECT_EQ(prompts.device(), InputPrompts::Device::Gamepad);
+  ASSERT_EQ(runScript(windowed, "device keys\n"), "");
+  EXPECT_EQ(prompts.device(), InputPrompts::Device::Keys);
 }
 
 TEST(ScriptRun, SceneRunsUntilTheNewBehavioursHaveStarted) {

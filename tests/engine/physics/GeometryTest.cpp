@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/engine/physics/PhysicsScene.hpp"
 
 namespace rf::test {
@@ -53,6 +55,81 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundsCase{"RolledOnItsSide", one, zero, Vec3(0, 0, 90), one, zero, Vec3(4, 1, 1),
                                  Vec3(-0.5f, -2, -0.5f), Vec3(0.5f, 2, 0.5f)}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The bounds are remembered between reads: every way the box can move or change
+// after a read must show in the next one, also when something else read the
+// transform's matrix in between.
+struct ChangeCase {
+  const char* name;
+  std::function<void(GameObject& parent, GameObject& box, Collider& c)> change;
+  Vec3 min, max;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class RememberedBounds : public PhysicsScene, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(RememberedBounds, FollowEveryChangeAfterARead) {
+  for (bool readBetween : {false, true}) {
+    GameObject& p = world.create("Parent");
+    GameObject& b = world.create("Box", &p);
+    Collider& c = b.add<Collider>();
+    (void)c.worldBounds();
+    GetParam().change(p, b, c);
+    if (readBetween) (void)b.transform().worldMatrix(), (void)p.transform().worldMatrix();
+    const Aabb now = c.worldBounds();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(now.min[i], GetParam().min[i], 1e-5f)
+          << "min axis " << i << " read between " << readBetween;
+      EXPECT_NEAR(now.max[i], GetParam().max[i], 1e-5f)
+          << "max axis " << i << " read between " << readBetween;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RememberedBounds,
+                         ::testing::Values(ChangeCase{"Unchanged", [](GameObject&, GameObject&, Collider&) {},
+                                                      Vec3(-0.5f), Vec3(0.5f)},
+                                           ChangeCase{"BoxMoved",
+                                                      [](GameObject&, GameObject& b, Collider&) {
+                                                        b.transform().setPosition({1, 0, 0});
+                                                      },
+                                                      Vec3(0.5f, -0.5f, -0.5f), Vec3(1.5f, 0.5f, 0.5f)},
+                                           ChangeCase{"ParentMoved",
+                                                      [](GameObject& p, GameObject&, Collider&) {
+                                                        p.transform().translate({0, 0, 2});
+                                                      },
+                                                      Vec3(-0.5f, -0.5f, 1.5f), Vec3(0.5f, 0.5f, 2.5f)},
+                                           ChangeCase{"ParentTurned",
+                                                      [](GameObject& p, GameObject& b, Collider&) {
+                                                        b.transform().setLocalPosition({0, 0, 1});
+                                                        (void)b.transform().worldMatrix();
+                                                        p.transform().setLocalEuler({0, 90, 0});
+                                                      },
+                                                      Vec3(0.5f, -0.5f, -0.5f), Vec3(1.5f, 0.5f, 0.5f)},
+                                           ChangeCase{"ParentScaled",
+                                                      [](GameObject& p, GameObject&, Collider&) {
+                                                        p.transform().setLocalScale(Vec3(2.0f));
+                                                      },
+                                                      Vec3(-1.0f), Vec3(1.0f)},
+                                           ChangeCase{"Reparented",
+                                                      [](GameObject&, GameObject& b, Collider&) {
+                                                        GameObject& other = b.world().create("Other");
+                                                        other.transform().setLocalPosition({0, 3, 0});
+                                                        b.setParent(&other, false);
+                                                      },
+                                                      Vec3(-0.5f, 2.5f, -0.5f), Vec3(0.5f, 3.5f, 0.5f)},
+                                           ChangeCase{"VolumeResized",
+                                                      [](GameObject&, GameObject&, Collider& c) {
+                                                        c.size = {2, 1, 1};
+                                                      },
+                                                      Vec3(-1.0f, -0.5f, -0.5f), Vec3(1.0f, 0.5f, 0.5f)},
+                                           ChangeCase{"VolumeRecentred",
+                                                      [](GameObject&, GameObject&, Collider& c) {
+                                                        c.center = {0, 0, -1};
+                                                      },
+                                                      Vec3(-0.5f, -0.5f, -1.5f), Vec3(0.5f, 0.5f, -0.5f)}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace rf::test

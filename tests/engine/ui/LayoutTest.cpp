@@ -35,6 +35,28 @@ TEST(CanvasScale, BlendsWidthAndHeightInLogSpace) {
   }
 }
 
+TEST(CanvasScale, TheUsersScaleGrowsOnlyAsFarAsTheKeptPartStillFits) {
+  const struct {
+    Vec2 screen;
+    float user;
+    float expected;
+  } cases[] = {
+      {{1280, 720}, 1.5f, 1280.0f / 1100.0f},  // the width binds
+      {{1024, 768}, 1.5f, 1024.0f / 1100.0f},
+      {{1920, 1080}, 1.1f, 1.5f * 1.1f},       // room enough: the player's scale as chosen
+      {{1920, 1080}, 0.9f, 1.5f * 0.9f},       // smaller always fits
+      {{2560, 1080}, 1.5f, 1080.0f / 500.0f},  // the height binds
+  };
+  for (const auto& c : cases) {
+    Canvas::setUserScale(c.user);
+    Canvas canvas;
+    canvas.keepOnScreen = {1100, 500};
+    EXPECT_NEAR(canvas.scaleFor(c.screen), c.expected, 1e-5f)
+        << c.screen.x << "x" << c.screen.y << " at " << c.user;
+  }
+  Canvas::setUserScale(1.0f);
+}
+
 struct LayoutCase {
   const char* name;
   Vec2 screen;

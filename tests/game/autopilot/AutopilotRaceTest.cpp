@@ -10,6 +10,7 @@
 
 #include "app/App.hpp"
 #include "app/Launch.hpp"
+#include "content/race/UiKit.hpp"
 #include "game/autopilot/AutopilotHost.hpp"
 #include "game/race/GameManagerGP.hpp"
 #include "game/race/Nib_Timer.hpp"
@@ -120,50 +121,60 @@ TEST_F(AutopilotRace, PaysToContinueWhenItCan) {
 }
 
 // A run that stops after a finished level stops once the level end has paid
-// and stored the level; a plan that leads to a scene the driver cannot play
-// ends with one line and exit code 1 instead of running for ever.
+// and stored the level; a plan that leads to the menu plays on through the
+// menu's buttons to the next unfinished level.
 TEST_F(AutopilotRace, EndsEveryRunAndPaysItsLastRace) {
   using After = AutopilotSettings::After;
   const struct {
     const char* name;
     RaceChoice race;
     After onComplete;
-    int coins;  // 0: the balance after the race is what the level end paid
-    int exitCode;
+    int races;  // allowed
+    int played;
+    int coins;       // 0: the balance after the race is what the level end paid
+    int storedTime;  // time mode's progress before the run
+    const char* lastRace;
+    int levelsTime, levelsFuel;
   } cases[] = {
-      {"stop after level 1", {0, 0, 1, 0}, After::Stop, 0, 0},
-      {"home after level 1", {0, 0, 1, 0}, After::Home, 0, 1},
-      {"next after level 30", {0, 2, 30, 0}, After::Next, 1000000, 1},  // pays for every continue
+      {"stop after level 1", {0, 0, 1, 0}, After::Stop, 5, 1, 0, 0, "time 1", 1, 0},
+      {"home after level 1", {0, 0, 1, 0}, After::Home, 2, 2, 0, 0, "time 2", 2, 0},
+      // Time mode is finished: the menu leads on to fuel mode's first level.
+      {"next after level 30", {0, 2, 30, 0}, After::Next, 2, 2, 1000000, 29, "fuel 1", 29, 1},
   };
   for (const auto& c : cases) {
     AutopilotSettings settings;
     settings.onComplete = c.onComplete;
-    settings.races = 5;
+    settings.races = c.races;
     summaries.clear();
     finished = false;
     start(c.race, settings, c.coins);
+    app->prefs->setInt("levelstime", c.storedTime);
     run(900);
     ASSERT_TRUE(finished) << c.name;
-    EXPECT_EQ(exitCode, c.exitCode) << c.name;
-    ASSERT_EQ(summaries.size(), 1u) << c.name;
-    EXPECT_EQ(summaries[0].result, "complete") << c.name;
-    const char* progress = c.race.mode == 0 ? "levelstime" : "levelsfuel";
-    EXPECT_EQ(app->prefs->getInt(progress), c.race.level < 30 ? c.race.level : 0) << c.name;
+    EXPECT_EQ(exitCode, 0) << c.name << ": " << stopLine;
+    ASSERT_EQ(summaries.size(), static_cast<size_t>(c.played)) << c.name;
+    const RaceSummary& last = summaries.back();
+    EXPECT_EQ(last.result, "complete") << c.name;
+    EXPECT_EQ(last.mode + " " + std::to_string(last.level), c.lastRace) << c.name;
+    EXPECT_EQ(app->prefs->getInt("levelstime"), c.levelsTime) << c.name;
+    EXPECT_EQ(app->prefs->getInt("levelsfuel"), c.levelsFuel) << c.name;
     if (c.coins == 0) {
-      const int cash = summaries[0].coinCash + summaries[0].nearMissCash;
-      EXPECT_GE(app->prefs->getInt("coins"), cash + 1400) << c.name << ": the level reward was not paid";
-    }
-    if (c.exitCode == 1) {
-      EXPECT_EQ(stopLine, "autopilot: nothing to press on scene 'MainMenu' for 10 s; stopping");
+      int cash = 0;
+      for (const RaceSummary& s : summaries) cash += s.coinCash + s.nearMissCash;
+      EXPECT_GE(app->prefs->getInt("coins"), cash + 1400 * c.played)
+          << c.name << ": a level reward was not paid";
     }
   }
 }
 
-TEST_F(AutopilotRace, WithoutARaceItStopsAfterTenSecondsWithNothingToPress) {
+// No race asked for: the first launch's questions, the profile page, the
+// menu's pages, then the first level, paid and stored.
+TEST_F(AutopilotRace, WithoutARaceItPlaysFromTheFirstLaunchThroughTheMenu) {
   app = std::make_unique<App>(1, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config());
   ASSERT_EQ(startScene(*app, Options{}), "");
-  auto made =
-      std::make_unique<Autopilot>(AutopilotSettings{}, nullptr, [this](int code, const std::string& why) {
+  auto made = std::make_unique<Autopilot>(
+      AutopilotSettings{}, [this](const RaceSummary& s) { summaries.push_back(s); },
+      [this](int code, const std::string& why) {
         finished = true;
         exitCode = code;
         stopLine = why;
@@ -171,12 +182,61 @@ TEST_F(AutopilotRace, WithoutARaceItStopsAfterTenSecondsWithNothingToPress) {
   GameObject& host = app->world.create("Autopilot");
   host.add<AutopilotHost>(std::move(made));
   app->world.surviveSceneLoads(host);
+  run(200);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(exitCode, 0) << stopLine;
+  ASSERT_EQ(summaries.size(), 1u);
+  EXPECT_EQ(summaries[0].line().rfind("autopilot: mode=time env=desert level=1 ", 0), 0u)
+      << summaries[0].line();
+  EXPECT_EQ(summaries[0].result, "complete");
+  EXPECT_EQ(app->prefs->getInt("levelstime"), 1);
+  EXPECT_EQ(app->prefs->getInt("firstopen"), 1) << "the privacy notice was accepted";
+  EXPECT_EQ(app->prefs->getInt("comefirst"), 1) << "the profile page was closed";
+  EXPECT_GT(app->prefs->getInt("coins"), 100000 + 1400);
+}
+
+TEST_F(AutopilotRace, StopsAfterTenSecondsWithNothingToPress) {
+  app = std::make_unique<App>(1, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config());
+  auto made =
+      std::make_unique<Autopilot>(AutopilotSettings{}, nullptr, [this](int code, const std::string& why) {
+        finished = true;
+        exitCode = code;
+        stopLine = why;
+      });
+  app->world.create("Autopilot").add<AutopilotHost>(std::move(made));
   run(9.5f);
   EXPECT_FALSE(finished);
   run(1.0f);
   EXPECT_TRUE(finished);
   EXPECT_EQ(exitCode, 1);
-  EXPECT_NE(stopLine.find("nothing to press"), std::string::npos) << stopLine;
+  EXPECT_EQ(stopLine, "autopilot: nothing to press on scene '' for 10 s; stopping");
+}
+
+// A page whose back button leads nowhere: the driver presses it again and
+// again, and gives up once a minute in the menus has brought no race.
+TEST_F(AutopilotRace, GivesUpWhenTheMenusLeadToNoRace) {
+  app = std::make_unique<App>(1, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config());
+  GameObject& canvas = app->world.create("Canvas");
+  canvas.add<Canvas>();
+  GameObject& page = ui::stretched(app->world, canvas, "Page");
+  page.add<Image>().raycastTarget = true;
+  int presses = 0;
+  ui::button(app->world, page, "BackButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80}}, Vec4(1.0f),
+             "BACK", [&presses] { ++presses; });
+  auto made =
+      std::make_unique<Autopilot>(AutopilotSettings{}, nullptr, [this](int code, const std::string& why) {
+        finished = true;
+        exitCode = code;
+        stopLine = why;
+      });
+  app->world.create("Autopilot").add<AutopilotHost>(std::move(made));
+  run(59.5f);
+  EXPECT_FALSE(finished);
+  EXPECT_GT(presses, 100);
+  run(1.0f);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(stopLine, "autopilot: found no way from scene '' to a race in 60 s; stopping");
 }
 
 TEST_F(AutopilotRace, TenMinutesOfDrivingKeepTheLiveObjectsBounded) {

@@ -99,6 +99,25 @@ TEST_F(ChaseCameraTest, SidewaysSpeedRollsTheViewClampedTo15AndSlidesTheCamera) 
   EXPECT_FLOAT_EQ(rigPosition().x, 2.5f);
 }
 
+TEST_F(ChaseCameraTest, ReducedMotionKeepsTheViewLevelUnslidAndWithoutKicks) {
+  app.prefs->setInt("reducemotion", 1);
+  mover->velocity = {60, 30, 30};
+  run(3);
+  EXPECT_FLOAT_EQ(cam->tiltAngle(), -30.0f) << "the tilt is still worked out, the view ignores it";
+  EXPECT_NEAR(roll(), 0.0f, 1e-3);
+  EXPECT_NEAR(glm::length(camera->transform().localPosition()), 0.0f, 1e-4);
+  EXPECT_FALSE(app.render.cameraKicks);
+  // Placement along the road is not motion the player asked to lose.
+  EXPECT_FLOAT_EQ(rigPosition().x, 2.5f);
+  EXPECT_NEAR(pitch(), 5.25f, 1e-3);
+}
+
+TEST_F(ChaseCameraTest, FullMotionIsTheDefaultAndKeepsTheKicks) {
+  app.render.cameraKicks = false;  // left so by an earlier race with reduced motion
+  run(kStep);
+  EXPECT_TRUE(app.render.cameraKicks);
+}
+
 TEST_F(ChaseCameraTest, SteeringLeftRollsTheOtherWay) {
   mover->velocity = {-25, 0, 0};
   run(1);

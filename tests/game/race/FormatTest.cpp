@@ -26,6 +26,9 @@ TEST(Format, TwoDigitPatternIsTotalOverFloats) {
     double value;
     const char* text;
   } cases[] = {
+      {999999999999999.0, "999999999999999"},  // either side of the integer shortcut
+      {1e15, "1000000000000000"},
+      {-999999999999998.6, "-999999999999999"},
       {5e18, "5000000000000000000"},
       {-5e18, "-5000000000000000000"},
       {9223372036854775807.0, "9223372036854775808"},

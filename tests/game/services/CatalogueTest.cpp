@@ -1,7 +1,8 @@
 // Every event of the catalogue comes from the action that names it, and that
-// action sends no other event. The menu's rows join when the menu exists.
+// action sends no other event: the race's rows and the menu's.
 #include <functional>
 
+#include "game/frontend/Mainmenu.hpp"
 #include "game/state/PrefKeys.hpp"
 #include "tests/game/race/EndFixture.hpp"
 
@@ -15,6 +16,7 @@ class Catalogue : public EndFixture {
   using EndFixture::finish;
   using RaceFixture::gm;
   using RaceFixture::startRace;
+  using RaceFixture::untilServed;
   using RaceFixture::watchToTheEnd;
   using Step = std::function<void(Catalogue&)>;
   struct Row {
@@ -31,6 +33,12 @@ class Catalogue : public EndFixture {
   void noVideos() { videos().script(LocalVideoService::Viewer::NoFill); }
   void watching() { videos().script(LocalVideoService::Viewer::WatchesToTheEnd); }
   void press(const char* word) { gm().Gameplay_Buttons(word); }
+  // The menu past its start sequence, as a player reaches it.
+  void openMenu() {
+    app->world.loadSceneNow("MainMenu");
+    seconds(1.1f);
+  }
+  void say(const char* word) { Mainmenu::instance->Mainmenu_Buttons(word); }
 
   std::vector<std::string> eventsOf(const Row& row) {
     makeApp();
@@ -76,6 +84,19 @@ TEST_F(Catalogue, EachEventComesFromItsActionAlone) {
       c.finish();
     };
   };
+  const auto inMenu = [](C& c) { c.openMenu(); };
+  const auto say = [](const char* word) { return [word](C& c) { c.say(word); }; };
+  // A menu video asked for and watched: the action is its end, which grants the reward.
+  const auto menuGrant = [](const char* word, const bool& flag) {
+    return std::pair<Step, Step>{[word](C& c) {
+                                   c.openMenu();
+                                   c.watching();
+                                   c.say(word);
+                                 },
+                                 [&flag](C& c) { c.untilServed(flag); }};
+  };
+  const auto coinsGranted = menuGrant("wvmorecoins", Mainmenu::iswvforcoins);
+  const auto skipGranted = menuGrant("wvmorelvls", Mainmenu::iswvforlvlskip);
   const Row rows[] = {
       {"time_desert_selected", nullptr, race(keys::TimeMode, 0)},
       {"time_snow_selected", nullptr, race(keys::TimeMode, 1)},
@@ -118,6 +139,22 @@ TEST_F(Catalogue, EachEventComesFromItsActionAlone) {
        giveUp},
       {"Failed_Level_7_fuel_mode", [](C& c) { c.offer(keys::FuelMode, 7, &GameManagerGP::fuelfinishedfunc); },
        giveUp},
+      {"LetsStart_Button_clicked", inMenu, say("playmenu")},
+      {"time_mode_selected", inMenu, say("modeone")},
+      {"fuel_mode_selected", inMenu, say("modetwo")},
+      {"infinity_mode_selected", inMenu, say("modethree")},
+      {"desert_environment_selected", inMenu, say("envone")},
+      {"snow_environment_selected", inMenu, say("envtwo")},
+      {"city_environment_selected", inMenu, say("envthree")},
+      {"NextButton_clicked", inMenu, say("carselectionplay")},
+      {"VideoRewardedAd_Clicked",
+       [](C& c) {
+         c.openMenu();
+         c.noVideos();
+       },
+       say("wvforcar2")},
+      {"Free_coins_added", coinsGranted.first, coinsGranted.second},
+      {"Level_skipped_from_MM", skipGranted.first, skipGranted.second},
   };
   for (const Row& row : rows) EXPECT_EQ(eventsOf(row), std::vector<std::string>{row.event}) << row.event;
 }

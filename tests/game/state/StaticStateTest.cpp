@@ -40,18 +40,12 @@ TEST_F(SavedState, EveryCrossSceneStaticStartsAtZeroInAFreshRun) {
 }
 
 TEST_F(SavedState, StaticsAreListedUnderTheirClassNames) {
-  struct Names : FieldVisitor {
+  struct Names : NumberFieldVisitor {
+    using NumberFieldVisitor::field;
     std::vector<std::string> seen;
     void field(std::string_view n, int&) override { seen.emplace_back(n); }
     void field(std::string_view n, float&) override { seen.emplace_back(n); }
     void field(std::string_view n, bool&) override { seen.emplace_back(n); }
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view, Vec3&) override {}
-    void field(std::string_view, Quat&) override {}
-    void field(std::string_view, std::vector<float>&) override {}
-    void field(std::string_view, std::vector<int>&) override {}
-    void reference(std::string_view, GameObject*) override {}
-    void references(std::string_view, const std::vector<GameObject*>&) override {}
   } names;
   StaticState::visit(names);
   for (const char* expected :
