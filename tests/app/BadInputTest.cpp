@@ -115,15 +115,18 @@ TEST(BadInput, AScreenshotThatCannotBeWrittenExitsTwo) {
 // With no display to present to, the software GL driver queued every frame's
 // binned scene without bound: two gigabytes within seconds of a windowed race.
 TEST(BadInput, AWindowedRaceWithoutADisplayKeepsItsMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own memory and slower frames hide the queue";
+#endif
   Sandbox box;
   const auto r =
-      box.run({"--windowed", "--race", "time:city:2:0", "--seconds", "4", "--size", "1280x720", "--data-dir",
+      box.run({"--windowed", "--race", "time:city:2:0", "--seconds", "6", "--size", "1280x720", "--data-dir",
                box.path("data").string()},
               {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_EQ(r.code, 0) << r.err;
   rusage children{};
   getrusage(RUSAGE_CHILDREN, &children);
-  EXPECT_LT(children.ru_maxrss, 600L * 1024) << "kilobytes at the peak";
+  EXPECT_LT(children.ru_maxrss, 400L * 1024) << "kilobytes at the peak";
 }
 #endif
 
