@@ -4,7 +4,7 @@
 // unfinished one), then free mode for an hour of game time. Live objects,
 // timed calls and memory stay bounded (the figures are printed), and every
 // level the autopilot finishes is stored as progress. RF_SOAK_FREE_SECONDS
-// sets the length of the free-mode drive (default 3600).
+// sets the length of the free-mode drive (default 3600, at least 1800).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -98,11 +98,13 @@ TEST(Soak, ThroughTheMenusAllLevelsOfBothModesThenAnHourOfFreeMode) {
   const int freeSeconds = env && std::atoi(env) > 0 ? std::atoi(env) : 3600;
   StressRun box;
   // Back to the menu after every level; coins for every continue, so a level
-  // the driver loses is played again. The free drive ends at its time limit.
+  // the driver loses is played again. The free drive ends at the race time
+  // limit, which the longest level (about 20 minutes) must stay under.
+  const int raceLimit = std::max(freeSeconds, 1800);
   box.userConfig(
       "[autopilot]\nonOffer = \"coins\"\nonFailed = \"restart\"\nonComplete = \"home\"\nraces = 100000\n"
       "maxRaceSeconds = " +
-      std::to_string(freeSeconds) + ".0\n");
+      std::to_string(raceLimit) + ".0\n");
   const std::string script =
       box.write("soak.rfs", "pref int coins 2000000000\n" + sampler(kLongestRun, kSampleEvery));
   const auto run = box.run({"--autopilot", "--script", script});
