@@ -151,8 +151,9 @@ void DesktopSession::frame(float dt) {
     sceneLoads_.push_back(
         {app_.world.sceneName(), frames_, Ms(stepEnd - stepStart).count(), Ms(end - drawStart).count(), ms});
   }
-  frameMs_.push_back(ms);
-  frameRecords_.push_back({ms, app_.world.sceneName(), renderer_.counters().covered});
+  // Kept only for the bench report: a play session would grow by every frame.
+  if (options_.benchFrames > 0)
+    frameRecords_.push_back({ms, app_.world.sceneName(), renderer_.counters().covered});
   ++frames_;
 }
 
@@ -218,9 +219,11 @@ void DesktopSession::printBench() {
     glFinish();
     empty.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
   }
+  std::vector<double> frameMs;
+  for (const FrameRecord& r : frameRecords_) frameMs.push_back(r.ms);
   World& w = app_.world;
   std::cout << "bench: " << frames_ << " frames at " << size.x << "x" << size.y << ", vsync off\n"
-            << "frame time: " << describe(summarize(frameMs_)) << "\n"
+            << "frame time: " << describe(summarize(frameMs)) << "\n"
             << "empty frame (clear and present): " << describe(summarize(empty)) << "\n"
             << "last frame: " << renderer_.counters().drawCalls << " draw calls, "
             << renderer_.counters().instances << " mesh instances drawn, " << renderer_.counters().culled

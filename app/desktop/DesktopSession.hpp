@@ -72,8 +72,7 @@ class DesktopSession {
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
   std::vector<std::string> screenshots_;
-  std::vector<double> frameMs_;
-  std::vector<FrameRecord> frameRecords_;
+  std::vector<FrameRecord> frameRecords_;  // with --bench-frames only
   double startupMs_ = -1;
   // A frame in which the scene changed: its step builds the new world, its draw
   // is the new scene's first (with the GL work for looks not drawn before).

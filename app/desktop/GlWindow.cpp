@@ -10,6 +10,7 @@
 namespace rf {
 
 GlWindow::~GlWindow() {
+  if (inFlight_) glDeleteSync(static_cast<GLsync>(inFlight_));
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -76,6 +77,17 @@ bool GlWindow::setVsync(bool on) {
   return false;
 }
 
-void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::swap() {
+  SDL_GL_SwapWindow(window_);
+  // A driver that presents nowhere (the software one under a window-less
+  // video driver) lets frames queue up without bound, each holding its whole
+  // binned scene: gigabytes within a second. At most one frame waits.
+  if (inFlight_) {
+    constexpr GLuint64 kSecond = 1000000000;
+    glClientWaitSync(static_cast<GLsync>(inFlight_), GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+    glDeleteSync(static_cast<GLsync>(inFlight_));
+  }
+  inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 }  // namespace rf

@@ -29,6 +29,7 @@ class GlWindow {
  private:
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  void* inFlight_ = nullptr;  // the fence of the frame last presented
   bool fullscreen_ = false;
   int windowedW_ = 0, windowedH_ = 0;  // the size to come back to from fullscreen
 };

@@ -11,6 +11,6 @@ for page in main garage modes roads levels quit; do
   echo "== $page"
   SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
     "$binary" --windowed --size "$size" --data-dir "$data/$page" --scene MainMenu \
-    --script "$here/$page.rfs" --bench-frames 1 | grep -E "^frame time|^scene load|^last frame"
+    --script "$here/$page.rfs" --bench-frames 1 | grep -E "^frame time|^frames:|^shown|^scene load|^last frame"
 done
 rm -rf "$data"

@@ -28,7 +28,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::init() {
-  if (!programFor(0)) return false;
+  if (!programFor(0, false)) return false;
   if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
   sun_.build("sun", shaders::kSunVertex, shaders::kSunFragment);  // without it the sky just has no disc
   meshes_.init();
@@ -45,17 +45,19 @@ void SceneRenderer::beginFrame(const SceneView& view, const RenderSettings& sett
   patternDetail_ = patternDetail;
 }
 
-GlProgram* SceneRenderer::programFor(int pattern) {
+GlProgram* SceneRenderer::programFor(int pattern, bool blended) {
   pattern = std::clamp(pattern, 0, kPatterns - 1);
-  GlProgram& p = programs_[pattern];
-  if (!p.id() && !failed_[pattern]) {
-    const std::string defines = "#define PATTERN " + std::to_string(pattern) + "\n";
-    failed_[pattern] = !p.build("scene pattern " + std::to_string(pattern), shaders::kSceneVertex,
-                                shaders::kSceneFragment, defines);
+  const int b = blended ? 1 : 0;
+  GlProgram& p = programs_[pattern][b];
+  if (!p.id() && !failed_[pattern][b]) {
+    const std::string defines =
+        "#define PATTERN " + std::to_string(pattern) + "\n#define BLENDED " + std::to_string(b) + "\n";
+    const std::string name = "scene pattern " + std::to_string(pattern) + (blended ? " blended" : "");
+    failed_[pattern][b] = !p.build(name, shaders::kSceneVertex, shaders::kSceneFragment, defines);
   }
   if (!p.id()) return nullptr;
-  if (view_ && uniformFrame_[pattern] != frame_) {
-    uniformFrame_[pattern] = frame_;
+  if (view_ && uniformFrame_[pattern][b] != frame_) {
+    uniformFrame_[pattern][b] = frame_;
     setUniforms(p);
   }
   return &p;
@@ -77,7 +79,7 @@ void SceneRenderer::setUniforms(GlProgram& p) {
   glUniform1i(p.uniform("u_detail"), patternDetail_);
 }
 
-void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& order) {
+void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& order, bool blended) {
   staging_.clear();
   for (const Entry& e : order) staging_.push_back(view.items[e.item].instance);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
@@ -94,7 +96,7 @@ void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& or
            patternOf(view.items[order[j].item]) == pattern &&
            view.items[order[j].item].doubleSided == first.doubleSided)
       ++j;
-    GlProgram* program = programFor(pattern);
+    GlProgram* program = programFor(pattern, blended);
     if (!program) {
       i = j;
       continue;
@@ -116,7 +118,7 @@ void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& or
 }
 
 void SceneRenderer::warm(int pattern, bool blended) {
-  GlProgram* program = programFor(pattern);
+  GlProgram* program = programFor(pattern, blended);
   if (!program) return;
   program->use();
   // One instance with a zero matrix: every corner lands on one point.
@@ -163,7 +165,7 @@ void SceneRenderer::drawOpaque(const SceneView& view) {
   glDisable(GL_BLEND);
   glFrontFace(GL_CW);  // the view flips the world's left-handed winding
   glCullFace(GL_BACK);
-  drawRuns(view, order_);
+  drawRuns(view, order_, false);
 }
 
 void SceneRenderer::drawSky(const SceneView& view, const RenderSettings& s) {
@@ -232,7 +234,7 @@ void SceneRenderer::drawBlended(const SceneView& view) {
   // Decals lie on the road: pull them towards the camera a little.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);
-  drawRuns(view, order_);
+  drawRuns(view, order_, true);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

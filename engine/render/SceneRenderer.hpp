@@ -36,15 +36,16 @@ class SceneRenderer {
     float depth;
     uint32_t item;
   };
-  // The program of a pattern, built on first use, with this frame's uniforms set.
-  GlProgram* programFor(int pattern);
+  // The program of a pattern for opaque or blended surfaces, built on first
+  // use, with this frame's uniforms set.
+  GlProgram* programFor(int pattern, bool blended);
   void setUniforms(GlProgram& p);
-  void drawRuns(const SceneView& view, const std::vector<Entry>& order);
+  void drawRuns(const SceneView& view, const std::vector<Entry>& order, bool blended);
   void drawSun(const SceneView& view, const RenderSettings& settings, const Mat4& rotationProjection);
 
-  GlProgram programs_[kPatterns], sky_, sun_;
-  bool failed_[kPatterns] = {};
-  uint64_t uniformFrame_[kPatterns] = {};
+  GlProgram programs_[kPatterns][2], sky_, sun_;
+  bool failed_[kPatterns][2] = {};
+  uint64_t uniformFrame_[kPatterns][2] = {};
   uint64_t frame_ = 0;
   const SceneView* view_ = nullptr;
   const RenderSettings* settings_ = nullptr;

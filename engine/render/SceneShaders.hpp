@@ -7,6 +7,9 @@ namespace rf::shaders {
 // finished colours per vertex, lit and fogged: the plain one and the pattern's.
 // The fragment stage only works out how much of the pattern a pixel shows and
 // mixes the two, from pattern coordinates already scaled per vertex.
+// Every value handed from vertex to pixel costs the software rasteriser on
+// each pixel, so opaque programs (BLENDED 0) hand over colours without alpha
+// and each pattern only the coordinates it reads.
 inline constexpr const char* kSceneVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -29,14 +32,28 @@ uniform vec3 u_bend;   // horizontal, vertical, scale (0: off)
 uniform vec2 u_fog;    // start, end
 uniform vec3 u_fogColor;
 
+// Soft spots fade to nothing at their rim: always with alpha.
+#if BLENDED || PATTERN == 6
+#define SHADE vec4
+#define WITH_ALPHA(rgb, a) vec4(rgb, a)
+#else
+#define SHADE vec3
+#define WITH_ALPHA(rgb, a) (rgb)
+#endif
+#if PATTERN == 2
+#define COORD vec3
+#else
+#define COORD vec2
+#endif
+
 #if PATTERN == 0
 // The whole colour per vertex: the fragment stage only writes it.
-out vec4 v_shade;
+out SHADE v_shade;
 #else
-out vec4 v_plain;    // colour where the pattern is 0
-out vec4 v_pattern;  // colour where it is 1
-out vec3 v_coord;    // pattern coordinates, scaled
-flat out vec3 v_shape;  // the pattern's shape parameters
+out SHADE v_plain;    // colour where the pattern is 0
+out SHADE v_pattern;  // colour where it is 1
+out COORD v_coord;    // pattern coordinates, scaled
+flat out vec4 v_shape;  // the pattern's shape parameters; w: half a line's width, scaled
 #endif
 
 void main() {
@@ -55,35 +72,35 @@ void main() {
   float dist = length(world - u_cameraPosition);
   float fog = clamp((dist - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
 #if PATTERN == 0
-  v_shade = vec4(mix(i_color.rgb * light + i_emissive.rgb, u_fogColor, fog), i_color.a);
+  v_shade = WITH_ALPHA(mix(i_color.rgb * light + i_emissive.rgb, u_fogColor, fog), i_color.a);
 #else
   vec3 lit = light * (1.0 - fog);
   vec3 added = i_emissive.rgb * (1.0 - fog) + u_fogColor * fog;
-  v_plain = vec4(i_color.rgb * lit + added, i_color.a);
-  v_shape = i_patternShape.xyz;
+  v_plain = WITH_ALPHA(i_color.rgb * lit + added, i_color.a);
+  v_shape = vec4(i_patternShape.xyz, i_patternShape.x * i_patternParams.x);
 #if PATTERN == 3
   // Lit windows glow: their colour is not shaded by the sun.
-  v_pattern = vec4(i_patternColor.rgb * (1.0 - fog) + added, i_patternColor.a);
+  v_pattern = WITH_ALPHA(i_patternColor.rgb * (1.0 - fog) + added, i_patternColor.a);
 #else
-  v_pattern = vec4(i_patternColor.rgb * lit + added, i_patternColor.a);
+  v_pattern = WITH_ALPHA(i_patternColor.rgb * lit + added, i_patternColor.a);
 #endif
   vec3 o = a_position * axes;
   vec2 scale = i_patternParams.xy;
 #if PATTERN == 1
-  v_coord = vec3(o.x * scale.x, o.z * scale.y, i_patternShape.x * scale.x);  // z: half a line's width
+  v_coord = vec2(o.x * scale.x, o.z * scale.y);
 #elif PATTERN == 2
   v_coord = o * vec3(scale.x, scale.y, scale.x);
 #elif PATTERN == 3
-  v_coord = vec3(vec2(o.x + o.z, o.y) * scale, 0.0);
+  v_coord = vec2(o.x + o.z, o.y) * scale;
 #elif PATTERN == 4
-  v_coord = vec3(o.x * scale.x + o.y * scale.y, 0.0, 0.0);
+  v_coord = vec2(o.x * scale.x + o.y * scale.y, 0.0);
 #elif PATTERN == 6
   // Blob: the unit face's own coordinates, -1..1 across; transparent at its rim.
-  v_coord = vec3(a_position.xz * 2.0, 0.0);
+  v_coord = a_position.xz * 2.0;
   v_pattern = v_plain;
   v_plain.a = 0.0;
 #else
-  v_coord = vec3(o.xz * scale + o.y * scale.x, 0.0);
+  v_coord = o.xz * scale + o.y * scale.x;
 #endif
 #endif
   gl_Position = u_viewProjection * vec4(world, 1.0);
@@ -91,13 +108,25 @@ void main() {
 )";
 
 inline constexpr const char* kSceneFragment = R"(#version 330 core
-#if PATTERN == 0
-in vec4 v_shade;
+#if BLENDED || PATTERN == 6
+#define SHADE vec4
+#define OPAQUE(c) (c)
 #else
-in vec4 v_plain;
-in vec4 v_pattern;
-in vec3 v_coord;
-flat in vec3 v_shape;
+#define SHADE vec3
+#define OPAQUE(c) vec4(c, 1.0)
+#endif
+#if PATTERN == 2
+#define COORD vec3
+#else
+#define COORD vec2
+#endif
+#if PATTERN == 0
+in SHADE v_shade;
+#else
+in SHADE v_plain;
+in SHADE v_pattern;
+in COORD v_coord;
+flat in vec4 v_shape;
 #endif
 
 uniform int u_detail;  // 0 full pattern detail, higher: simpler (texture quality)
@@ -117,12 +146,12 @@ float valueNoise(vec2 p) {
   return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
 }
 
-// Lines every unit across, dashed along v (lit fraction v_shape.y); with
-// v_shape.z set the line at u = 0 stays solid.
-float dashedLines(vec3 c) {
-  float line = step(abs(c.x - floor(c.x + 0.5)), c.z);
+// Lines every unit across (half as wide as v_shape.w), dashed along v (lit
+// fraction v_shape.y); with v_shape.z set the line at u = 0 stays solid.
+float dashedLines(vec2 c) {
+  float line = step(abs(c.x - floor(c.x + 0.5)), v_shape.w);
   float dash = step(fract(c.y), v_shape.y);
-  float solid = step(abs(c.x), c.z) * step(0.5, v_shape.z);
+  float solid = step(abs(c.x), v_shape.w) * step(0.5, v_shape.z);
   return max(solid, line * dash);
 }
 
@@ -160,10 +189,10 @@ void main() {
 #else
   float m = noisePattern(v_coord.xy);
 #endif
-  o_color = mix(v_plain, v_pattern, m);
+  o_color = OPAQUE(mix(v_plain, v_pattern, m));
 }
 #else
-void main() { o_color = v_shade; }
+void main() { o_color = OPAQUE(v_shade); }
 #endif
 )";
 

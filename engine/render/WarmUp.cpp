@@ -4,14 +4,22 @@
 #include <set>
 
 #include "engine/render/UiSlices.hpp"
+#include "engine/scene/RenderModel.hpp"
 #include "engine/ui/Sprites.hpp"
 
 namespace rf {
 
 std::vector<WarmItem> sceneWarmItems(int patterns) {
+  // Soft spots only ever blend; of the others, plain
+  // surfaces fade or show through (glass, marks, pools) and patterned ones
+  // stay opaque. A rarer pair is built when first drawn: each prepared
+  // program keeps some of the driver's memory.
   std::vector<WarmItem> out;
-  for (int blended = 0; blended < 2; ++blended)
-    for (int p = 0; p < patterns; ++p) out.push_back({WarmItem::Kind::ScenePattern, p, blended != 0});
+  const int blob = static_cast<int>(Pattern::Blob);
+  for (int p = 0; p < patterns; ++p)
+    if (p != blob) out.push_back({WarmItem::Kind::ScenePattern, p, false});
+  out.push_back({WarmItem::Kind::ScenePattern, static_cast<int>(Pattern::None), true});
+  out.push_back({WarmItem::Kind::ScenePattern, blob, true});
   out.push_back({WarmItem::Kind::Particles});
   return out;
 }

@@ -20,8 +20,7 @@ struct WarmItem {
   bool blended = false;
 };
 
-// The scene's programs in each drawing state, then the particles: cheap enough
-// for the first frame of a scene, which is drawn while the scene changes.
+// The scene's programs in the drawing states they are used in, then the particles.
 std::vector<WarmItem> sceneWarmItems(int patterns);
 // The UI looks a world can show, from its images shown or hidden (the pages
 // waiting to open): texts, plain and filled rects, panels, focus rings and each

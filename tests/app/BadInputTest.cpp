@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -109,6 +110,23 @@ TEST(BadInput, AScreenshotThatCannotBeWrittenExitsTwo) {
   EXPECT_EQ(scripted.code, 2) << scripted.err;
   EXPECT_NE(scripted.err.find(script + ":2: cannot write screenshot '" + missing + "'"), std::string::npos)
       << scripted.err;
+}
+
+// With no display to present to, the software GL driver queued every frame's
+// binned scene without bound: two gigabytes within seconds of a windowed race.
+TEST(BadInput, AWindowedRaceWithoutADisplayKeepsItsMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own memory and slower frames hide the queue";
+#endif
+  Sandbox box;
+  const auto r =
+      box.run({"--windowed", "--race", "time:city:2:0", "--seconds", "6", "--size", "1280x720", "--data-dir",
+               box.path("data").string()},
+              {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  EXPECT_LT(children.ru_maxrss, 400L * 1024) << "kilobytes at the peak";
 }
 #endif
 
