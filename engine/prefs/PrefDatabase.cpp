@@ -198,6 +198,15 @@ PrefDatabase::Opened PrefDatabase::open(const std::string& path, Access access) 
     out = loadRows(db.get());
     if (out.status != Status::Ok) return out;
   }
+  // A header naming a write format SQLite does not know opens for reading
+  // only: every save would fail. Such a file is damaged, but its rows are
+  // good, so they go with the answer to be carried into a fresh store.
+  if (sqlite3_db_readonly(raw, "main") == 1) {
+    Opened salvaged = damaged("its header allows reading but not writing");
+    salvaged.rows = std::move(out.rows);
+    salvaged.skipped = std::move(out.skipped);
+    return salvaged;
+  }
   std::string why;
   if (!db->configure(fresh, &why)) return failure(sqlite3_extended_errcode(raw), why);
   out.db = std::move(db);

@@ -26,8 +26,8 @@ class PrefDatabase {
     Status status = Status::Unavailable;
     std::string reason;  // what failed; never holds a stored value
     std::unique_ptr<PrefDatabase> db;
-    std::vector<PrefStore::Entry> rows;
-    std::vector<std::string> skipped;  // why each unreadable row was left out
+    std::vector<PrefStore::Entry> rows;  // also the readable rows of a damaged file, if any
+    std::vector<std::string> skipped;    // why each unreadable row was left out
   };
 
   // ReadOnly loads the rows and keeps no connection (`db` stays null).

@@ -112,6 +112,23 @@ bool writable(const std::string& path) {
   return access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0;
 }
 
+// The readable rows of a damaged file go into the fresh store that replaces it.
+void carryOver(const std::string& path, const std::string& reason, const std::string& aside,
+               std::vector<PrefStore::Entry>& rows, PrefDatabase::Opened& fresh) {
+  std::string why;
+  if (fresh.db->save(rows, &why)) {
+    spdlog::warn(
+        "Preferences file {} was damaged ({}); kept it as {} and carried its {} saved values into a new file",
+        path, reason, aside, rows.size());
+  } else {
+    spdlog::warn(
+        "Preferences file {} was damaged ({}); kept it as {}; its saved values are loaded for this run but "
+        "the new file refused them ({})",
+        path, reason, aside, why);
+  }
+  fresh.rows = std::move(rows);
+}
+
 std::unique_ptr<PrefStore> readOnly(const std::string& path) {
   PrefDatabase::Opened opened = PrefDatabase::open(path, PrefDatabase::Access::ReadOnly);
   if (opened.status != PrefDatabase::Status::Ok) return inMemory(path, "read-only, " + opened.reason);
@@ -137,9 +154,17 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& path) {
     if (!moveAside(path, &aside, &why)) {
       return inMemory(path, opened.reason + "; moving it aside failed: " + why);
     }
-    spdlog::warn("Preferences file {} was unreadable ({}); kept it as {} and started with empty preferences",
-                 path, opened.reason, aside);
+    const std::string reason = opened.reason;
+    std::vector<PrefStore::Entry> salvaged = std::move(opened.rows);
+    logSkipped(path, opened);
     opened = PrefDatabase::open(path);
+    if (!salvaged.empty() && opened.status == PrefDatabase::Status::Ok) {
+      carryOver(path, reason, aside, salvaged, opened);
+    } else {
+      spdlog::warn(
+          "Preferences file {} was unreadable ({}); kept it as {} and started with empty preferences", path,
+          reason, aside);
+    }
   }
   if (opened.status != PrefDatabase::Status::Ok) return inMemory(path, opened.reason);
   logSkipped(path, opened);

@@ -156,6 +156,38 @@ TEST(PrefRecoveryTruncated, AHalfWrittenFileIsKeptAside) {
   EXPECT_EQ(log.lines().size(), 1u) << log.text();
 }
 
+// SQLite opens a file whose header names a write format newer than it knows
+// for reading only, so every save would fail: the file is kept aside and its
+// values carried into a new one that takes the player's next progress.
+TEST(PrefRecoveryReadOnlyHeader, TheSavedValuesMoveIntoANewFile) {
+  test::TempDir dir;
+  const std::string path = dir.file("prefs.sqlite3");
+  {
+    auto store = openPrefStore(path);
+    store->setInt("coins", 5);
+    store->setString("playername", "Ada");
+  }
+  std::string bytes = readFile(path);
+  ASSERT_GT(bytes.size(), 18u);
+  bytes[18] = 107;  // the file format write version
+  writeFile(path, bytes);
+  {
+    test::LogCapture log;
+    auto store = openPrefStore(path);
+    EXPECT_EQ(store->getInt("coins"), 5);
+    EXPECT_EQ(store->getString("playername"), "Ada");
+    ASSERT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_NE(log.text().find("carried its 2 saved values"), std::string::npos) << log.text();
+    store->setInt("coins", 6);
+  }
+  EXPECT_EQ(readFile(path + ".damaged-1"), bytes);
+  test::LogCapture log;
+  auto again = openPrefStore(path);
+  EXPECT_EQ(again->getInt("coins"), 6);
+  EXPECT_EQ(again->getString("playername"), "Ada");
+  EXPECT_EQ(log.text(), "");
+}
+
 TEST(PrefRecoveryRepeated, ASecondDamageKeepsTheFirstCopy) {
   test::TempDir dir;
   const std::string path = dir.file("prefs.sqlite3");

@@ -32,6 +32,10 @@ class AutopilotRace : public ::testing::Test {
     o.race = choice;
     ASSERT_EQ(startScene(*app, o), "");
     app->prefs->setInt("coins", coins);
+    app->world.surviveSceneLoads(installDriver(settings));
+  }
+  // The driver on its own object, reporting its races and how it stopped to this fixture.
+  GameObject& installDriver(AutopilotSettings settings = {}) {
     auto made = std::make_unique<Autopilot>(
         settings, [this](const RaceSummary& s) { summaries.push_back(s); },
         [this](int code, const std::string& why) {
@@ -42,7 +46,7 @@ class AutopilotRace : public ::testing::Test {
     pilot = made.get();
     GameObject& host = app->world.create("Autopilot");
     host.add<AutopilotHost>(std::move(made));
-    app->world.surviveSceneLoads(host);
+    return host;
   }
   // Runs until the autopilot is done or `seconds` of frames have passed; `each` sees every frame.
   void run(float seconds, const std::function<void()>& each = {}) {
@@ -197,13 +201,7 @@ TEST_F(AutopilotRace, WithoutARaceItPlaysFromTheFirstLaunchThroughTheMenu) {
 
 TEST_F(AutopilotRace, StopsAfterTenSecondsWithNothingToPress) {
   app = std::make_unique<App>(1, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config());
-  auto made =
-      std::make_unique<Autopilot>(AutopilotSettings{}, nullptr, [this](int code, const std::string& why) {
-        finished = true;
-        exitCode = code;
-        stopLine = why;
-      });
-  app->world.create("Autopilot").add<AutopilotHost>(std::move(made));
+  installDriver();
   run(9.5f);
   EXPECT_FALSE(finished);
   run(1.0f);
@@ -223,13 +221,7 @@ TEST_F(AutopilotRace, GivesUpWhenTheMenusLeadToNoRace) {
   int presses = 0;
   ui::button(app->world, page, "BackButton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80}}, Vec4(1.0f),
              "BACK", [&presses] { ++presses; });
-  auto made =
-      std::make_unique<Autopilot>(AutopilotSettings{}, nullptr, [this](int code, const std::string& why) {
-        finished = true;
-        exitCode = code;
-        stopLine = why;
-      });
-  app->world.create("Autopilot").add<AutopilotHost>(std::move(made));
+  installDriver();
   run(59.5f);
   EXPECT_FALSE(finished);
   EXPECT_GT(presses, 100);
