@@ -2,7 +2,9 @@
 // in the tree fails this test with the file, the line and the rule it breaks.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <string>
 
 #include "LayerRules.hpp"
 #include "tests/support/TempDir.hpp"
@@ -22,6 +24,15 @@ struct IncludeCase {
   const char* line;
   bool forbidden;
 };
+
+// "engine/core/World.hpp" case 0 reads "0_engine_core_World_hpp".
+std::string caseName(const IncludeCase& c, size_t index) {
+  std::string name = std::to_string(index) + "_" + c.file;
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+}
 
 class LayerRuleCase : public ::testing::TestWithParam<IncludeCase> {};
 
@@ -63,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A commented-out include is not an include.
         IncludeCase{"engine/core/Old.cpp", "// #include \"game/race/GameManagerGP.hpp\"", false},
         // The application may include anything below it.
-        IncludeCase{"app/Run.cpp", "#include \"content/race/GpcScene.hpp\"", false}));
+        IncludeCase{"app/Run.cpp", "#include \"content/race/GpcScene.hpp\"", false}),
+    [](const auto& test) { return caseName(test.param, test.index); });
 
 }  // namespace
 }  // namespace rf::layers
