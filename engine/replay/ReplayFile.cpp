@@ -328,7 +328,7 @@ ReplayRead decodeReplay(std::string_view bytes, uint32_t expectedVersion) {
   if (!in.ok()) return failure("the replay file is cut short");
   if (format != kFormat || version != expectedVersion) {
     std::ostringstream why;
-    why << "this replay was recorded by roadflick " << (gameVersion.empty() ? "(unknown)" : gameVersion)
+    why << "this replay was recorded by version " << (gameVersion.empty() ? "(unknown)" : gameVersion)
         << " with replay version " << version << "; this build plays replay version " << expectedVersion
         << " only, so it would not play the same race";
     if (format != kFormat) why.str("this replay file uses a layout this build does not read");

@@ -90,7 +90,7 @@ TEST(ReplayFile, AHeadlessRaceOfFixedFramesTakesAFewBytesPerMinute) {
 TEST(ReplayFile, AReplayOfOtherRulesIsRefusedWithBothVersionsNamed) {
   const ReplayRead read = decodeReplay(encodeReplay(sample()), kVersion + 1);
   ASSERT_FALSE(read.replay);
-  EXPECT_NE(read.error.find("roadflick 1.2.3"), std::string::npos) << read.error;
+  EXPECT_NE(read.error.find("version 1.2.3"), std::string::npos) << read.error;
   EXPECT_NE(read.error.find("replay version 7"), std::string::npos) << read.error;
   EXPECT_NE(read.error.find("replay version 8"), std::string::npos) << read.error;
 }
