@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz/FuzzTargets.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace rf {
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                                            Target{"config_load", fuzz::configLoad},
                                            Target{"pref_reader", fuzz::prefReader},
                                            Target{"script_run", fuzz::scriptRun}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         test::byName);
 
 }  // namespace
 }  // namespace rf

@@ -2,11 +2,11 @@
 // in the tree fails this test with the file, the line and the rule it breaks.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <string>
 
 #include "LayerRules.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace rf::layers {
@@ -25,14 +25,7 @@ struct IncludeCase {
   bool forbidden;
 };
 
-// "engine/core/World.hpp" case 0 reads "0_engine_core_World_hpp".
-std::string caseName(const IncludeCase& c, size_t index) {
-  std::string name = std::to_string(index) + "_" + c.file;
-  for (char& ch : name) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return name;
-}
+void PrintTo(const IncludeCase& c, std::ostream* os) { *os << c.file << ": " << c.line; }
 
 class LayerRuleCase : public ::testing::TestWithParam<IncludeCase> {};
 
@@ -75,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"engine/core/Old.cpp", "// #include \"game/race/GameManagerGP.hpp\"", false},
         // The application may include anything below it.
         IncludeCase{"app/Run.cpp", "#include \"content/race/GpcScene.hpp\"", false}),
-    [](const auto& test) { return caseName(test.param, test.index); });
+    // One file can hold several cases: "engine/core/World.hpp" case 0 reads "0_engine_core_World_hpp".
+    test::numberedBy(&IncludeCase::file));
 
 }  // namespace
 }  // namespace rf::layers

@@ -14,6 +14,7 @@
 
 #include "engine/prefs/PrefStore.hpp"
 #include "tests/stress/StressRun.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf {
 namespace {
@@ -51,6 +52,8 @@ struct Case {
   std::function<bool(const Json& prefs, const StressRun&)> kept;
   bool unprivileged = false;  // file modes must hold
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 bool progressKept(const Json& prefs, const StressRun&) {
   return prefs.value("coins", 0) == 4200 && prefs.value("levelstime", 0) == 12;
@@ -139,8 +142,7 @@ TEST_P(DamagedFiles, SayWhatHappenedAndKeepWhatCanBeKept) {
   EXPECT_TRUE(c.kept(d["prefs"], r)) << d["prefs"].dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFiles, ::testing::ValuesIn(cases()),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFiles, ::testing::ValuesIn(cases()), test::byName);
 
 // The analytics store beside the preferences: a damaged one is moved aside
 // (never deleted) and a new one started, one that cannot be opened is left
@@ -153,6 +155,8 @@ struct AnalyticsCase {
   bool movedAside;
   bool unprivileged = false;
 };
+
+void PrintTo(const AnalyticsCase& c, std::ostream* os) { *os << c.name; }
 
 std::string analyticsFile(const StressRun& r) { return r.file("data/analytics.sqlite3"); }
 
@@ -250,8 +254,7 @@ TEST_P(DamagedAnalytics, IsMovedAsideOrLeftAloneAndThePreferencesAreUntouched) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Analytics, DamagedAnalytics, ::testing::ValuesIn(analyticsCases()),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Analytics, DamagedAnalytics, ::testing::ValuesIn(analyticsCases()), test::byName);
 
 // The player's configuration file: each bad value is named once with its
 // line, the shipped value plays, and the run goes on.
@@ -262,6 +265,8 @@ struct ConfigCase {
   const char* field;  // a PlayerMove field in the race, with the value the race must use
   double value;
 };
+
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedConfig : public ::testing::TestWithParam<ConfigCase> {};
 
@@ -302,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "2: unknown key 'input.keys.JumpButton'", "changeLaneTime", 1.25},
                       ConfigCase{"NotToml", "[race\nmaxSpeed = \n", "1:", "changeLaneTime", 1.25},
                       ConfigCase{"AGoodValue", "[race]\nchangeLaneTime = 2.5\n", "", "changeLaneTime", 2.5}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::byName);
 
 }  // namespace
 }  // namespace rf

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/stress/StressRun.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf {
 namespace {
@@ -19,6 +20,8 @@ struct Fault {
   const char* name;
   const char* lines;  // after the race is live
 };
+
+void PrintTo(const Fault& c, std::ostream* os) { *os << c.name; }
 
 class KnownFaults : public ::testing::TestWithParam<Fault> {};
 
@@ -41,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"SnowSwitchedOnInTheDesert", "set Track_Genrator.isSnow true\n"},
         Fault{"SetIndexOutsideTheSets", "set Track_Genrator.RandomFromTwoEmpty 2147483647\n"},
         Fault{"LowestLevelNumber", "set Mainmenu.lvlnumber -2147483648\nbutton GameManagerGP restart\n"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    test::byName);
 
 }  // namespace
 }  // namespace rf

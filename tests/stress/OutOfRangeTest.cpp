@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/stress/StressRun.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/SavedKeyRanges.hpp"
 
 namespace rf {
@@ -20,25 +21,20 @@ struct Stored {
   std::string prefLine;
 };
 
-std::string safeName(std::string s) {
-  for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return s;
-}
+void PrintTo(const Stored& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Stored> storedValues() {
   std::vector<Stored> out;
   for (const auto& k : test::savedIntKeys())
     for (int32_t v : test::edgeValues(k.largest))
-      out.push_back({safeName(std::string(k.key) + "_" +
-                              (v < 0 ? "minus" + std::to_string(-int64_t{v}) : std::to_string(v))),
-                     "pref int " + std::string(k.key) + " " + std::to_string(v)});
+      out.push_back(
+          {test::caseName(k.key, "_", v), "pref int " + std::string(k.key) + " " + std::to_string(v)});
   const char* const shapes[] = {"empty", "tenThousand", "notUtf8"};
   for (const char* key : test::savedStringKeys()) {
     const std::vector<std::string> strings = test::edgeStrings();
     for (size_t i = 0; i < strings.size(); ++i)
-      out.push_back({safeName(std::string(key) + "_" + shapes[i]),
-                     "pref string " + std::string(key) + " " + strings[i]});
+      out.push_back(
+          {test::caseName(key, "_", shapes[i]), "pref string " + std::string(key) + " " + strings[i]});
   }
   return out;
 }
@@ -86,8 +82,7 @@ TEST_P(OutOfRange, EveryMenuPageOpensThenARaceStartsAndTheAutopilotDrives) {
   EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedKeys, OutOfRange, ::testing::ValuesIn(storedValues()),
-                         [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(SavedKeys, OutOfRange, ::testing::ValuesIn(storedValues()), test::byName);
 
 }  // namespace
 }  // namespace rf

@@ -1,5 +1,6 @@
 // Deferred and delayed destruction, weak references, and finding objects.
 #include "Probe.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -45,6 +46,8 @@ struct PairCase {
   bool childFirst;
 };
 
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+
 class DestroyBoth : public WorldTest, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(DestroyBoth, ParentAndChildDestroyedInOneFrameGetTheirHooksOnce) {
@@ -62,7 +65,7 @@ TEST_P(DestroyBoth, ParentAndChildDestroyedInOneFrameGetTheirHooksOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Core, DestroyBoth,
                          ::testing::Values(PairCase{"ChildFirst", true}, PairCase{"ParentFirst", false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(Destroy, AfterADelayInScaledTime) {
   Probe& a = probe("a");

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Probe.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -77,6 +78,8 @@ struct PhysicsCase {
   int steps;
 };
 
+void PrintTo(const PhysicsCase& c, std::ostream* os) { *os << c.name; }
+
 class PhysicsSteps : public WorldTest, public ::testing::WithParamInterface<PhysicsCase> {};
 
 TEST_P(PhysicsSteps, CatchUpWithTheScaledTime) {
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Core, PhysicsSteps,
                                            PhysicsCase{"Frozen", 0.0f, 60, kFrame, 0},
                                            PhysicsCase{"SlowFrames", 1.0f, 10, 0.1f, 50},
                                            PhysicsCase{"StallIsClamped", 1.0f, 3, 5.0f, 50}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(FrameOrder, LeavingTimeScaleZeroDoesNotReplayTheFrozenTime) {
   Probe& a = probe("a");

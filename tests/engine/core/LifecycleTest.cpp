@@ -1,5 +1,6 @@
 // Created, enabled, started and disabled hooks: when they fire and how often.
 #include "Probe.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -134,6 +135,8 @@ struct ReparentCase {
   Log expected;
 };
 
+void PrintTo(const ReparentCase& c, std::ostream* os) { *os << c.name; }
+
 class Reparenting : public WorldTest, public ::testing::WithParamInterface<ReparentCase> {};
 
 TEST_P(Reparenting, MovingUnderAParentFollowsItsActivation) {
@@ -149,7 +152,7 @@ TEST_P(Reparenting, MovingUnderAParentFollowsItsActivation) {
 INSTANTIATE_TEST_SUITE_P(Core, Reparenting,
                          ::testing::Values(ReparentCase{"UnderActive", true, {}},
                                            ReparentCase{"UnderInactive", false, {"a.disabled", "a.enabled"}}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(Lifecycle, BehaviourAddedByAHookDuringActivationWakesOnce) {
   GameObject& o = world.create("o");

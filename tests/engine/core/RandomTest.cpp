@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/core/World.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf {
 namespace {
@@ -34,6 +35,8 @@ struct IntRange {
   int lo, hi;
 };
 
+void PrintTo(const IntRange& r, std::ostream* os) { *os << r.lo << " to " << r.hi; }
+
 class RangeInt : public ::testing::TestWithParam<IntRange> {};
 
 TEST_P(RangeInt, CoversBothEndsAndNothingOutside) {
@@ -51,7 +54,8 @@ TEST_P(RangeInt, CoversBothEndsAndNothingOutside) {
 
 INSTANTIATE_TEST_SUITE_P(Core, RangeInt,
                          ::testing::Values(IntRange{0, 1}, IntRange{-3, 2}, IntRange{1, 6}, IntRange{0, 12},
-                                           IntRange{-10, -7}));
+                                           IntRange{-10, -7}),
+                         test::namedBy([](const IntRange& r) { return test::caseName(r.lo, "To", r.hi); }));
 
 TEST(RandomSource, DegenerateIntRangesGiveTheLowEnd) {
   Random r(3);
@@ -66,6 +70,8 @@ TEST(RandomSource, DegenerateIntRangesGiveTheLowEnd) {
 struct FloatRange {
   float lo, hi;
 };
+
+void PrintTo(const FloatRange& r, std::ostream* os) { *os << r.lo << " to " << r.hi; }
 
 class RangeFloat : public ::testing::TestWithParam<FloatRange> {};
 
@@ -86,7 +92,8 @@ TEST_P(RangeFloat, StaysWithinBoundsAndSpreads) {
 
 INSTANTIATE_TEST_SUITE_P(Core, RangeFloat,
                          ::testing::Values(FloatRange{0.0f, 1.0f}, FloatRange{-3.5f, 3.5f},
-                                           FloatRange{0.1f, 0.3f}, FloatRange{100.0f, 896.0f}));
+                                           FloatRange{0.1f, 0.3f}, FloatRange{100.0f, 896.0f}),
+                         test::namedBy([](const FloatRange& r) { return test::caseName(r.lo, "To", r.hi); }));
 
 TEST(RandomSource, TopDrawStaysAtTheHighEnd) {
   constexpr uint64_t kTopFirst = 19333426;  // a seed whose first unit() is exactly 1

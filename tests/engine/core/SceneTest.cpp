@@ -1,5 +1,6 @@
 // Scene changes at the end of the frame, and the objects that survive them.
 #include "Probe.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -25,6 +26,8 @@ struct LoadCase {
   const char* name;
   std::function<void(World&)> load;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class SceneLoad : public Scenes, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -54,7 +57,7 @@ TEST_P(SceneLoad, HappensAtTheEndOfTheFrameAndStartsTheNewSceneNextFrame) {
 INSTANTIATE_TEST_SUITE_P(Core, SceneLoad,
                          ::testing::Values(LoadCase{"ByName", [](World& w) { w.loadScene("Race"); }},
                                            LoadCase{"ByIndex", [](World& w) { w.loadScene(1); }}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(Scenes, UnknownSceneIsIgnored) {
   world.loadScene("Nowhere");
@@ -124,6 +127,8 @@ struct ImmediateCase {
   void (*arm)(Probe& p, std::function<void()> load);
 };
 
+void PrintTo(const ImmediateCase& c, std::ostream* os) { *os << c.name; }
+
 class ImmediateLoad : public WorldTest, public ::testing::WithParamInterface<ImmediateCase> {};
 
 // Start-up code and tests load a scene at once; doing so from inside a hook must
@@ -152,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImmediateCase{"Frame", [](Probe& p, std::function<void()> l) { p.onFrameDo = [l](Probe&) { l(); }; }},
         ImmediateCase{"After",
                       [](Probe& p, std::function<void()> l) { p.onAfterDo = [l](Probe&) { l(); }; }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    byName);
 
 }  // namespace
 }  // namespace rf::test

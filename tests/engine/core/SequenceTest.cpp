@@ -1,5 +1,6 @@
 // Sequences: coroutines that wait in scaled time, real time or for the next frame.
 #include "Probe.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -43,6 +44,8 @@ struct WaitCase {
   bool resumes;  // within two seconds of real time
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
 class SequenceClock : public WorldTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(SequenceClock, ScaledWaitsStandStillAtTimeScaleZero) {
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Core, SequenceClock,
                                            WaitCase{"ScaledAtHalfTooSlow", wait(1.5f), 0.5f, false},
                                            WaitCase{"RealFrozen", waitReal(1.0f), 0.0f, true},
                                            WaitCase{"NextFrameFrozen", nextFrame(), 0.0f, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(Sequences, NextFrameResumesInTheFollowingFrame) {
   Probe& p = probe("p");
@@ -79,6 +82,8 @@ struct StopCase {
   const char* name;
   std::function<void(World&, GameObject& object, GameObject& parent)> stop;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class SequenceStop : public WorldTest, public ::testing::WithParamInterface<StopCase> {};
 
@@ -107,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ParentDestroyed", [](World& w, GameObject&, GameObject& p) { w.destroy(p); }},
                       StopCase{"StoppedByHand", [](World&, GameObject& o,
                                                    GameObject&) { o.get<Probe>()->stopAllSequences(); }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    byName);
 
 TEST_F(Sequences, DisablingTheBehaviourDoesNotStopIt) {
   Probe& p = probe("p");

@@ -1,5 +1,6 @@
 // Timed calls of named handlers: scaled and real time, cancelling, repeating, order.
 #include "Probe.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -26,6 +27,8 @@ struct ClockCase {
   bool expectCalled;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
 class CallClock : public TimedCalls, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(CallClock, ScaledCallsStandStillAtTimeScaleZero) {
@@ -44,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Core, CallClock,
                                            ClockCase{"ScaledFrozen", false, 0.0f, false},
                                            ClockCase{"RealFrozen", true, 0.0f, true},
                                            ClockCase{"RealAtHalf", true, 0.5f, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(TimedCalls, FrozenScaledCallRunsOnceTimeMovesAgain) {
   p->invoke("a", 0.5f);

@@ -3,11 +3,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "engine/core/World.hpp"
+#include "tests/support/CaseName.hpp"
+
+namespace glm {
+// Euler angles as the failure output shows them.
+inline void PrintTo(const vec3& v, std::ostream* os) {
+  *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+}  // namespace glm
 
 namespace rf {
 namespace {
+
+std::string eulerText(Vec3 v) {
+  std::ostringstream text;
+  glm::PrintTo(v, &text);
+  return text.str();
+}
 
 void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
   EXPECT_NEAR(a.x, b.x, eps);
@@ -28,6 +43,8 @@ struct DirectionCase {
   Vec3 forward;
 };
 
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
+
 class EulerDirection : public ::testing::TestWithParam<DirectionCase> {};
 
 TEST_P(EulerDirection, TurnsForwardTheConventionalWay) {
@@ -47,12 +64,16 @@ INSTANTIATE_TEST_SUITE_P(Core, EulerDirection,
                                            DirectionCase{"PitchUpTipsNoseDown", {10, 0, 0}, {0, -kS10, kC10}},
                                            DirectionCase{"RollKeepsForward", {0, 0, 35}, {0, 0, 1}},
                                            DirectionCase{"PitchThenYaw", {10, 90, 0}, {kC10, -kS10, 0}}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         test::byName);
 
 struct ReadBackCase {
   Vec3 in;
   Vec3 out;
 };
+
+void PrintTo(const ReadBackCase& c, std::ostream* os) {
+  *os << eulerText(c.in) << " reads " << eulerText(c.out);
+}
 
 class EulerReadBack : public ::testing::TestWithParam<ReadBackCase> {};
 
@@ -72,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadBackCase{{0, 180, 0}, {0, 180, 0}}, ReadBackCase{{0, -180, 0}, {0, 180, 0}},
                       ReadBackCase{{0, -90, 0}, {0, 270, 0}}, ReadBackCase{{-10, 0, 0}, {350, 0, 0}},
                       ReadBackCase{{0, 0, -30}, {0, 0, 330}}, ReadBackCase{{20, 30, 40}, {20, 30, 40}},
-                      ReadBackCase{{0, 720, 0}, {0, 0, 0}}, ReadBackCase{{0, 359.9f, 0}, {0, 359.9f, 0}}));
+                      ReadBackCase{{0, 720, 0}, {0, 0, 0}}, ReadBackCase{{0, 359.9f, 0}, {0, 359.9f, 0}}),
+    test::namedBy([](const ReadBackCase& c) { return eulerText(c.in); }));
 
 TEST(EulerReadBack, FacingBackReadsExactly180) {
   // Game code compares a car's yaw with 180 to tell oncoming traffic apart.
@@ -94,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Core, EulerRoundTrip,
                                            Vec3(-90, 30, 20), Vec3(89.8f, 30, 20), Vec3(89.9f, 30, 20),
                                            Vec3(89.98f, 30, 20), Vec3(-89.95f, 120, -40),
                                            Vec3(89.999f, 60, 60), Vec3(270, 10, 5), Vec3(180, 0, 0),
-                                           Vec3(0, 0, 180), Vec3(179, 181, 359)));
+                                           Vec3(0, 0, 180), Vec3(179, 181, 359)),
+                         test::namedBy(eulerText));
 
 class Transforms : public ::testing::Test {
  protected:

@@ -1,4 +1,5 @@
 #include "tests/engine/physics/PhysicsScene.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, SwitchOff,
                          ::testing::Values(SwitchCase{"MovingSide", "Car", {"Gate.end(Car)"}},
                                            SwitchCase{"TriggerSide", "Gate", {"Car.end(Gate)"}},
                                            SwitchCase{"TriggersParent", "Segment", {"Car.end(Gate)"}}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(ActivationTest, SolidPairIsForgottenSilentlyAndCollidesAgain) {
   box("Wall", Vec3(0.0f));
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"EverythingGoes", false, {"T1.begin(Car)", "Car.end(T1)"}},
         // Car goes while T1 is still delivering its begin.
         SceneCase{"TriggerStays", true, {"T1.begin(Car)", "T1.end(Car)", "T1.end(Car)"}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    byName);
 
 }  // namespace
 }  // namespace rf::test

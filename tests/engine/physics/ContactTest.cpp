@@ -1,4 +1,5 @@
 #include "tests/engine/physics/PhysicsScene.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, TriggerPass,
                          ::testing::Values(PassCase{"StaticTrigger", true, false},
                                            PassCase{"MovingTrigger", false, true},
                                            PassCase{"BothTriggers", true, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 // Which overlapping pairs make contact at all.
 struct PairRule {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairRule{"OneBodySolid", false, false, true, false, false, {"A.collide(B)", "B.collide(A)"}},
         PairRule{"PartsOfOneCar", true, false, false, false, true, {}},
         PairRule{"SolidPartsOfOneCar", false, false, false, false, true, {}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    byName);
 
 TEST_F(ContactTest, TriggerUnderTheBodyReachesChildAndBodyObject) {
   GameObject& player = bodyObject("Player", Vec3(0.0f));

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "tests/engine/physics/PhysicsScene.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  Vec3(-1, -0.5f, -0.5f), Vec3(0, 0.5f, 0.5f)},
                       BoundsCase{"RolledOnItsSide", one, zero, Vec3(0, 0, 90), one, zero, Vec3(4, 1, 1),
                                  Vec3(-0.5f, -2, -0.5f), Vec3(0.5f, 2, 0.5f)}),
-    [](const auto& test) { return std::string(test.param.name); });
+    byName);
 
 // The bounds are remembered between reads: every way the box can move or change
 // after a read must show in the next one, also when something else read the
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RememberedBounds,
                                                         c.center = {0, 0, -1};
                                                       },
                                                       Vec3(-0.5f, -0.5f, -1.5f), Vec3(0.5f, 0.5f, -0.5f)}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 }  // namespace
 }  // namespace rf::test

@@ -1,4 +1,5 @@
 #include "tests/engine/physics/PhysicsScene.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"StartsInsideIgnoresThatBox", Vec3(0, 0, 20), ahead, 100, all, nullptr, 0},
         RayCase{"ZeroDirection", Vec3(0.0f), Vec3(0.0f), 100, all, nullptr, 0},
         RayCase{"NegativeDistance", Vec3(0.0f), ahead, -1, all, nullptr, 0}),
-    [](const auto& test) { return std::string(test.param.name); });
+    byName);
 
 using RaycastTies = PhysicsScene;
 

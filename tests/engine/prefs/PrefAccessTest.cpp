@@ -8,6 +8,7 @@
 
 #include "engine/prefs/PrefStore.hpp"
 #include "tests/engine/prefs/LogCapture.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/Unprivileged.hpp"
 
@@ -21,6 +22,8 @@ struct Access {
   mode_t fileMode, folderMode;
   bool keepsProgress;  // the saved values load (read-only) or not (cannot open)
 };
+
+void PrintTo(const Access& c, std::ostream* os) { *os << c.name; }
 
 class PrefAccess : public ::testing::TestWithParam<Access> {
  protected:
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PrefAccess,
                                            Access{"AnotherUsersPrivateFile", 0600, 0777, false},
                                            Access{"ReadOnlyFile", 0444, 0777, true},
                                            Access{"ReadOnlyFolder", 0666, 0555, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         test::byName);
 
 TEST(PrefAccessDirectory, ADirectoryInItsPlaceIsLeftWhereItIs) {
   test::TempDir dir;

@@ -8,6 +8,7 @@
 
 #include "engine/prefs/PrefStore.hpp"
 #include "tests/engine/prefs/LogCapture.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace rf {
@@ -38,6 +39,8 @@ struct Damage {
   const char* name;
   std::function<void(const std::string& path)> make;
 };
+
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
 
 class PrefRecovery : public ::testing::TestWithParam<Damage> {
  protected:
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
         Damage{"PrefsTableOfAnotherShape",
                [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(name TEXT, v INTEGER);"); }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    test::byName);
 
 // A row the store cannot hold costs that row only: the others load, one
 // warning per bad row names its key (never its value), nothing is moved aside,
@@ -98,6 +101,8 @@ struct BadRow {
   const char* row;  // VALUES(...) of the bad row
   const char* key;  // as the warning shows it
 };
+
+void PrintTo(const BadRow& c, std::ostream* os) { *os << c.name; }
 
 class PrefBadRow : public ::testing::TestWithParam<BadRow> {};
 
@@ -137,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRow{"StringStoredAsFloat", "('v', 1, 'hunter2')", "'v'"},
                       BadRow{"KeyThatIsNotText", "(x'00ff', 0, 1)", "that is not text"},
                       BadRow{"UnprintableKey", "(char(10, 65), 0, 1.5)", "'?A'"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    test::byName);
 
 TEST(PrefRecoveryTruncated, AHalfWrittenFileIsKeptAside) {
   test::TempDir dir;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/prefs/PrefStore.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace rf {
@@ -13,6 +14,8 @@ struct StoreKind {
   const char* name;
   std::function<std::unique_ptr<PrefStore>(const test::TempDir&)> make;
 };
+
+void PrintTo(const StoreKind& c, std::ostream* os) { *os << c.name; }
 
 class PrefStoreRules : public ::testing::TestWithParam<StoreKind> {
  protected:
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const test::TempDir& d) {
                                   return openPrefStore(d.file("data/prefs.sqlite3"));
                                 }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    test::byName);
 
 }  // namespace
 }  // namespace rf

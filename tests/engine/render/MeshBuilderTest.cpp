@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/MeshBuilder.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf {
 namespace {
@@ -12,6 +13,8 @@ struct ShapeCase {
   MeshKey key;
   Vec3 inside{0.0f};  // a point every face looks away from
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryShape : public testing::TestWithParam<ShapeCase> {};
 
@@ -58,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"sphere", {Shape::Sphere, 16, 1}},
                     ShapeCase{"taperedBox", normalizedKey(Shape::TaperedBox, 1, 1, {0.3f, 0.2f})},
                     ShapeCase{"squareTaperedBox", {Shape::TaperedBox, 1, 1, 0}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    test::byName);
 
 // The bend moves vertices by the square of their distance: a long face needs
 // vertices all along it or it skews as one straight piece.

@@ -9,6 +9,7 @@
 #include "game/misc/autorotate.hpp"
 #include "game/misc/cubemapScript.hpp"
 #include "game/misc/scrollbarmoving.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, ScrollbarMoving,
                                            ScrollCase{"NeverPlayed", "levelstime", -1, 0.0f},
                                            ScrollCase{"TwentySix", "levelsfuel", 26, 26 * 0.038f},
                                            ScrollCase{"PastTheEnd", "levelstime", 29, 1.0f}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(SceneBehaviourTest, ScrollbarMovingRereadsTheKeyWhenShownAgain) {
   prefs->setInt("levelstime", 2);

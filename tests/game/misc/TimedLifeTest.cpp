@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "game/misc/autodestroy.hpp"
 #include "game/misc/autodisable.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, AutodestroyLife,
                          ::testing::Values(LifeCase{"FullSpeed", 1.0f, 1.4f, 1.6f},
                                            LifeCase{"HalfSpeed", 0.5f, 2.9f, 3.1f},
                                            LifeCase{"Paused", 0.0f, 20.0f, 0.0f}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(TimedLifeTest, AnAutodestroyObjectWaitsForItsFirstShowing) {
   GameObject& o = timed<autodestroy>(1.0f, false);

@@ -1,6 +1,7 @@
 #include "content/pickups/Pickups.hpp"
 #include "game/road/Car_Traffic_Script.hpp"
 #include "tests/game/pickups/CarFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"BeforeTheStartOrAfterTheEnd", false, false, "closecall", true},
                       RefusalCase{"OtherVolume", false, true, "trafficCar", true},
                       RefusalCase{"ZoneWithoutATrafficCar", false, true, "closecall", false}),
-    [](const auto& test) { return std::string(test.param.name); });
+    byName);
 
 TEST_F(NearMissTest, TheCashFlyInNeedsACashContainer) {
   gm->nearMiss_animation = makeNearMissFlyIn;

@@ -4,6 +4,7 @@
 #include "engine/scene/RenderModel.hpp"
 #include "game/player/CreateSkidMark.hpp"
 #include "tests/game/pickups/CarFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SkidInterval,
                                            IntervalCase{"JustBelowTwenty", 19.99f, 0.001f, 0.0004f},
                                            IntervalCase{"Twenty", 20.0f, 0.0f, 0.0004f},
                                            IntervalCase{"Fast", 30.0f, 0.0f, 1.0f / 60}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(SkidMarkTest, FastMarksComeEveryFrameAfterTheStartInterval) {
   const std::vector<double> laid = brakeAt(30.0f, 0.5f, 1.0f / 60);

@@ -1,7 +1,9 @@
 #include <array>
+#include <string>
 #include <vector>
 
 #include "tests/game/pickups/CarFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -32,6 +34,10 @@ struct CountCase {
   int spinning;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.wheelNumber << " wheels, " << c.spinning << " spin";
+}
+
 class WheelCount : public WheelTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(WheelCount, SpinsTheFirstWheelsOnlyForAKnownLayout) {
@@ -48,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, WheelCount,
                                            CountCase{8, 8}, CountCase{10, 10}, CountCase{12, 12},
                                            CountCase{1, 0}, CountCase{5, 0}, CountCase{7, 0},
                                            CountCase{11, 0}, CountCase{13, 0}, CountCase{0, 0},
-                                           CountCase{-4, 0}));
+                                           CountCase{-4, 0}),
+                         namedBy([](const CountCase& c) { return caseName(c.wheelNumber, "Wheels"); }));
 
 struct KindCase {
   const char* name;
@@ -74,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, VehicleKind,
                                            KindCase{"Bus", false, true, 25.0f},
                                            KindCase{"CarAndBus", true, true, 30.0f},
                                            KindCase{"Neither", false, false, 0.0f}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(WheelTest, KeepsTheModelCentredAndCountsFromZeroAtStart) {
   wheels->closeCalls = 40;
@@ -90,6 +97,12 @@ struct LightCase {
   size_t lights;
   bool brake;
 };
+
+std::string lightsLabel(const LightCase& c) {
+  return std::to_string(c.lights) + " lights, " + (c.brake ? "braking" : "released");
+}
+
+void PrintTo(const LightCase& c, std::ostream* os) { *os << lightsLabel(c); }
 
 class BrakeLights : public WheelTest, public ::testing::WithParamInterface<LightCase> {};
 
@@ -108,7 +121,8 @@ TEST_P(BrakeLights, FollowTheBrakeFrameByFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, BrakeLights,
                          ::testing::Values(LightCase{0, true}, LightCase{1, true}, LightCase{2, true},
-                                           LightCase{3, true}, LightCase{1, false}, LightCase{2, false}));
+                                           LightCase{3, true}, LightCase{1, false}, LightCase{2, false}),
+                         namedBy(lightsLabel));
 
 TEST_F(WheelTest, RevivalClearsTheWreckAndRestartsSlowlyAndStraight) {
   GameObject& wreck = world.create("Wreck");

@@ -4,6 +4,7 @@
 #include "content/pickups/Pickups.hpp"
 #include "game/player/magnetAttraction.hpp"
 #include "tests/game/pickups/CarFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, PickupSwap,
                                            SwapCase{"Nitro", makeNitroBottle, {0, 1}, 2},
                                            SwapCase{"Magnet", makeMagnet, {0}, 1},
                                            SwapCase{"Fuel", makeFuelCan, {0}, 1}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 // The templates are placed at these heights; the car's box must still reach them.
 TEST_F(PickupTest, EveryPickupIsReachedAtItsPlacementHeight) {
@@ -108,6 +109,8 @@ struct FuelCase {
   float before, after;
 };
 
+void PrintTo(const FuelCase& c, std::ostream* os) { *os << "gauge " << c.before << " to " << c.after; }
+
 class FuelCan : public CarFixture, public ::testing::WithParamInterface<FuelCase> {};
 
 TEST_P(FuelCan, AddsAQuarterUpToAFullGauge) {
@@ -119,7 +122,8 @@ TEST_P(FuelCan, AddsAQuarterUpToAFullGauge) {
 
 INSTANTIATE_TEST_SUITE_P(Gauges, FuelCan,
                          ::testing::Values(FuelCase{0.0f, 0.25f}, FuelCase{0.5f, 0.75f}, FuelCase{0.9f, 1.0f},
-                                           FuelCase{1.0f, 1.0f}));
+                                           FuelCase{1.0f, 1.0f}),
+                         namedBy([](const FuelCase& c) { return caseName("Gauge", c.before); }));
 
 TEST_F(PickupTest, ANitroBottleStartsAFullBoostAndASecondOneRestartsIt) {
   touch(world.instantiate(makeNitroBottle, Vec3(0.0f, 2.67f, 40.0f), identityRotation()));
@@ -175,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, MagnetPull,
                                            PullCase{"AtTheReach", 50.0f, true, false},
                                            PullCase{"Close", 10.0f, true, true},
                                            PullCase{"NoMagnet", 10.0f, false, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(PickupTest, APulledCoinReachesTheCarAndIsCollected) {
   script->magnetcollected = true;

@@ -1,4 +1,5 @@
 #include "tests/game/pickups/CarFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BarExpiry,
                                            ExpiryCase{"BothRunning", true, 0.01f, 0.01f, false, false},
                                            ExpiryCase{"BothEmptyBeforeTheStart", false, 0.0f, 0.0f, false,
                                                       false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 }  // namespace
 }  // namespace rf::test

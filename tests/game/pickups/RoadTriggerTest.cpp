@@ -1,5 +1,6 @@
 #include "content/pickups/Pickups.hpp"
 #include "tests/game/pickups/CarFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_P(RoadSides, ShowTheirEffectExactlyWhileTouched) {
 INSTANTIATE_TEST_SUITE_P(Sides, RoadSides,
                          ::testing::Values(SideCase{"Left", true, false}, SideCase{"Right", false, true},
                                            SideCase{"BothAtOnce", true, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(RoadTriggerTest, TheFinishStopsTheRaceAndRunsOutAtHalfSpeedForTwoRealSeconds) {
   GameObject& finish = world.instantiate(makeFinishPoint, Vec3(0.0f, 0.0f, 300.0f), identityRotation());

@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.hpp"
 #include "game/road/FrontCollider.hpp"
 #include "tests/game/road/TrafficFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -24,6 +25,9 @@ struct Band {
   float maxSpeed;
   float trafficSpeed;
 };
+void PrintTo(const Band& b, std::ostream* os) {
+  *os << "top speed " << b.maxSpeed << ", traffic " << b.trafficSpeed;
+}
 class SpeedBand : public TrafficFixture, public ::testing::WithParamInterface<Band> {};
 
 TEST_P(SpeedBand, FollowsThePlayersTopSpeed) {
@@ -39,7 +43,8 @@ TEST_P(SpeedBand, FollowsThePlayersTopSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SpeedBand,
                          ::testing::Values(Band{74.9f, 50}, Band{75, 55}, Band{119.9f, 99.9f}, Band{120, 90},
-                                           Band{199, 169}, Band{200, 60}, Band{250, 60}));
+                                           Band{199, 169}, Band{200, 60}, Band{250, 60}),
+                         namedBy([](const Band& b) { return caseName("TopSpeed", b.maxSpeed); }));
 
 TEST_F(CarTest, OncomingCarsDriveTowardsThePlayerAndNeverRunTheSlowDown) {
   Car_Traffic_Script& ahead = car({10, 0, 300});
@@ -83,6 +88,9 @@ struct LaneCase {
   float fromX, toX;
   bool leftIndicator;
 };
+void PrintTo(const LaneCase& c, std::ostream* os) {
+  *os << "x " << c.fromX << " to " << c.toX << (c.leftIndicator ? ", left" : ", right") << " indicator";
+}
 class LaneChange : public TrafficFixture, public ::testing::WithParamInterface<LaneCase> {};
 
 TEST_P(LaneChange, StaysWithinItsPairWithTheIndicatorOn) {
@@ -113,7 +121,8 @@ TEST_P(LaneChange, StaysWithinItsPairWithTheIndicatorOn) {
 
 INSTANTIATE_TEST_SUITE_P(Pairs, LaneChange,
                          ::testing::Values(LaneCase{-5, 0, false}, LaneCase{0, -5, true},
-                                           LaneCase{5, 10, false}, LaneCase{10, 5, true}));
+                                           LaneCase{5, 10, false}, LaneCase{10, 5, true}),
+                         namedBy([](const LaneCase& c) { return caseName("FromX", c.fromX, "To", c.toX); }));
 
 TEST_F(CarTest, ABlockedSidePausesTheChangeUntilItClears) {
   Car_Traffic_Script& c = car({0, 0, 200});
@@ -169,6 +178,7 @@ struct HeldUp {
   bool oncoming;
   const char* name;
 };
+void PrintTo(const HeldUp& c, std::ostream* os) { *os << c.name; }
 class HeldUpCar : public TrafficFixture, public ::testing::WithParamInterface<HeldUp> {
  protected:
   HeldUpCar() { spawner(); }
@@ -234,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Lanes, HeldUpCar,
                                            HeldUp{-5, 0, false, "Lane1To2"}, HeldUp{10, 5, false, "Lane4To3"},
                                            HeldUp{0, -5, true, "OncomingLane2To1"},
                                            HeldUp{-5, 0, true, "OncomingLane1To2"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         byName);
 
 TEST_F(CarTest, TheFrontSensorTakesTheSpeedOfASlowerCarAheadAndStartsAChange) {
   move->maxSpeed = 200;
@@ -386,6 +396,9 @@ struct WheelCase {
   int wheelNumber;
   int turning;
 };
+void PrintTo(const WheelCase& c, std::ostream* os) {
+  *os << c.wheelNumber << " wheels, " << c.turning << " turn";
+}
 class Wheels : public TrafficFixture, public ::testing::WithParamInterface<WheelCase> {};
 
 TEST_P(Wheels, TurnByTheWheelFactorTimesSpeedEachFrame) {
@@ -407,7 +420,8 @@ TEST_P(Wheels, TurnByTheWheelFactorTimesSpeedEachFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, Wheels,
                          ::testing::Values(WheelCase{6, 6}, WheelCase{4, 4}, WheelCase{2, 2}, WheelCase{5, 0},
-                                           WheelCase{7, 0}, WheelCase{0, 0}));
+                                           WheelCase{7, 0}, WheelCase{0, 0}),
+                         namedBy([](const WheelCase& c) { return caseName(c.wheelNumber, "Wheels"); }));
 
 TEST_F(CarTest, BusWheelsTurnSlowerThanCarWheels) {
   Car_Traffic_Script& bus = car({5, 0, 300}, false, 6);

@@ -8,6 +8,7 @@
 #include "engine/scene/RenderModel.hpp"
 #include "game/road/Track_Genrator.hpp"
 #include "tests/game/road/RoadFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -111,6 +112,15 @@ struct EnvCase {
   Vec3 skyTop;
 };
 
+// "Env 1: snow", "Env never stored: desert".
+std::string envLabel(const EnvCase& c) {
+  const std::string stored = c.env == kAbsent ? "never stored" : std::to_string(c.env);
+  const char* look = c.desert ? "desert" : c.snow ? "snow" : c.city ? "city" : "none";
+  return "Env " + stored + ": " + look;
+}
+
+void PrintTo(const EnvCase& c, std::ostream* os) { *os << envLabel(c); }
+
 class EnvironmentSetUp : public TrackGenratorTest, public ::testing::WithParamInterface<EnvCase> {};
 
 TEST_P(EnvironmentSetUp, SwitchesOnTheChosenLookOnly) {
@@ -144,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Env, EnvironmentSetUp,
                                            EnvCase{1, false, true, false, {181, 181, 181}, {0, 1, 0}},
                                            EnvCase{2, false, false, true, {246, 182, 141}, {0, 0, 1}},
                                            EnvCase{3, false, false, false, {0, 0, 0}, {0, 0, 0}},
-                                           EnvCase{-4, false, false, false, {0, 0, 0}, {0, 0, 0}}));
+                                           EnvCase{-4, false, false, false, {0, 0, 0}, {0, 0, 0}}),
+                         namedBy(envLabel));
 
 TEST_F(TrackGenratorTest, UnknownEnvironmentPlacesNothing) {
   generator(5);

@@ -6,6 +6,7 @@
 #include "engine/core/Check.hpp"
 #include "game/frontend/Mainmenu.hpp"
 #include "tests/game/road/TrafficFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace rf::test {
 namespace {
@@ -16,6 +17,9 @@ struct Parity {
   int level;
   bool oneWay;
 };
+void PrintTo(const Parity& p, std::ostream* os) {
+  *os << "level " << p.level << (p.oneWay ? ", one way" : ", two way");
+}
 class TrafficDirection : public TrafficFixture, public ::testing::WithParamInterface<Parity> {};
 
 TEST_P(TrafficDirection, FollowsTheParityOfTheLevel) {
@@ -27,7 +31,8 @@ TEST_P(TrafficDirection, FollowsTheParityOfTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TrafficDirection,
                          ::testing::Values(Parity{1, true}, Parity{2, false}, Parity{0, false},
-                                           Parity{29, true}, Parity{30, false}, Parity{-3, true}));
+                                           Parity{29, true}, Parity{30, false}, Parity{-3, true}),
+                         namedBy([](const Parity& p) { return caseName("Level", p.level); }));
 
 TEST_F(TrafficGenratorTest, OneWayStepPutsOneCarGoingThePlayersWay150Ahead) {
   Mainmenu::lvlnumber = 1;
@@ -128,6 +133,7 @@ struct SpawnCase {
   int level;
   float startZ;
 };
+void PrintTo(const SpawnCase& c, std::ostream* os) { *os << "level " << c.level << " from z " << c.startZ; }
 class SpawnOverlap : public TrafficFixture, public ::testing::WithParamInterface<SpawnCase> {};
 
 TEST_P(SpawnOverlap, NoTwoLiveBodiesEverOverlap) {
@@ -164,9 +170,10 @@ TEST_P(SpawnOverlap, NoTwoLiveBodiesEverOverlap) {
   EXPECT_GT(moved, 0) << "some cars had to move on to a clear place";
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTwoWay, SpawnOverlap,
-                         ::testing::Values(SpawnCase{1, 0}, SpawnCase{2, 0}, SpawnCase{1, 60000},
-                                           SpawnCase{2, 60000}));
+INSTANTIATE_TEST_SUITE_P(
+    OneAndTwoWay, SpawnOverlap,
+    ::testing::Values(SpawnCase{1, 0}, SpawnCase{2, 0}, SpawnCase{1, 60000}, SpawnCase{2, 60000}),
+    namedBy([](const SpawnCase& c) { return caseName("Level", c.level, "FromZ", c.startZ); }));
 
 TEST_F(TrafficGenratorTest, AStandingPlayerGetsNoTraffic) {
   Mainmenu::lvlnumber = 2;
