@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "engine/render/GlProgram.hpp"
 #include "engine/render/PictureKey.hpp"
 
 namespace rf {
@@ -26,8 +27,10 @@ class PictureTargets {
   // What to do for `picture` with this frame's key; after Offscreen the target
   // counts as drawn for `key`. The viewport is the caller's.
   Step prepare(const void* picture, PictureKey key, int width, int height);
-  // Copies the held drawing of `picture` to the window at (x, y), GL's rows
-  // from the bottom, and leaves the window's framebuffer bound.
+  // Draws the held drawing of `picture` into the window at (x, y), GL's rows
+  // from the bottom, pixel for pixel, and leaves the window's framebuffer
+  // bound and the viewport on that rect. A draw rather than a framebuffer
+  // copy: the software rasteriser would first finish the whole frame so far.
   void copyToWindow(const void* picture, int x, int y);
   bool holds(const void* picture) const { return targets_.count(picture) != 0; }
   // Drops every target (a new scene has other pictures).
@@ -42,7 +45,11 @@ class PictureTargets {
   };
   static void release(Target& t);
   static bool allocate(Target& t, int width, int height);
+  bool buildCopy();
   std::unordered_map<const void*, Target> targets_;
+  GlProgram copy_;
+  GLuint emptyVao_ = 0;
+  bool copyFailed_ = false;
 };
 
 }  // namespace rf
