@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/UiRuns.hpp"
 #include "engine/render/UiShaders.hpp"
 #include "engine/render/UiSlices.hpp"
 
@@ -12,18 +13,6 @@ UiRenderer::~UiRenderer() {
   if (buffer_) glDeleteBuffers(1, &buffer_);
   if (atlas_) glDeleteTextures(1, &atlas_);
 }
-
-namespace {
-
-// A look: kind * 64 + 32 when the image is filled + the sprite.
-int lookOf(const UiVertex& v) {
-  const int kind = static_cast<int>(v.params.x + 0.5f);
-  const int sprite = kind == UiBatch::Sprite ? static_cast<int>(v.params.y + 0.5f) : 0;
-  const bool filled = (kind == UiBatch::Rect || kind == UiBatch::Sprite) && v.size.z != 0.0f;
-  return kind * 64 + (filled ? 32 : 0) + sprite;
-}
-
-}  // namespace
 
 GlProgram* UiRenderer::programFor(int look, const SpriteSet& sprites) {
   auto& [slot, shape] = programs_[look];
@@ -129,7 +118,8 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
   if (!sprites) sprites = &builtIn;
   if (batch.vertices().empty()) return;
   sliceLargePanels(batch.vertices(), sliced_);
-  const std::vector<UiVertex>& v = sliced_;
+  groupByLook(sliced_, grouped_);
+  const std::vector<UiVertex>& v = grouped_;
   screen_ = screen;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -142,9 +132,9 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
   glBufferData(GL_ARRAY_BUFFER, v.size() * sizeof(UiVertex), v.data(), GL_STREAM_DRAW);
   size_t i = 0;
   while (i < v.size()) {
-    const int look = lookOf(v[i]);
+    const int look = uiLookOf(v[i]);
     size_t j = i + 6;
-    while (j < v.size() && lookOf(v[j]) == look) j += 6;
+    while (j < v.size() && uiLookOf(v[j]) == look) j += 6;
     if (programFor(look, *sprites))
       glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i), static_cast<GLsizei>(j - i));
     ++draws_;
