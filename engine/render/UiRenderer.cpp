@@ -107,6 +107,10 @@ bool UiRenderer::warm(int look, const SpriteSet& sprites) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, quad.size() * sizeof(UiVertex), quad.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  if (look == kUiSolid * 64) {
+    glDisable(GL_BLEND);  // opaque panel insides are drawn unblended
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+  }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -133,10 +137,13 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
   size_t i = 0;
   while (i < v.size()) {
     const int look = uiLookOf(v[i]);
+    const bool opaque = uiOpaque(v[i]);
     size_t j = i + 6;
-    while (j < v.size() && uiLookOf(v[j]) == look) j += 6;
+    while (j < v.size() && uiLookOf(v[j]) == look && uiOpaque(v[j]) == opaque) j += 6;
+    if (opaque) glDisable(GL_BLEND);
     if (programFor(look, *sprites))
       glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i), static_cast<GLsizei>(j - i));
+    if (opaque) glEnable(GL_BLEND);
     ++draws_;
     i = j;
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/UiSlices.hpp"
+
 namespace rf {
 
 namespace {
@@ -47,10 +49,14 @@ int uiLookOf(const UiVertex& v) {
   return kind * 64 + (filled ? 32 : 0) + sprite;
 }
 
+bool uiOpaque(const UiVertex& v) {
+  return static_cast<int>(v.params.x + 0.5f) == kUiSolid && v.color.a >= 1.0f;
+}
+
 void groupByLook(const std::vector<UiVertex>& in, std::vector<UiVertex>& out) {
   std::vector<Run> runs;
   for (size_t q = 0; q + 6 <= in.size(); q += 6) {
-    const int look = uiLookOf(in[q]);
+    const int look = uiLookOf(in[q]) * 2 + (uiOpaque(in[q]) ? 1 : 0);
     const Box b = boxOf(&in[q]);
     Run* target = nullptr;
     const size_t last = runs.size() > kLookBack ? runs.size() - kLookBack : 0;

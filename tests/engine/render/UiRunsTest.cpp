@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/render/UiRuns.hpp"
+#include "engine/render/UiSlices.hpp"
 
 namespace rf {
 namespace {
@@ -71,6 +72,23 @@ TEST(UiRuns, QuadsThatOverlapKeepTheirOrder) {
   touching.add(UiBatch::Rect, {100, 0, 50, 50});
   groupByLook(touching.batch.vertices(), out);
   EXPECT_EQ(idsOf(out), (std::vector<int>{0, 2, 1}));
+}
+
+TEST(UiRuns, OnlyFlatInsidesAtFullAlphaAreDrawnUnblended) {
+  UiBatch batch;
+  batch.rect({0, 0, 400, 300}, {0.1f, 0.2f, 0.3f, 1.0f}, 12);     // opaque panel
+  batch.rect({500, 0, 400, 300}, {0.1f, 0.2f, 0.3f, 0.95f}, 12);  // see-through panel
+  batch.rect({0, 400, 100, 40}, {1, 1, 1, 1}, 12);                // too small to have a flat inside
+  std::vector<UiVertex> sliced, out;
+  sliceLargePanels(batch.vertices(), sliced);
+  groupByLook(sliced, out);
+  std::vector<bool> opaque;
+  for (size_t i = 0; i < out.size(); i += 6) {
+    if (i == 0 || uiOpaque(out[i]) != uiOpaque(out[i - 6]) || uiLookOf(out[i]) != uiLookOf(out[i - 6]))
+      opaque.push_back(uiOpaque(out[i]));
+  }
+  // Rounded bands of all three, the opaque inside, the see-through inside.
+  EXPECT_EQ(opaque, (std::vector<bool>{false, true, false}));
 }
 
 TEST(UiRuns, AnyPageKeepsEveryQuadOnceAndEveryOverlapInOrder) {
