@@ -89,8 +89,10 @@ void UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
 
 bool UiRenderer::warm(int look, const SpriteSet& sprites) {
   const auto it = programs_.find(look);
-  if (it != programs_.end() && it->second.first && it->second.second == sprites.shapeOf(look % 32))
-    return false;
+  const bool built =
+      it != programs_.end() && it->second.first && it->second.second == sprites.shapeOf(look % 32);
+  // Flat insides are drawn both blended and unblended: each state is prepared.
+  if (built && (look != kUiSolid * 64 || solidBothWays_)) return false;
   GlProgram* program = programFor(look, sprites);
   if (!program) return true;
   // Six corners on one point: a quad of no area.
@@ -110,6 +112,7 @@ bool UiRenderer::warm(int look, const SpriteSet& sprites) {
   if (look == kUiSolid * 64) {
     glDisable(GL_BLEND);  // opaque panel insides are drawn unblended
     glDrawArrays(GL_TRIANGLES, 0, 6);
+    solidBothWays_ = true;
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
