@@ -32,7 +32,6 @@ class PictureTargets {
   // bound and the viewport on that rect. A draw rather than a framebuffer
   // copy: the software rasteriser would first finish the whole frame so far.
   void copyToWindow(const void* picture, int x, int y);
-  bool holds(const void* picture) const { return targets_.count(picture) != 0; }
   // Drops every target (a new scene has other pictures).
   void clear();
 
