@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/render/FontAtlas.hpp"
 #include "engine/render/Particles.hpp"
+#include "engine/render/PictureTargets.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/UiPainter.hpp"
 #include "engine/render/UiRenderer.hpp"
@@ -73,6 +75,9 @@ struct Renderer::Impl {
   UiRenderer ui;
   UiBatch batch;
   SceneView view;
+  SceneView pictureView;
+  PictureTargets pictures;
+  std::unordered_set<const PictureCamera*> picturesToWarm;
   KickEase kick;
   std::vector<WarmItem> sceneWarm = sceneWarmItems(SceneRenderer::kPatterns);
   std::vector<WarmItem> warmQueue;  // the UI's looks, the next at the back
@@ -110,7 +115,9 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   m.atlas.adoptPrebaked();
   m.painter.paint(world, drawable, o.focused, o.realTime, m.batch);
   const bool covered = coversScreen(m.batch.vertices(), drawable);
-  warmUp(world, covered);
+  counters_.pictureDraws = 0;
+  warmUp(world, covered, drawable, o.textureQuality);
+  m.scene.beginFrame(m.view, settings, o.textureQuality);  // a warmed picture began its own
   m.profile.mark(0);
   // Nothing of the 3D scene shows through an opaque cover. It is still drawn
   // now and then behind it, so its meshes and drawing states are ready when it shows.
@@ -140,7 +147,7 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   counters_.covered = covered;
 }
 
-void Renderer::warmUp(const World& world, bool covered) {
+void Renderer::warmUp(const World& world, bool covered, Vec2 drawable, int textureQuality) {
   Impl& m = *impl_;
   const bool sceneStarts = m.first || world.sceneName() != m.lastScene;
   m.first = false;
@@ -152,6 +159,13 @@ void Renderer::warmUp(const World& world, bool covered) {
     // The looks already prepared are skipped when their turn comes.
     const std::vector<WarmItem> ui = uiWarmItems(world, *sprites);
     m.warmQueue.assign(ui.rbegin(), ui.rend());  // the back is next
+  }
+  if (sceneStarts) {
+    m.pictures.clear();
+    m.picturesToWarm.clear();
+    for (const auto& o : world.objects())
+      if (const PictureCamera* picture = o->isDestroyed() ? nullptr : o->get<PictureCamera>())
+        m.picturesToWarm.insert(picture);
   }
   // A scene that starts uncovered has no cover to prepare behind: its own
   // programs now, in the frame that builds it.
@@ -168,9 +182,12 @@ void Renderer::warmUp(const World& world, bool covered) {
   // Behind a cover a frame may take a while: up to this much of it goes to the UI's looks.
   constexpr double kBudgetMs = 25.0;
   const auto start = std::chrono::steady_clock::now();
-  while (!m.warmQueue.empty() &&
-         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() <
-             kBudgetMs) {
+  const auto spent = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  // The pictures first, one a frame: each may prepare programs for its own target.
+  if (!m.picturesToWarm.empty()) warmPicture(world, drawable, textureQuality);
+  while (!m.warmQueue.empty() && spent() < kBudgetMs) {
     warm(m.warmQueue.back(), world);
     m.warmQueue.pop_back();
   }
@@ -195,36 +212,64 @@ void Renderer::warm(const WarmItem& item, const World& world) {
 }
 
 void Renderer::drawPictures(const World& world, Vec2 drawable, int textureQuality) {
-  Impl& m = *impl_;
   bool any = false;
   for (const auto& o : world.objects()) {
     if (o->isDestroyed() || !o->activeInScene()) continue;
-    const PictureCamera* picture = o->get<PictureCamera>();
-    const Camera* camera = picture ? o->get<Camera>() : nullptr;
-    const RectTransform* frame = camera && picture->frame ? picture->frame->get<RectTransform>() : nullptr;
-    if (!frame || !picture->frame->activeInScene()) continue;
-    const ScreenRect r = frame->screenRect(drawable);
-    if (r.w < 1.0f || r.h < 1.0f) continue;
-    // GL counts rows from the bottom.
-    const GLint x = static_cast<GLint>(r.x), y = static_cast<GLint>(drawable.y - r.y - r.h);
-    const GLsizei w = static_cast<GLsizei>(r.w), h = static_cast<GLsizei>(r.h);
-    glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    const Vec3 clear = picture->look.skyHorizon;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gatherSceneFrom(world, camera, picture->look, r.w / r.h, m.view, picture->subject.get());
-    m.scene.beginFrame(m.view, picture->look, textureQuality);
-    m.scene.drawOpaque(m.view);
-    m.scene.drawSky(m.view, picture->look);
-    m.scene.drawBlended(m.view);
-    any = true;
+    if (const PictureCamera* picture = o->get<PictureCamera>())
+      if (picture->frame && picture->frame->activeInScene())
+        any = drawPicture(world, *picture, drawable, textureQuality) || any;
   }
   if (!any) return;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
+}
+
+bool Renderer::drawPicture(const World& world, const PictureCamera& picture, Vec2 drawable,
+                           int textureQuality) {
+  Impl& m = *impl_;
+  const Camera* camera = picture.gameObject().get<Camera>();
+  const RectTransform* frame = camera && picture.frame ? picture.frame->get<RectTransform>() : nullptr;
+  if (!frame) return false;
+  const ScreenRect r = frame->screenRect(drawable);
+  if (r.w < 1.0f || r.h < 1.0f) return false;
+  // GL counts rows from the bottom.
+  const GLint x = static_cast<GLint>(r.x), y = static_cast<GLint>(drawable.y - r.y - r.h);
+  const GLsizei w = static_cast<GLsizei>(r.w), h = static_cast<GLsizei>(r.h);
+  gatherSceneFrom(world, camera, picture.look, r.w / r.h, m.pictureView, picture.subject.get());
+  PictureKey key(m.pictureView, picture.look, textureQuality, w, h);
+  const PictureTargets::Step step = m.pictures.prepare(&picture, std::move(key), w, h);
+  if (step != PictureTargets::Step::Held) {
+    const bool offscreen = step == PictureTargets::Step::Offscreen;
+    glViewport(offscreen ? 0 : x, offscreen ? 0 : y, w, h);
+    if (!offscreen) glEnable(GL_SCISSOR_TEST), glScissor(x, y, w, h);
+    const Vec3 clear = picture.look.skyHorizon;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m.scene.beginFrame(m.pictureView, picture.look, textureQuality);
+    m.scene.drawOpaque(m.pictureView);
+    m.scene.drawSky(m.pictureView, picture.look);
+    m.scene.drawBlended(m.pictureView);
+    ++counters_.pictureDraws;
+    if (!offscreen) return true;
+  }
+  m.pictures.copyToWindow(&picture, x, y);
+  return true;
+}
+
+void Renderer::warmPicture(const World& world, Vec2 drawable, int textureQuality) {
+  Impl& m = *impl_;
+  for (const auto& o : world.objects()) {
+    const PictureCamera* picture = o->isDestroyed() ? nullptr : o->get<PictureCamera>();
+    if (!picture || !m.picturesToWarm.erase(picture)) continue;
+    // Drawn into its target and copied where the cover lies over it.
+    if (drawPicture(world, *picture, drawable, textureQuality)) {
+      glDisable(GL_SCISSOR_TEST);
+      glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
+    }
+    return;
+  }
+  m.picturesToWarm.clear();
 }
 
 void Renderer::renderEmpty(Vec2 drawable) {

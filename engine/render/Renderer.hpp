@@ -10,6 +10,8 @@
 
 namespace rf {
 
+class PictureCamera;
+
 struct RenderOptions {
   const Button* focused = nullptr;  // drawn with a focus ring
   double realTime = 0;              // seconds, for blinking carets
@@ -23,6 +25,7 @@ struct RenderCounters {
   size_t culled = 0;
   size_t uiVertices = 0;
   bool covered = false;  // an opaque cover hid the 3D scene, which was not drawn
+  int pictureDraws = 0;  // picture cameras whose view was drawn anew (not copied from the last)
 };
 
 // Draws a world: its 3D scene from the active camera, then its UI on top.
@@ -46,10 +49,14 @@ class Renderer {
  private:
   // Prepares programs before a frame needs them: the scene's when a scene
   // starts, the UI's looks a few at a time while a cover hides the scene.
-  void warmUp(const World& world, bool covered);
+  void warmUp(const World& world, bool covered, Vec2 drawable, int textureQuality);
   void warm(const struct WarmItem& item, const World& world);
   // The views of the shown picture cameras, each into its frame's rect, over the UI.
   void drawPictures(const World& world, Vec2 drawable, int textureQuality);
+  // One picture: drawn anew when its view changed, then shown; false when it has no rect.
+  bool drawPicture(const World& world, const PictureCamera& picture, Vec2 drawable, int textureQuality);
+  // The next picture not yet drawn in this scene, drawn behind a cover so its first showing costs nothing.
+  void warmPicture(const World& world, Vec2 drawable, int textureQuality);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   RenderCounters counters_;

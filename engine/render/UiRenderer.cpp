@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/UiRuns.hpp"
 #include "engine/render/UiShaders.hpp"
 #include "engine/render/UiSlices.hpp"
 
@@ -12,18 +13,6 @@ UiRenderer::~UiRenderer() {
   if (buffer_) glDeleteBuffers(1, &buffer_);
   if (atlas_) glDeleteTextures(1, &atlas_);
 }
-
-namespace {
-
-// A look: kind * 64 + 32 when the image is filled + the sprite.
-int lookOf(const UiVertex& v) {
-  const int kind = static_cast<int>(v.params.x + 0.5f);
-  const int sprite = kind == UiBatch::Sprite ? static_cast<int>(v.params.y + 0.5f) : 0;
-  const bool filled = (kind == UiBatch::Rect || kind == UiBatch::Sprite) && v.size.z != 0.0f;
-  return kind * 64 + (filled ? 32 : 0) + sprite;
-}
-
-}  // namespace
 
 GlProgram* UiRenderer::programFor(int look, const SpriteSet& sprites) {
   auto& [slot, shape] = programs_[look];
@@ -100,8 +89,10 @@ void UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
 
 bool UiRenderer::warm(int look, const SpriteSet& sprites) {
   const auto it = programs_.find(look);
-  if (it != programs_.end() && it->second.first && it->second.second == sprites.shapeOf(look % 32))
-    return false;
+  const bool built =
+      it != programs_.end() && it->second.first && it->second.second == sprites.shapeOf(look % 32);
+  // Flat insides are drawn both blended and unblended: each state is prepared.
+  if (built && (look != kUiSolid * 64 || solidBothWays_)) return false;
   GlProgram* program = programFor(look, sprites);
   if (!program) return true;
   // Six corners on one point: a quad of no area.
@@ -118,6 +109,11 @@ bool UiRenderer::warm(int look, const SpriteSet& sprites) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, quad.size() * sizeof(UiVertex), quad.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  if (look == kUiSolid * 64) {
+    glDisable(GL_BLEND);  // opaque panel insides are drawn unblended
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    solidBothWays_ = true;
+  }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -129,7 +125,8 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
   if (!sprites) sprites = &builtIn;
   if (batch.vertices().empty()) return;
   sliceLargePanels(batch.vertices(), sliced_);
-  const std::vector<UiVertex>& v = sliced_;
+  groupByLook(sliced_, grouped_);
+  const std::vector<UiVertex>& v = grouped_;
   screen_ = screen;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -142,11 +139,14 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
   glBufferData(GL_ARRAY_BUFFER, v.size() * sizeof(UiVertex), v.data(), GL_STREAM_DRAW);
   size_t i = 0;
   while (i < v.size()) {
-    const int look = lookOf(v[i]);
+    const int look = uiLookOf(v[i]);
+    const bool opaque = uiOpaque(v[i]);
     size_t j = i + 6;
-    while (j < v.size() && lookOf(v[j]) == look) j += 6;
+    while (j < v.size() && uiLookOf(v[j]) == look && uiOpaque(v[j]) == opaque) j += 6;
+    if (opaque) glDisable(GL_BLEND);
     if (programFor(look, *sprites))
       glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i), static_cast<GLsizei>(j - i));
+    if (opaque) glEnable(GL_BLEND);
     ++draws_;
     i = j;
   }

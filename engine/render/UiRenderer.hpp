@@ -33,8 +33,10 @@ class UiRenderer {
   std::map<int, std::pair<std::unique_ptr<GlProgram>, std::string>> programs_;
   Vec2 screen_{1.0f};
   AtlasMips mips_{FontAtlas::kSize};
-  std::vector<UiVertex> sliced_;  // this frame's quads with large panels cut up
+  std::vector<UiVertex> sliced_;   // this frame's quads with large panels cut up
+  std::vector<UiVertex> grouped_;  // and ordered into as few runs of one look as the picture allows
   GLuint vao_ = 0, buffer_ = 0, atlas_ = 0;
+  bool solidBothWays_ = false;  // flat insides prepared blended and unblended
   int dropLevels_ = -1;
   int draws_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -8,6 +9,7 @@
 #include "GlTestContext.hpp"
 #include "engine/render/GlProgram.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/scene/PictureCamera.hpp"
 
 namespace rf {
 namespace {
@@ -131,6 +133,86 @@ TEST_F(Smoke, AnOpaqueCoverHidesTheSceneAndTheFramesBehindItAreMarked) {
   const auto shown = frame();
   EXPECT_FALSE(renderer.counters().covered);
   EXPECT_GT(differing(shown, 0, 0, 128), static_cast<size_t>(kW * kH / 2)) << "the scene again";
+}
+
+// A picture camera on a UI frame, looking at a red unlit box under its own road.
+struct PictureSetup {
+  GameObject* page = nullptr;
+  GameObject* frame = nullptr;
+  GameObject* box = nullptr;
+};
+
+PictureSetup buildPicture(World& w) {
+  PictureSetup s;
+  GameObject& canvas = w.create("pictures");
+  canvas.add<Canvas>();
+  canvas.add<RectTransform>();
+  s.page = &w.create("page", &canvas);
+  auto& page = s.page->add<RectTransform>();
+  page.anchorMin = {0, 0};
+  page.anchorMax = {1, 1};
+  page.sizeDelta = {0, 0};
+  s.frame = &w.create("frame", s.page);
+  s.frame->add<RectTransform>().sizeDelta = {240, 160};
+  GameObject& road = w.create("road", s.frame);
+  road.transform().setPosition({500, 0, 0});
+  s.box = &w.create("box", &road);
+  s.box->transform().setLocalPosition({0, 0, 6});
+  auto& mr = s.box->add<MeshRenderer>();
+  mr.size = {3, 3, 1};
+  mr.material.unlit = true;
+  mr.material.color = {1, 0, 0, 1};
+  GameObject& eye = w.create("eye", s.frame);
+  eye.transform().setPosition({500, 0, 0});
+  eye.add<Camera>();
+  auto& picture = eye.add<PictureCamera>();
+  picture.frame = ObjRef(*s.frame);
+  picture.subject = ObjRef(road);
+  picture.look.fogStart = picture.look.fogEnd = 1000;
+  return s;
+}
+
+TEST_F(Smoke, APictureIsDrawnWhenItsViewChangesAndShownEveryFrame) {
+  const PictureSetup p = buildPicture(world);
+  const auto pixel = [&](const std::vector<uint8_t>& px, const GameObject& frameObject) {
+    const ScreenRect r = frameObject.get<RectTransform>()->screenRect({kW, kH});
+    const size_t x = static_cast<size_t>(r.x + r.w / 2), y = static_cast<size_t>(r.y + r.h / 2);
+    return std::array<uint8_t, 3>{px[(y * kW + x) * 4], px[(y * kW + x) * 4 + 1], px[(y * kW + x) * 4 + 2]};
+  };
+  const auto first = frame();
+  EXPECT_EQ(renderer.counters().pictureDraws, 1);
+  EXPECT_EQ(pixel(first, *p.frame), (std::array<uint8_t, 3>{255, 0, 0})) << "the box in the middle";
+  EXPECT_EQ(frame(), first) << "a still picture looks the same";
+  EXPECT_EQ(renderer.counters().pictureDraws, 0) << "and is copied, not drawn";
+
+  p.box->get<MeshRenderer>()->material.color = {0, 1, 0, 1};
+  EXPECT_EQ(pixel(frame(), *p.frame), (std::array<uint8_t, 3>{0, 255, 0}));
+  EXPECT_EQ(renderer.counters().pictureDraws, 1);
+
+  p.frame->get<RectTransform>()->anchoredPosition = {-150, 60};
+  const auto moved = frame();
+  EXPECT_EQ(renderer.counters().pictureDraws, 0) << "the same view in another place";
+  EXPECT_EQ(pixel(moved, *p.frame), (std::array<uint8_t, 3>{0, 255, 0})) << "shown where its frame now is";
+  EXPECT_NE(pixel(moved, *p.frame), pixel(first, *p.frame));
+  const size_t centre = (static_cast<size_t>(kH / 2) * kW + kW / 2) * 4;
+  EXPECT_LT(moved[centre + 1], 100) << "and no longer where it was";
+}
+
+TEST_F(Smoke, APictureOnAHiddenPageIsDrawnBehindTheCoverBeforeThePageOpens) {
+  const PictureSetup p = buildPicture(world);
+  p.page->setActive(false);
+  GameObject& label = test::buildTextCard(world, "LOADING");
+  int drawnBehind = 0;
+  for (int i = 0; i < 5; ++i) {
+    frame();
+    EXPECT_TRUE(renderer.counters().covered);
+    drawnBehind += renderer.counters().pictureDraws;
+  }
+  EXPECT_EQ(drawnBehind, 1);
+  label.parent()->parent()->setActive(false);
+  p.page->setActive(true);
+  frame();
+  EXPECT_EQ(renderer.counters().pictureDraws, 0) << "its first showing only copies the picture";
 }
 
 TEST_F(Smoke, ScreenshotsArePngFiles) {

@@ -1,0 +1,54 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <unordered_map>
+
+#include "engine/render/GlProgram.hpp"
+#include "engine/render/PictureKey.hpp"
+
+namespace rf {
+
+// An offscreen colour and depth target per picture camera, holding its last
+// drawing and the key it was drawn for. A picture is drawn again only when its
+// key changes, and copied to the screen every frame: a still road picture then
+// costs a copy of its pixels instead of a whole 3D scene.
+class PictureTargets {
+ public:
+  PictureTargets() = default;
+  ~PictureTargets();
+  PictureTargets(const PictureTargets&) = delete;
+  PictureTargets& operator=(const PictureTargets&) = delete;
+
+  enum class Step {
+    Held,       // the drawing held is one of this key: only copy it
+    Offscreen,  // the picture's target is bound, width x height: draw into it, then copy
+    Window,     // no offscreen target can be made: draw straight into the window
+  };
+  // What to do for `picture` with this frame's key; after Offscreen the target
+  // counts as drawn for `key`. The viewport is the caller's.
+  Step prepare(const void* picture, PictureKey key, int width, int height);
+  // Draws the held drawing of `picture` into the window at (x, y), GL's rows
+  // from the bottom, pixel for pixel, and leaves the window's framebuffer
+  // bound and the viewport on that rect. A draw rather than a framebuffer
+  // copy: the software rasteriser would first finish the whole frame so far.
+  void copyToWindow(const void* picture, int x, int y);
+  // Drops every target (a new scene has other pictures).
+  void clear();
+
+ private:
+  struct Target {
+    GLuint framebuffer = 0, colour = 0, depth = 0;
+    int width = 0, height = 0;
+    PictureKey key;
+    bool failed = false;
+  };
+  static void release(Target& t);
+  static bool allocate(Target& t, int width, int height);
+  bool buildCopy();
+  std::unordered_map<const void*, Target> targets_;
+  GlProgram copy_;
+  GLuint emptyVao_ = 0;
+  bool copyFailed_ = false;
+};
+
+}  // namespace rf
