@@ -84,7 +84,8 @@ void deliverToSide(ContactHook hook, Collider& self, Collider& other, const Stil
       bodyObject ? contact_detail::takeListeners(bodyObject->behaviours(), empty, targets, firstCount)
                  : firstCount;
   if (count == 0) return;
-  const ObjRef ownRef(own), bodyRef(bodyObject);
+  // Named only where someone listens: a volume without behaviours of its own is common.
+  const ObjRef ownRef(firstCount > 0 ? &own : nullptr), bodyRef(count > firstCount ? bodyObject : nullptr);
   for (size_t i = 0; i < count; ++i) {
     if (!stillValid()) return;
     // Behaviours live as long as their object, and objects are freed only by destruction.

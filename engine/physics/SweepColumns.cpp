@@ -1,5 +1,7 @@
 #include "engine/physics/SweepColumns.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -30,8 +32,11 @@ void SweepColumns::fill(const std::vector<Proxy>& sorted) {
   const size_t padded = count_ + kLanes;
   // Every comparison with NaN is false: a padding box touches nothing.
   const float none = std::numeric_limits<float>::quiet_NaN();
-  for (auto* column : {&minX_, &maxX_, &minY_, &maxY_, &minZ_, &maxZ_}) column->assign(padded, none);
-  for (auto* column : {&bodyLow_, &bodyHigh_, &hasBody_}) column->assign(padded, 0);
+  for (auto* column : {&minX_, &maxX_, &minY_, &maxY_, &minZ_, &maxZ_}) {
+    column->resize(padded);
+    std::fill(column->begin() + static_cast<std::ptrdiff_t>(count_), column->end(), none);
+  }
+  for (auto* column : {&bodyLow_, &bodyHigh_, &hasBody_}) column->resize(padded);
   for (size_t i = 0; i < count_; ++i) {
     const Aabb& b = sorted[i].bounds;
     minX_[i] = b.min.x, maxX_[i] = b.max.x;
