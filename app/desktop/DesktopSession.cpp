@@ -213,18 +213,20 @@ void DesktopSession::updateTextInput() {
 // What the shown frames carried: how much of each went to the simulation, and how
 // much traffic was on the road (how the frame grows with the traffic).
 void DesktopSession::printShownTraffic() const {
-  std::vector<double> stepMs;
+  std::vector<double> frameMs, stepMs;
   long cars = 0;
   int most = 0;
   for (size_t i = 1; i < frameRecords_.size(); ++i) {
     const FrameRecord& r = frameRecords_[i];
     if (r.covered) continue;
+    frameMs.push_back(r.ms);
     stepMs.push_back(r.stepMs);
     cars += r.trafficCars;
     most = std::max(most, r.trafficCars);
   }
   if (stepMs.empty()) return;
-  std::cout << "shown frames: simulation " << describe(summarize(stepMs)) << "\n"
+  std::cout << "shown frames: frame time " << describe(summarize(frameMs)) << "\n"
+            << "shown frames: simulation " << describe(summarize(stepMs)) << "\n"
             << "shown frames: traffic cars mean "
             << static_cast<double>(cars) / static_cast<double>(stepMs.size()) << ", most " << most << "\n";
 }
