@@ -153,7 +153,9 @@ void DesktopSession::frame(float dt) {
   }
   // Kept only for the bench report: a play session would grow by every frame.
   if (options_.benchFrames > 0)
-    frameRecords_.push_back({ms, app_.world.sceneName(), renderer_.counters().covered});
+    frameRecords_.push_back({ms, app_.world.sceneName(), renderer_.counters().covered,
+                             std::chrono::duration<double, std::milli>(stepEnd - stepStart).count(),
+                             static_cast<int>(app_.world.findAllWithTag("trafficCar").size())});
   ++frames_;
 }
 
@@ -208,6 +210,27 @@ void DesktopSession::updateTextInput() {
   if (!editing && SDL_IsTextInputActive()) SDL_StopTextInput();
 }
 
+// What the shown frames carried: how much of each went to the simulation, and how
+// much traffic was on the road (how the frame grows with the traffic).
+void DesktopSession::printShownTraffic() const {
+  std::vector<double> frameMs, stepMs;
+  long cars = 0;
+  int most = 0;
+  for (size_t i = 1; i < frameRecords_.size(); ++i) {
+    const FrameRecord& r = frameRecords_[i];
+    if (r.covered) continue;
+    frameMs.push_back(r.ms);
+    stepMs.push_back(r.stepMs);
+    cars += r.trafficCars;
+    most = std::max(most, r.trafficCars);
+  }
+  if (stepMs.empty()) return;
+  std::cout << "shown frames: frame time " << describe(summarize(frameMs)) << "\n"
+            << "shown frames: simulation " << describe(summarize(stepMs)) << "\n"
+            << "shown frames: traffic cars mean "
+            << static_cast<double>(cars) / static_cast<double>(stepMs.size()) << ", most " << most << "\n";
+}
+
 void DesktopSession::printBench() {
   const Vec2 size = window_.drawableSize();
   std::vector<double> empty;
@@ -232,6 +255,7 @@ void DesktopSession::printBench() {
             << ", sequences: " << w.scheduler().sequenceCount() << "\n"
             << "start-up (process start to first drawn frame): " << startupMs_ << " ms\n";
   for (const FrameSection& s : sectionsOf(frameRecords_)) std::cout << "frames: " << describe(s) << "\n";
+  printShownTraffic();
   std::cout << "shown frames over 16.7 ms:";
   int listed = 0;
   for (size_t i = 1; i < frameRecords_.size() && listed < 12; ++i)

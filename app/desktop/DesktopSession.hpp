@@ -58,6 +58,7 @@ class DesktopSession {
   bool finished(Clock::time_point began) const;
   bool screenshotNow(const std::string& path);
   void printBench();
+  void printShownTraffic() const;
 
   App& app_;
   DesktopOptions options_;

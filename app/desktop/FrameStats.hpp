@@ -25,6 +25,8 @@ struct FrameRecord {
   double ms = 0;
   std::string scene;     // shown after the frame
   bool covered = false;  // an opaque cover hid the scene: nothing moved that a player sees
+  double stepMs = 0;     // of `ms`, the simulation's share (frame and physics steps)
+  int trafficCars = 0;   // live after the frame
 };
 
 // Each stretch of one scene gives "<scene> start" (its first `startFrames`

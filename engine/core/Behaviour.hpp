@@ -26,8 +26,9 @@ class Behaviour : public Component {
   bool started() const { return started_; }
 
   // Lifecycle hooks. The three steps the world calls on every behaviour, every frame,
-  // note when their empty default runs: the world then stops calling that step on
-  // this behaviour. So an override never calls the default of these three.
+  // and the four contact hooks note when their empty default runs: the world and the
+  // physics then stop calling that hook on this behaviour. So an override never calls
+  // the default of these seven.
   virtual void onCreated() {}
   virtual void onEnabled() {}
   virtual void onStarted() {}
@@ -36,13 +37,21 @@ class Behaviour : public Component {
   virtual void onPhysicsStep() { emptySteps_ |= kPhysicsStep; }
   virtual void onDisabled() {}
   virtual void onDestroyed() {}
-  virtual void onTriggerBegin(Collider& /*other*/) {}
-  virtual void onTriggerContinue(Collider& /*other*/) {}
-  virtual void onTriggerEnd(Collider& /*other*/) {}
-  virtual void onCollisionBegin(Collider& /*other*/) {}
+  virtual void onTriggerBegin(Collider& /*other*/) { emptySteps_ |= kTriggerBegin; }
+  virtual void onTriggerContinue(Collider& /*other*/) { emptySteps_ |= kTriggerContinue; }
+  virtual void onTriggerEnd(Collider& /*other*/) { emptySteps_ |= kTriggerEnd; }
+  virtual void onCollisionBegin(Collider& /*other*/) { emptySteps_ |= kCollisionBegin; }
 
-  // The steps whose default ran, as bits.
-  enum Step : uint8_t { kFrameStep = 1, kAfterUpdate = 2, kPhysicsStep = 4 };
+  // The steps and contact hooks whose default ran, as bits.
+  enum Step : uint8_t {
+    kFrameStep = 1,
+    kAfterUpdate = 2,
+    kPhysicsStep = 4,
+    kTriggerBegin = 8,
+    kTriggerContinue = 16,
+    kTriggerEnd = 32,
+    kCollisionBegin = 64
+  };
   uint8_t emptySteps() const { return emptySteps_; }
 
   // Fields the state dump shows and the automation interface can set.

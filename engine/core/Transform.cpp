@@ -8,7 +8,7 @@
 
 namespace rf {
 
-Mat4 Transform::localMatrix() const {
+const Mat4& Transform::localMatrix() const {
   if (localStale_) {
     Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
     m *= glm::mat4_cast(localRotation_);
@@ -18,7 +18,7 @@ Mat4 Transform::localMatrix() const {
   return local_;
 }
 
-Mat4 Transform::worldMatrix() const {
+const Mat4& Transform::worldMatrix() const {
   if (worldStale_) {
     world_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
     worldStale_ = false;

@@ -53,8 +53,9 @@ class Transform {
   Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
   Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
 
-  Mat4 localMatrix() const;
-  Mat4 worldMatrix() const;
+  // The remembered matrices themselves: good until this transform or one above it changes.
+  const Mat4& localMatrix() const;
+  const Mat4& worldMatrix() const;
   // Moves on whenever the world matrix may have changed since it was last read, so
   // a value derived from it stays good while the count stands.
   uint64_t poseCount() const { return poseCount_; }

@@ -2,28 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.hpp"
+#include "engine/physics/SweepColumns.hpp"
+
 namespace rf {
 
 namespace {
 
-struct SweepBox {
-  Aabb bounds;
-  const RigidBody* body = nullptr;
-};
-
-// Every test at once, without a branch: which candidates touch is too hard to
-// guess for a branch to pay (most lie in other lanes, some on the same body).
-bool mayTouch(const SweepBox& p, const SweepBox& q) {
-  const Aabb &a = p.bounds, &b = q.bounds;
-  const bool across =
-      (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y);
-  const bool along = (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
-  const bool moving = ((p.body != nullptr) | (q.body != nullptr)) & (p.body != q.body);
-  return across & along & moving;
-}
-
-// Sorts small packed keys instead of whole pairs when the ids fit in 32 bits, as they
-// do in any real run; the order is the same, since keys are unique.
+// Without ranks: sorts small packed keys instead of whole pairs when the ids fit in 32
+// bits, as they do in any real run; the order is the same, since keys are unique.
 void sortByKey(std::vector<OverlapPair>& pairs) {
   static thread_local std::vector<std::pair<uint64_t, uint32_t>> order;
   static thread_local std::vector<OverlapPair> sorted;
@@ -43,6 +30,37 @@ void sortByKey(std::vector<OverlapPair>& pairs) {
   std::sort(order.begin(), order.end());
   sorted.clear();
   for (const auto& o : order) sorted.push_back(pairs[o.second]);
+  pairs.swap(sorted);
+}
+
+// Pairs into key order without a comparison, so with no branch to guess: the colliders'
+// ranks follow their ids, and two counting passes (by the higher rank, then keeping
+// that order, by the lower) give the order of the keys. `ranks` holds each pair's
+// (lower, higher) rank, all below `rankCount`.
+void sortByRanks(std::vector<OverlapPair>& pairs, const std::vector<std::pair<uint32_t, uint32_t>>& ranks,
+                 uint32_t rankCount) {
+  static thread_local std::vector<uint32_t> starts, byHigher, order;
+  static thread_local std::vector<OverlapPair> sorted;
+  const size_t n = pairs.size();
+  byHigher.resize(n);
+  order.resize(n);
+  auto countingPass = [&](const uint32_t* in, uint32_t* out, auto rankOf) {
+    starts.assign(rankCount, 0);
+    for (size_t i = 0; i < n; ++i) ++starts[rankOf(in[i])];
+    // Counts into first places; the running sum stays out of memory.
+    uint32_t place = 0;
+    for (uint32_t& start : starts) {
+      const uint32_t count = start;
+      start = place;
+      place += count;
+    }
+    for (size_t i = 0; i < n; ++i) out[starts[rankOf(in[i])]++] = in[i];
+  };
+  for (size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(i);
+  countingPass(order.data(), byHigher.data(), [&](uint32_t i) { return ranks[i].second; });
+  countingPass(byHigher.data(), order.data(), [&](uint32_t i) { return ranks[i].first; });
+  sorted.resize(n);
+  for (size_t i = 0; i < n; ++i) sorted[i] = pairs[order[i]];
   pairs.swap(sorted);
 }
 
@@ -81,23 +99,21 @@ void sortForSweep(std::vector<Proxy>& proxies) {
 void findOverlaps(std::vector<Proxy>& proxies, std::vector<OverlapPair>& pairs) {
   sortForSweep(proxies);
   pairs.clear();
-  // The sweep reads only the boxes and bodies: packed apart, they stay in a few cache
-  // lines. A candidate's place is written at every test and kept only when it touches,
-  // so the inner loop's one branch is its end.
-  static thread_local std::vector<SweepBox> boxes;
+  static thread_local SweepColumns columns;
   static thread_local std::vector<uint32_t> touching;
+  static thread_local std::vector<std::pair<uint32_t, uint32_t>> ranks;
   const size_t n = proxies.size();
-  boxes.resize(n);
-  touching.resize(n);
-  for (size_t i = 0; i < n; ++i) boxes[i] = {proxies[i].bounds, proxies[i].body};
+  columns.fill(proxies);
+  touching.resize(n + SweepColumns::kLanes);
+  ranks.clear();
+  uint32_t rankCount = 0;
+  bool ranked = true;
+  for (const Proxy& p : proxies) {
+    ranked = ranked && p.rank != Proxy::kNoRank;
+    rankCount = std::max(rankCount, p.rank + 1);
+  }
   for (size_t i = 0; i < n; ++i) {
-    const SweepBox& p = boxes[i];
-    size_t found = 0;
-    // Later proxies start at or beyond p's start; once one starts past p's end, all do.
-    for (size_t j = i + 1; j < n && boxes[j].bounds.min.z <= p.bounds.max.z; ++j) {
-      touching[found] = static_cast<uint32_t>(j);
-      found += mayTouch(p, boxes[j]);
-    }
+    const size_t found = columns.touchingAfter(i, touching.data());
     for (size_t k = 0; k < found; ++k) {
       const Proxy& a = proxies[i];
       const Proxy& b = proxies[touching[k]];
@@ -106,9 +122,17 @@ void findOverlaps(std::vector<Proxy>& proxies, std::vector<OverlapPair>& pairs) 
                        a.trigger || b.trigger,
                        aFirst ? a.collider : b.collider,
                        aFirst ? b.collider : a.collider});
+      ranks.push_back({std::min(a.rank, b.rank), std::max(a.rank, b.rank)});
     }
   }
-  sortByKey(pairs);
+  if (ranked)
+    sortByRanks(pairs, ranks, rankCount);
+  else
+    sortByKey(pairs);
+  if constexpr (kValidate)
+    RF_ASSERT(std::is_sorted(pairs.begin(), pairs.end(),
+                             [](const auto& x, const auto& y) { return x.key < y.key; }),
+              "proxy ranks do not follow their ids");
 }
 
 }  // namespace rf

@@ -14,6 +14,10 @@ struct Proxy {
   const RigidBody* body = nullptr;  // compared for identity only
   bool trigger = false;
   Collider* collider = nullptr;  // handed on to the pair, never followed here
+  // The collider's place among the registered ones, in id order: pairs are sorted by
+  // rank when every proxy has one (ranks follow ids, so the order is the key order).
+  static constexpr uint32_t kNoRank = ~uint32_t{0};
+  uint32_t rank = kNoRank;
 };
 
 // Two collider ids, the lower first: the order contacts are kept and delivered in.

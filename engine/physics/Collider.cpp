@@ -29,7 +29,7 @@ void Collider::onAttach() {
 }
 
 void Collider::onActivation(bool activeInScene) {
-  if (!activeInScene && physics_) physics_->deactivated(*this);
+  if (physics_) physics_->activationChanged(*this, activeInScene);
 }
 
 void Collider::onDetach() {

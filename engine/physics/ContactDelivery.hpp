@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
@@ -29,34 +30,62 @@ inline void call(ContactHook hook, Behaviour& b, Collider& other) {
   }
 }
 
+// The bit a behaviour sets once its empty default of `hook` has run.
+inline uint8_t emptyBit(ContactHook hook) {
+  switch (hook) {
+    case ContactHook::TriggerBegin:
+      return Behaviour::kTriggerBegin;
+    case ContactHook::TriggerContinue:
+      return Behaviour::kTriggerContinue;
+    case ContactHook::TriggerEnd:
+      return Behaviour::kTriggerEnd;
+    case ContactHook::CollisionBegin:
+      return Behaviour::kCollisionBegin;
+  }
+  return 0;
+}
+
+// Appends the behaviours of `list` whose `hook` may do something, from `count` on.
+inline size_t takeListeners(const std::vector<Behaviour*>& list, uint8_t empty, Behaviour** targets,
+                            size_t count) {
+  for (Behaviour* b : list)
+    if ((b->emptySteps() & empty) == 0) targets[count++] = b;
+  return count;
+}
+
 }  // namespace contact_detail
 
 // Calls `hook` with `other` on every active, enabled behaviour of `self`'s object and,
 // when its rigid body lives on another object, of that object too. Callbacks may
 // reshape the scene, so `stillValid()` is asked before each call and the objects are
-// held by weak reference. The list of behaviours is taken before the first call.
+// held by weak reference. The list of behaviours is taken before the first call; a
+// behaviour whose hook turned out to be the empty default is left out of it, and a
+// side with nobody left to hear is done at once.
 template <class StillValid>
 void deliverToSide(ContactHook hook, Collider& self, Collider& other, const StillValid& stillValid) {
   GameObject& own = self.gameObject();
   RigidBody* body = self.attachedRigidBody();
   GameObject* bodyObject = body && &body->gameObject() != &own ? &body->gameObject() : nullptr;
   const std::vector<Behaviour*>& first = own.behaviours();
-  const size_t firstCount = first.size();
-  const size_t count = firstCount + (bodyObject ? bodyObject->behaviours().size() : 0);
-  if (count == 0) return;
+  const size_t most = first.size() + (bodyObject ? bodyObject->behaviours().size() : 0);
+  if (most == 0) return;
   // Most objects carry a handful of behaviours: no allocation for them.
   constexpr size_t kInline = 16;
   Behaviour* inlineTargets[kInline];
   std::vector<Behaviour*> heapTargets;
   Behaviour** targets = inlineTargets;
-  if (count > kInline) {
-    heapTargets.resize(count);
+  if (most > kInline) {
+    heapTargets.resize(most);
     targets = heapTargets.data();
   }
-  for (size_t i = 0; i < firstCount; ++i) targets[i] = first[i];
-  if (bodyObject)
-    for (size_t i = firstCount; i < count; ++i) targets[i] = bodyObject->behaviours()[i - firstCount];
-  const ObjRef ownRef(own), bodyRef(bodyObject);
+  const uint8_t empty = contact_detail::emptyBit(hook);
+  const size_t firstCount = contact_detail::takeListeners(first, empty, targets, 0);
+  const size_t count =
+      bodyObject ? contact_detail::takeListeners(bodyObject->behaviours(), empty, targets, firstCount)
+                 : firstCount;
+  if (count == 0) return;
+  // Named only where someone listens: a volume without behaviours of its own is common.
+  const ObjRef ownRef(firstCount > 0 ? &own : nullptr), bodyRef(count > firstCount ? bodyObject : nullptr);
   for (size_t i = 0; i < count; ++i) {
     if (!stillValid()) return;
     // Behaviours live as long as their object, and objects are freed only by destruction.

@@ -7,13 +7,13 @@
 namespace rf {
 
 Aabb orientedBoxBounds(const Mat4& m, Vec3 center, Vec3 size) {
-  const Vec3 mid = Vec3(m * Vec4(center, 1.0f));
+  const Vec4 mid = m * Vec4(center, 1.0f);
   const Vec3 half = 0.5f * glm::abs(size);
-  Vec3 extent{0.0f};
-  // Each world axis gathers the projections of the three scaled, rotated box axes.
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col) extent[row] += std::abs(m[col][row]) * half[col];
-  return {mid - extent, mid + extent};
+  // Each world axis gathers the projections of the three scaled, rotated box axes,
+  // a whole column at a time: every axis still adds them in the same order.
+  Vec4 extent{0.0f};
+  for (int col = 0; col < 3; ++col) extent += glm::abs(m[col]) * half[col];
+  return {Vec3(mid - extent), Vec3(mid + extent)};
 }
 
 std::optional<float> rayEntry(const Aabb& box, Vec3 origin, Vec3 dir, float maxDistance) {

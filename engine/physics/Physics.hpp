@@ -48,6 +48,7 @@ class Collider : public Component {
   friend class PhysicsWorld;
   PhysicsWorld* physics_ = nullptr;  // the world it is registered with, if any
   uint64_t id_ = 0;                  // registration order, never reused: contacts are kept in its order
+  uint32_t rank_ = 0;                // its place among the registered colliders, in id order
   SlotRef ref_;                      // names it while registered
   uint32_t contacts_ = 0;            // contacts it is part of: none to look for when 0
   RigidBody* findRigidBody(uint64_t stamp) const;
@@ -124,8 +125,9 @@ class PhysicsWorld : public Subsystem {
 
   // Called by colliders.
   void add(Collider& c);
-  void remove(Collider& c);       // ends its contacts, with end callbacks to the other side
-  void deactivated(Collider& c);  // likewise
+  void remove(Collider& c);  // ends its contacts, with end callbacks to the other side
+  // Its object went active or inactive in the scene; on going, likewise.
+  void activationChanged(Collider& c, bool activeInScene);
   // Called by rigid bodies.
   void add(RigidBody& b);
   void remove(RigidBody& b);

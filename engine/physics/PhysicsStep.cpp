@@ -146,13 +146,19 @@ void PhysicsWorld::Impl::deliverPair(ContactHook hook, const Contact& pair, std:
 
 void PhysicsWorld::Impl::validateContacts() const {
   RF_ASSERT(contactSlots.liveCount() == contacts.size(), "a contact left the table but kept its name");
-  RF_ASSERT(colliderSlots.liveCount() == colliders.size(), "a collider left the list but kept its name");
+  RF_ASSERT(colliderSlots.liveCount() == colliders.size() + dormant.size(),
+            "a collider left the lists but kept its name");
+  for (const Entry& e : colliders)
+    RF_ASSERT(e.collider->gameObject().activeInScene(), "a collider of an inactive object is swept");
+  for (const Entry& e : dormant)
+    RF_ASSERT(!e.collider->gameObject().activeInScene(), "a collider of an active object is left out");
   RF_ASSERT(
       static_cast<size_t>(std::count_if(bySerial.begin(), bySerial.end(),
                                         [&](SlotRef r) { return contactSlots.live(r); })) == contacts.size(),
       "a contact is missing from the creation order, or is in it twice");
   size_t counted = 0;
   for (const Entry& e : colliders) counted += e.collider->contacts_;
+  for (const Entry& e : dormant) counted += e.collider->contacts_;
   RF_ASSERT(counted == 2 * contacts.size(), "a collider's count of contacts is off");
   for (size_t i = 0; i < contacts.size(); ++i) {
     const auto& [key, c] = contacts[i];

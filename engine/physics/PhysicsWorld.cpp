@@ -13,12 +13,13 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(new Impl) {
 PhysicsWorld::~PhysicsWorld() {
   world_.removeSubsystem(*this);
   if (world_.service<PhysicsWorld>() == this) world_.provide<PhysicsWorld>(nullptr);
-  for (auto& e : impl_->colliders) e.collider->physics_ = nullptr, e.collider->id_ = 0;
+  for (auto* list : {&impl_->colliders, &impl_->dormant})
+    for (auto& e : *list) e.collider->physics_ = nullptr, e.collider->id_ = 0;
   for (RigidBody* b : impl_->bodies) b->physics_ = nullptr;
   delete impl_;
 }
 
-size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size() + impl_->dormant.size(); }
 size_t PhysicsWorld::contactCount() const { return impl_->contactSlots.liveCount(); }
 
 void PhysicsWorld::add(Collider& c) {
@@ -26,7 +27,10 @@ void PhysicsWorld::add(Collider& c) {
   c.physics_ = this;
   c.id_ = impl_->nextId++;
   c.ref_ = impl_->colliderSlots.acquire();
-  impl_->colliders.push_back({c.id_, &c});
+  (c.gameObject().activeInScene() ? impl_->colliders : impl_->dormant).push_back({c.id_, &c});
+  // The newest id is the highest, so its place is last.
+  c.rank_ = static_cast<uint32_t>(impl_->registry.size());
+  impl_->registry.push_back(&c);
 }
 
 void PhysicsWorld::remove(Collider& c) {
@@ -35,16 +39,21 @@ void PhysicsWorld::remove(Collider& c) {
   forget(c);
 }
 
-void PhysicsWorld::deactivated(Collider& c) {
-  if (c.physics_ == this) endContacts(c);
+void PhysicsWorld::activationChanged(Collider& c, bool activeInScene) {
+  if (c.physics_ != this) return;
+  // Filed by the object's state itself, not by the news: a hook that ran in between
+  // may have changed it again, and its own news comes later or has come already.
+  impl_->file(c);
+  if (!activeInScene) endContacts(c);
 }
 
 void PhysicsWorld::forget(Collider& c) {
   if (c.physics_ != this) return;
   impl_->takeContactsOf(c);
-  const auto it = std::find_if(impl_->colliders.begin(), impl_->colliders.end(),
-                               [&](const Impl::Entry& e) { return e.id == c.id_; });
-  if (it != impl_->colliders.end()) impl_->colliders.erase(it);
+  for (auto* list : {&impl_->colliders, &impl_->dormant})
+    std::erase_if(*list, [&](const Impl::Entry& e) { return e.id == c.id_; });
+  std::erase(impl_->registry, &c);
+  impl_->ranksStale = true;
   impl_->colliderSlots.release(c.ref_);
   c.physics_ = nullptr;
   c.id_ = 0;
@@ -122,23 +131,39 @@ std::vector<PhysicsWorld::Impl::ContactEntry> PhysicsWorld::Impl::takeContactsOf
   return taken;
 }
 
+void PhysicsWorld::Impl::numberRanks() {
+  for (size_t i = 0; i < registry.size(); ++i) registry[i]->rank_ = static_cast<uint32_t>(i);
+  ranksStale = false;
+}
+
 void PhysicsWorld::Impl::gatherProxies() {
+  if (ranksStale) numberRanks();
   proxies.clear();
-  inactive.clear();
   for (const Entry& e : colliders) {
     Collider& c = *e.collider;
-    if (!c.gameObject().activeInScene()) {
-      inactive.push_back(e);
-      continue;
-    }
-    proxies.push_back({e.id, c.worldBounds(), c.attachedRigidBody(), c.isTrigger, &c});
+    // Filled in place: a whole proxy built aside and copied in stalls on its stores.
+    Proxy& p = proxies.emplace_back();
+    p.id = e.id;
+    p.bounds = c.worldBounds();
+    p.body = c.attachedRigidBody();
+    p.trigger = c.isTrigger;
+    p.collider = &c;
+    p.rank = c.rank_;
   }
 }
 
 void PhysicsWorld::Impl::keepSweepOrder() {
   colliders.clear();
   for (const Proxy& p : proxies) colliders.push_back({p.id, p.collider});
-  colliders.insert(colliders.end(), inactive.begin(), inactive.end());
+}
+
+void PhysicsWorld::Impl::file(Collider& c) {
+  const bool active = c.gameObject().activeInScene();
+  std::vector<Entry>& from = active ? dormant : colliders;
+  const auto it = std::find_if(from.begin(), from.end(), [&](const Entry& e) { return e.collider == &c; });
+  if (it == from.end()) return;  // already where it belongs
+  (active ? colliders : dormant).push_back(*it);
+  from.erase(it);
 }
 
 }  // namespace rf

@@ -37,10 +37,16 @@ struct PhysicsWorld::Impl {
     Contact contact;
   };
 
-  // In the sweep order of the last step (new ones at the end), so the next step's
-  // proxies come nearly sorted.
-  std::vector<Entry> colliders;
+  // Registered colliders whose objects are active in the scene, in the sweep order of
+  // the last step (new ones at the end), so the next step's proxies come nearly
+  // sorted; those whose objects are not wait aside, so a step never looks at them.
+  // A collider moves between the two as it hears of its object's activation.
+  std::vector<Entry> colliders, dormant;
   std::vector<RigidBody*> bodies;  // in registration order
+  // Every registered collider in id order; each knows its place (`rank_`), numbered
+  // again by the next step after one leaves.
+  std::vector<Collider*> registry;
+  bool ranksStale = false;
   // Sorted by key. While a step's callbacks run, an ended contact stays in it
   // under a name that no longer lives, and a new one waits in `fresh` (by key), so
   // no change in a long table moves it all; the step settles both at its end.
@@ -52,7 +58,6 @@ struct PhysicsWorld::Impl {
   uint64_t nextSerial = 1;
   // Buffers a step reuses, so a step allocates nothing once they have grown.
   std::vector<Proxy> proxies;
-  std::vector<Entry> inactive;
   std::vector<OverlapPair> overlaps;
   std::vector<Event> events, begins;
   // Every contact's name in creation order, which is serial order: a step reads its
@@ -72,10 +77,13 @@ struct PhysicsWorld::Impl {
   void settle();
   // The contacts that involve `c`, taken out of the table, oldest first.
   std::vector<ContactEntry> takeContactsOf(const Collider& c);
-  // Every registered collider whose object is active in the scene, into `proxies`.
+  // Every collider in `colliders` into `proxies`.
   void gatherProxies();
-  // `colliders` in the order the sweep sorted `proxies` into, the inactive ones after.
+  void numberRanks();
+  // `colliders` in the order the sweep sorted `proxies` into.
   void keepSweepOrder();
+  // Moves `c` into `colliders` or `dormant`, as its object now stands.
+  void file(Collider& c);
 
   // Into `events`: ends, then continues (both oldest first), then begins (by key).
   void collectChanges();

@@ -101,6 +101,26 @@ TEST_F(ActivationTest, ColliderCreatedInACallbackJoinsInTheNextStep) {
             (Log{"Gate.continue(Car)", "Car.continue(Gate)", "Car.begin(Spawned)", "Spawned.begin(Car)"}));
 }
 
+// Switches its own object back on as soon as it hears the object went off, before
+// the news has reached the children below.
+class Reviver : public Behaviour {
+ public:
+  void onDisabled() override { gameObject().setActive(true); }
+};
+
+TEST_F(ActivationTest, ObjectSwitchedBackOnWhileTheNewsSpreadsKeepsMeetingOthers) {
+  GameObject& segment = world.create("Segment");
+  segment.add<Reviver>();
+  box("Gate", Vec3(0.0f), true, &segment);
+  movingBox("Car", Vec3(0.0f));
+  ASSERT_EQ(step(), (Log{"Gate.begin(Car)", "Car.begin(Gate)"}));
+  segment.setActive(false);
+  ASSERT_TRUE(world.find("Gate")->activeInScene());
+  // The late news that the gate went off ended its contact; it is active, so it begins again.
+  EXPECT_EQ(step(), (Log{"Gate.begin(Car)", "Car.begin(Gate)"}));
+  EXPECT_EQ(step(), (Log{"Gate.continue(Car)", "Car.continue(Gate)"}));
+}
+
 // Loads an empty scene from inside a contact callback: colliders, behaviours and objects
 // of this step's contacts are freed while the step is still delivering.
 class SceneSwitcher : public Behaviour {

@@ -30,8 +30,10 @@ bool samePairs(const std::vector<OverlapPair>& x, const std::vector<OverlapPair>
 
 TEST(BroadPhase, SweepFindsExactlyThePairsOfTheFullSearch) {
   // Whole-number corners make many boxes touch exactly, which must count as overlap.
+  // The last two bodies differ only above the low 32 bits of their addresses.
   static const RigidBody* const bodies[] = {nullptr, nullptr, reinterpret_cast<const RigidBody*>(0x10),
-                                            reinterpret_cast<const RigidBody*>(0x20)};
+                                            reinterpret_cast<const RigidBody*>(0x20),
+                                            reinterpret_cast<const RigidBody*>(uintptr_t{1} << 32 | 0x20)};
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     Random random(seed);
     std::vector<Proxy> proxies;
@@ -41,7 +43,7 @@ TEST(BroadPhase, SweepFindsExactlyThePairsOfTheFullSearch) {
       // Ids in shuffled order so the sort by position differs from the sort by id.
       const uint64_t shuffled = (id * 37) % 151;
       proxies.push_back(
-          {shuffled, {min, min + size}, bodies[random.rangeInt(0, 3)], random.rangeInt(0, 1) == 1});
+          {shuffled, {min, min + size}, bodies[random.rangeInt(0, 4)], random.rangeInt(0, 1) == 1});
     }
     const auto expected = bruteForce(proxies);
     EXPECT_TRUE(samePairs(findOverlaps(proxies), expected)) << "seed " << seed;
@@ -50,8 +52,12 @@ TEST(BroadPhase, SweepFindsExactlyThePairsOfTheFullSearch) {
 }
 
 // A physics step hands the sweep its proxies in the order the last step sorted them
-// into: boxes that crept, a few that jumped, some new at the end, some gone.
-TEST(BroadPhase, RepeatedSweepsOfMovingBoxesMatchTheFullSearch) {
+// into: boxes that crept, a few that jumped, some new at the end, some gone. Its
+// proxies carry ranks (places in id order, gaps where colliders went); bare ones do not.
+class RepeatedSweeps : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RepeatedSweeps, OfMovingBoxesMatchTheFullSearch) {
+  const bool ranked = GetParam();
   static const RigidBody* const bodies[] = {nullptr, reinterpret_cast<const RigidBody*>(0x10),
                                             reinterpret_cast<const RigidBody*>(0x20),
                                             reinterpret_cast<const RigidBody*>(0x30)};
@@ -60,10 +66,12 @@ TEST(BroadPhase, RepeatedSweepsOfMovingBoxesMatchTheFullSearch) {
   uint64_t nextId = 1;
   auto add = [&] {
     const Vec3 min(random.rangeInt(0, 6), 0, random.rangeFloat(0, 100));
-    proxies.push_back({nextId++,
+    const uint64_t id = nextId++;
+    proxies.push_back({id,
                        {min, min + Vec3(2, 1, random.rangeFloat(0.5f, 6))},
                        bodies[random.rangeInt(0, 3)],
                        random.rangeInt(0, 1) == 1});
+    if (ranked) proxies.back().rank = static_cast<uint32_t>(2 * id);
   };
   for (int i = 0; i < 120; ++i) add();
   std::vector<OverlapPair> pairs;
@@ -82,6 +90,9 @@ TEST(BroadPhase, RepeatedSweepsOfMovingBoxesMatchTheFullSearch) {
     ASSERT_TRUE(samePairs(pairs, expected)) << "step " << step;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Proxies, RepeatedSweeps, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Ranked" : "Bare"; });
 
 TEST(BroadPhase, SortForSweepGivesTheFullSortsOrderFromAnyStart) {
   struct Start {

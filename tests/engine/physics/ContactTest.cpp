@@ -122,6 +122,57 @@ TEST_F(ContactTest, DisabledBehavioursAreSkippedButUnstartedOnesHear) {
   EXPECT_EQ(step(), (Log{"Model.begin(Coin)", "Coin.begin(Model)", "Coin.begin(Model)", "unstarted"}));
 }
 
+// Each hears one contact hook and leaves the others at their empty defaults.
+class OneHook : public Behaviour {
+ public:
+  OneHook(Log& log) : log_(log) {}
+
+ protected:
+  void note(const char* hook) { log_.push_back(gameObject().name() + " only " + hook); }
+
+ private:
+  Log& log_;
+};
+struct OnlyBegin : OneHook {
+  using OneHook::OneHook;
+  void onTriggerBegin(Collider&) override { note("begin"); }
+};
+struct OnlyContinue : OneHook {
+  using OneHook::OneHook;
+  void onTriggerContinue(Collider&) override { note("continue"); }
+};
+struct OnlyEnd : OneHook {
+  using OneHook::OneHook;
+  void onTriggerEnd(Collider&) override { note("end"); }
+};
+struct OnlyCollide : OneHook {
+  using OneHook::OneHook;
+  void onCollisionBegin(Collider&) override { note("collide"); }
+};
+
+TEST_F(ContactTest, EachHookReachesTheBehavioursThatHaveItBesideOnesThatLackIt) {
+  GameObject& gate = box("Gate", Vec3(0.0f), true);
+  GameObject& wall = box("Wall", Vec3(0, 0, 6));
+  for (GameObject* o : {&gate, &wall}) {
+    o->add<OnlyBegin>(log);
+    o->add<OnlyContinue>(log);
+    o->add<OnlyEnd>(log);
+    o->add<OnlyCollide>(log);
+  }
+  GameObject& car = movingBox("Car", Vec3(0, 0, -3));
+  const std::vector<std::pair<float, Log>> steps = {
+      {-0.5f, {"Gate.begin(Car)", "Gate only begin", "Car.begin(Gate)"}},
+      {0.0f, {"Gate.continue(Car)", "Gate only continue", "Car.continue(Gate)"}},
+      {0.5f, {"Gate.continue(Car)", "Gate only continue", "Car.continue(Gate)"}},
+      {3.0f, {"Gate.end(Car)", "Gate only end", "Car.end(Gate)"}},
+      {6.0f, {"Wall.collide(Car)", "Wall only collide", "Car.collide(Wall)"}},
+  };
+  for (const auto& [z, expected] : steps) {
+    car.transform().setPosition(Vec3(0, 0, z));
+    EXPECT_EQ(step(), expected) << "at z " << z;
+  }
+}
+
 TEST_F(ContactTest, SolidsCollideOnceUntilTheySeparate) {
   box("Wall", Vec3(0.0f));
   GameObject& car = movingBox("Car", Vec3(0, 0, -3));
