@@ -113,7 +113,7 @@ ClipPtr makeClip(std::string name, Samples samples) {
   auto c = std::make_shared<AudioClip>();
   c->name = std::move(name);
   c->sampleRate = kRate;
-  c->samples = std::move(samples);
+  c->setSamples(samples);
   return c;
 }
 
