@@ -15,9 +15,11 @@ UiRenderer::~UiRenderer() {
 
 namespace {
 
-// A look: kind * 64 + 32 when the image is filled + the sprite.
+// A look: kind * 64 + 32 when the image is filled + the sprite. Focus rings
+// share the plain rect's look: every program kept costs the driver's memory.
 int lookOf(const UiVertex& v) {
-  const int kind = static_cast<int>(v.params.x + 0.5f);
+  int kind = static_cast<int>(v.params.x + 0.5f);
+  if (kind == UiBatch::Ring) kind = UiBatch::Rect;
   const int sprite = kind == UiBatch::Sprite ? static_cast<int>(v.params.y + 0.5f) : 0;
   const bool filled = (kind == UiBatch::Rect || kind == UiBatch::Sprite) && v.size.z != 0.0f;
   return kind * 64 + (filled ? 32 : 0) + sprite;

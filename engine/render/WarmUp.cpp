@@ -26,7 +26,7 @@ std::vector<WarmItem> sceneWarmItems(int patterns) {
 
 std::vector<WarmItem> uiWarmItems(const World& world, const SpriteSet& sprites) {
   constexpr int kFilled = 32;
-  std::set<int> looks = {UiBatch::Glyph * 64, UiBatch::Rect * 64, kUiSolid * 64, UiBatch::Ring * 64};
+  std::set<int> looks = {UiBatch::Glyph * 64, UiBatch::Rect * 64, kUiSolid * 64};
   for (const auto& o : world.objects()) {
     if (o->isDestroyed()) continue;
     for (const Image* img : o->getAll<Image>()) {

@@ -57,8 +57,8 @@ TEST(WarmUp, TheLooksToPrepareAreThoseOfTheWorldsImagesShownOrHidden) {
   page.setActive(false);
   std::set<int> looks;
   for (const WarmItem& item : uiWarmItems(world, sprites)) looks.insert(item.value);
-  const std::set<int> expected = {UiBatch::Rect * 64,  UiBatch::Rect * 64 + 32, UiBatch::Sprite * 64 + star,
-                                  UiBatch::Glyph * 64, UiBatch::Ring * 64,      kUiSolid * 64};
+  const std::set<int> expected = {UiBatch::Rect * 64, UiBatch::Rect * 64 + 32, UiBatch::Sprite * 64 + star,
+                                  UiBatch::Glyph * 64, kUiSolid * 64};
   EXPECT_EQ(looks, expected);
 }
 
