@@ -6,8 +6,11 @@
 namespace rf {
 
 // Every clip of the race scene. They are synthesised once per program, on
-// background threads started with the first application, so that neither the
-// first frame nor a race scene load waits for the music to be composed.
+// background threads started as soon as a run heads for a race: at start-up
+// for a run that starts in one, when the player presses play in the menu, at
+// the latest when the race scene is built. Neither the first frame nor a race
+// scene load from the menu waits for the music, and a run that stays in the
+// menu does not hold the three tracks (4 MB).
 struct RaceSounds {
   ClipPtr horn, gear, nitro, magnet, fuel, coin, crash, nearMiss, click;
   std::vector<ClipPtr> music;
