@@ -164,7 +164,7 @@ TEST_F(Smoke, StripesRunOneWayAndACheckerBothWays) {
   }
 }
 
-TEST_F(Smoke, AFocusRingIsABandAlongItsBoxAndARectIsFilledToItsRoundedCorners) {
+TEST_F(Smoke, RectsRingsAndBarsKeepTheirShapes) {
   UiRenderer ui;
   ASSERT_TRUE(ui.init());
   glClearColor(0, 0, 0, 1);
@@ -173,6 +173,7 @@ TEST_F(Smoke, AFocusRingIsABandAlongItsBoxAndARectIsFilledToItsRoundedCorners) {
   const Vec4 white(1.0f);
   batch.rect({40, 40, 120, 80}, white, 16);
   batch.ring({240, 40, 120, 80}, white, 16);
+  batch.image({40, 200, 200, 40}, white, 0, 20, Image::Fill::Horizontal, 0, 0.5f);  // a half-full bar
   ui.draw(batch, {kW, kH}, nullptr);
   const auto px = readBackBuffer(kW, kH);
   auto lit = [&](int x, int y) { return px[(static_cast<size_t>(y) * kW + x) * 4] > 200; };
@@ -188,6 +189,8 @@ TEST_F(Smoke, AFocusRingIsABandAlongItsBoxAndARectIsFilledToItsRoundedCorners) {
       {300, 80, false, "inside the ring"},          {242, 80, true, "the ring's band on the left"},
       {300, 42, true, "the ring's band on top"},    {300, 117, true, "the ring's band below"},
       {300, 110, false, "inside the band"},         {241, 41, false, "the ring's rounded corner"},
+      {60, 220, true, "the bar's filled half"},     {150, 220, false, "the bar's empty half"},
+      {41, 201, false, "the bar's rounded corner"}, {138, 201, true, "the straight end of its fill"},
   };
   for (const Probe& p : probes) EXPECT_TRUE(p.lit ? lit(p.x, p.y) : dark(p.x, p.y)) << p.what;
 }
