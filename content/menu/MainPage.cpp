@@ -2,7 +2,6 @@
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
 #include "content/menu/RecordsPage.hpp"
-#include "content/race/RaceSounds.hpp"
 #include "engine/scene/RenderModel.hpp"
 #include "game/cameras/cameraFollow.hpp"
 #include "game/misc/autodisable.hpp"
@@ -71,8 +70,8 @@ void buildMainPage(World& w, GameObject& canvas, Mainmenu& mm, const LaterPageOb
   ui::text(w, page, "Title", column(210, {460, 90}), "ROADFLICK", 76.0f, Text::Align::Left).bold = true;
   ui::text(w, page, "Tagline", column(160, {460, 40}), "weave through the traffic", 26.0f, Text::Align::Left,
            ui::kGold);
-  ui::button(w, page, "PlayButton", column(70, {380, 96}), ui::kGreen, "PLAY",
-             command(mm, "playmenu", [] { prepareRaceSounds(); }), 46.0f);
+  ui::button(w, page, "PlayButton", column(70, {380, 96}), ui::kGreen, "PLAY", command(mm, "playmenu"),
+             46.0f);
   ui::button(w, page, "SettingsButton", column(-30), menu::kPanelLight, "SETTINGS", command(mm, "settings"));
   GameObject& notice = shareNotice(w, page);
   ui::button(w, page, "ShareButton", column(-115, {184, 72}), menu::kPanelLight, "SHARE",
