@@ -19,8 +19,9 @@ struct RaceSounds {
 // How many threads compose the clips: one per music track, so that a window's
 // first race waits only for the longest track; or one for everything, which
 // holds a single track's working buffer at a time, for runs that show nothing
-// while they wait and for a menu that has a page or two to go.
-enum class SoundThreads { PerTrack, One };
+// while they wait; or that one at the lowest priority, for a menu that keeps
+// drawing its pages meanwhile (it has a page or two to go before the race).
+enum class SoundThreads { PerTrack, One, Background };
 // Starts the synthesis if it has not started yet; returns at once. The first
 // call chooses the threads.
 void prepareRaceSounds(SoundThreads threads = SoundThreads::PerTrack);
