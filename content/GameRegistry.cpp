@@ -5,7 +5,6 @@
 #include "content/menu/StartScenes.hpp"
 #include "content/race/GpcScene.hpp"
 #include "content/race/RaceDump.hpp"
-#include "content/race/RaceSounds.hpp"
 #include "content/replay/ReplayControls.hpp"
 #include "content/services/GameServices.hpp"
 #include "content/sprites/Sprites.hpp"
@@ -17,7 +16,6 @@
 namespace rf {
 
 void registerGame(World& world, GameHooks& hooks) {
-  prepareRaceSounds();  // composed in the background while the window opens
   if (SpriteSet* sprites = world.service<SpriteSet>()) addGameSprites(*sprites);
   // Build order: the first scene, the splash, the menu, the race.
   world.addScene("Start", buildFirstScene);

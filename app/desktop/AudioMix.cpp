@@ -51,7 +51,7 @@ void VoiceMixer::mix(float* out, int frames) {
       const auto i0 = static_cast<size_t>(v.position);
       const size_t i1 = i0 + 1 < c.samples.size() ? i0 + 1 : (v.request.loop ? 0 : i0);
       const float t = static_cast<float>(v.position - static_cast<double>(i0));
-      out[i] += (c.samples[i0] * (1.0f - t) + c.samples[i1] * t) * v.request.gain;
+      out[i] += (c.at(i0) * (1.0f - t) + c.at(i1) * t) * v.request.gain;
       v.position += step;
     }
   }

@@ -2,6 +2,7 @@
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
 #include "content/menu/RoadPictures.hpp"
+#include "content/race/RaceSounds.hpp"
 
 namespace rf {
 
@@ -27,7 +28,10 @@ Place card(int index, float height) {
 }
 
 Button& choiceCard(World& w, GameObject& page, Mainmenu& mm, int index, const Choice& c, float height) {
-  Button& b = ui::button(w, page, c.name, card(index, height), menu::kPanel, "", command(mm, c.word));
+  // A chosen mode or road is a click or two from a race: its music is composed
+  // now, one track at a time and only on time the pages leave.
+  Button& b = ui::button(w, page, c.name, card(index, height), menu::kPanel, "",
+                         command(mm, c.word, [] { prepareRaceSounds(SoundThreads::Background); }));
   GameObject& o = b.gameObject();
   o.get<Image>()->cornerRadius = 22.0f;
   ui::image(w, o, "Band", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {kCardWidth, 14}}, c.colour, "", 7);

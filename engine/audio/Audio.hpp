@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,12 +11,17 @@
 
 namespace rf {
 
-// Mono 32-bit float samples.
+// Mono 16-bit samples: the device is fed no finer than that, and a looping
+// song holds half the memory it would as floats.
 struct AudioClip {
+  static constexpr float kUnit = 1.0f / 32767.0f;  // one step of a sample, in -1..1
   std::string name;
   int sampleRate = 44100;
-  std::vector<float> samples;
+  std::vector<int16_t> samples;
   float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f; }
+  float at(size_t i) const { return samples[i] * kUnit; }  // -1..1
+  // From -1..1 floats, rounded to the nearest step; louder ones are clipped.
+  void setSamples(const std::vector<float>& levels);
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 

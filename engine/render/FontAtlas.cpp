@@ -1,33 +1,57 @@
 #include "engine/render/FontAtlas.hpp"
 
 #define STB_TRUETYPE_IMPLEMENTATION
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <stb/stb_truetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace rf {
 
+namespace {
+
+// A font file mapped read-only: only the tables and outlines the atlas reads
+// become resident, about a third of a face, and they are shared with the
+// system's file cache.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED)
+        data_ = static_cast<const unsigned char*>(p), size_ = static_cast<size_t>(st.st_size);
+    }
+    ::close(fd);
+  }
+  ~MappedFile() {
+    if (data_) munmap(const_cast<unsigned char*>(data_), size_);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  const unsigned char* data() const { return data_; }
+
+ private:
+  const unsigned char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
+}  // namespace
+
 struct FontAtlas::Face {
-  std::vector<unsigned char> data;
+  explicit Face(const std::string& path) : file(path) {}
+  MappedFile file;
   stbtt_fontinfo info{};
   float scale = 1;
   float ascent = 0, descent = 0, gap = 0;
 };
-
-namespace {
-
-bool readFile(const std::string& path, std::vector<unsigned char>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return !out.empty();
-}
-
-}  // namespace
 
 FontAtlas::FontAtlas() : pixels_(static_cast<size_t>(kSize) * kSize, 0) {}
 
@@ -40,9 +64,10 @@ bool FontAtlas::load(const std::string& regularPath, const std::string& boldPath
   if (prebaked_.valid()) prebaked_.get();  // baked from the faces about to go
   const std::string paths[2] = {regularPath, boldPath};
   for (int i = 0; i < 2; ++i) {
-    auto face = std::make_unique<Face>();
-    if (!readFile(paths[i], face->data) ||
-        !stbtt_InitFont(&face->info, face->data.data(), stbtt_GetFontOffsetForIndex(face->data.data(), 0))) {
+    auto face = std::make_unique<Face>(paths[i]);
+    const unsigned char* data = face->file.data();
+    const int offset = data ? stbtt_GetFontOffsetForIndex(data, 0) : -1;  // -1: not a font
+    if (offset < 0 || !stbtt_InitFont(&face->info, data, offset)) {
       spdlog::error("font {} cannot be read: texts are not drawn", paths[i]);
       return false;
     }

@@ -47,6 +47,8 @@ void SceneRenderer::beginFrame(const SceneView& view, const RenderSettings& sett
 
 GlProgram* SceneRenderer::programFor(int pattern, bool blended) {
   pattern = std::clamp(pattern, 0, kPatterns - 1);
+  // Each program the driver keeps costs memory; stripes are the checker's.
+  if (pattern == static_cast<int>(Pattern::Stripes)) pattern = static_cast<int>(Pattern::Checker);
   const int b = blended ? 1 : 0;
   GlProgram& p = programs_[pattern][b];
   if (!p.id() && !failed_[pattern][b]) {

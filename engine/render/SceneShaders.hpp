@@ -89,7 +89,12 @@ void main() {
 #if PATTERN == 1
   v_coord = vec2(o.x * scale.x, o.z * scale.y);
 #elif PATTERN == 2
-  v_coord = o * vec3(scale.x, scale.y, scale.x);
+  // Stripes share the checker's program: the checker of (2u, 0, 0) lights
+  // the second half of every whole unit of u, as stripes do.
+  if (i_emissive.w > 3.5)
+    v_coord = vec3(2.0 * (o.x * scale.x + o.y * scale.y), 0.0, 0.0);
+  else
+    v_coord = o * vec3(scale.x, scale.y, scale.x);
 #elif PATTERN == 3
   v_coord = vec2(o.x + o.z, o.y) * scale;
 #elif PATTERN == 4

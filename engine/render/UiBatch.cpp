@@ -26,12 +26,32 @@ void UiBatch::image(const ScreenRect& r, Vec4 color, int sprite, float radius, I
   if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
   if (fill != Image::Fill::None && amount <= 0) return;
   const float mode = static_cast<float>(fill) + 4.0f * (origin != 0 ? 1.0f : 0.0f);
-  // A round sprite on a square is a fully rounded rect, which is cheaper to draw.
-  const bool circle = sprite == SpriteSet::kRound && std::fabs(r.w - r.h) < 0.5f;
-  if (circle) sprite = SpriteSet::kRect, radius = r.w;
+  // A round sprite is a fully rounded square rect, which is cheaper to draw and
+  // needs no program of its own; one on a longer rect is the disc in its middle.
+  // A filled one keeps its quad: the fill is measured across the whole image.
+  ScreenRect at = r;
+  const bool square = std::fabs(r.w - r.h) < 0.5f;
+  if (sprite == SpriteSet::kRound && (square || fill == Image::Fill::None)) {
+    const float side = std::min(r.w, r.h);
+    at = {r.x + (r.w - side) * 0.5f, r.y + (r.h - side) * 0.5f, side, side};
+    sprite = SpriteSet::kRect, radius = side;
+  }
   const float kind = sprite > 0 ? Sprite : Rect;
-  quad(r, {0, 0, 1, 1}, color, {kind, static_cast<float>(std::max(sprite, 0)), radius, 0},
-       {r.w, r.h, mode, amount});
+  const Vec4 params{kind, static_cast<float>(std::max(sprite, 0)), radius, 0};
+  if (fill == Image::Fill::Horizontal || fill == Image::Fill::Vertical) {
+    // A straight fill is the image's quad cut short, its texture coordinates
+    // cut to match: drawn by the plain program, no pixel spends time on it.
+    Vec4 uv{0, 0, 1, 1};
+    const float a = std::min(amount, 1.0f);
+    if (fill == Image::Fill::Horizontal && origin == 0) uv.z = a;  // from the left
+    if (fill == Image::Fill::Horizontal && origin != 0) uv.x = 1.0f - a;
+    if (fill == Image::Fill::Vertical && origin == 0) uv.y = 1.0f - a;  // from the bottom
+    if (fill == Image::Fill::Vertical && origin != 0) uv.w = a;
+    const ScreenRect cut{at.x + uv.x * at.w, at.y + uv.y * at.h, (uv.z - uv.x) * at.w, (uv.w - uv.y) * at.h};
+    quad(cut, uv, color, params, {at.w, at.h, 0, 1});
+    return;
+  }
+  quad(at, {0, 0, 1, 1}, color, params, {at.w, at.h, mode, amount});
 }
 
 void UiBatch::ring(const ScreenRect& r, Vec4 color, float radius) {

@@ -13,16 +13,22 @@ out vec2 v_uv;
 out vec4 v_color;
 flat out vec4 v_params;
 flat out vec4 v_size;
+flat out vec4 v_box;  // rects and focus rings: the box's half size, its corner radius, 1 for a ring
 void main() {
   v_uv = a_uv;
   v_color = a_color;
   v_params = a_params;
   v_size = a_size;
+  // A focus ring is the 4-pixel band along a box 2 pixels inside its quad.
+  float ring = a_params.x > 2.5 ? 1.0 : 0.0;
+  float radius = ring > 0.5 ? a_params.z : min(a_params.z, 0.5 * min(a_size.x, a_size.y));
+  v_box = vec4(a_size.xy * 0.5 - 2.0 * ring, radius, ring);
   gl_Position = vec4(a_position.x / u_screen.x * 2.0 - 1.0, 1.0 - a_position.y / u_screen.y * 2.0, 0.0, 1.0);
 }
 )";
 
-// Kinds: 0 rounded rect, 1 procedural sprite, 2 text glyph, 3 focus ring.
+// Kinds: 0 rounded rect, 1 procedural sprite, 2 text glyph, 3 focus ring (drawn
+// by the rect's program).
 // The fragment program is kUiFragmentHead, then `vec2 sprite(vec2 p)` made of the
 // look's sprite shape (SpriteSet: distance functions on a square of -1..1, y up,
 // built from the helpers here), then kUiFragmentMain.
@@ -31,6 +37,7 @@ in vec2 v_uv;
 in vec4 v_color;
 flat in vec4 v_params;
 flat in vec4 v_size;
+flat in vec4 v_box;
 uniform sampler2D u_atlas;
 uniform float u_distanceScale;
 out vec4 o_color;
@@ -121,10 +128,9 @@ void main() {
   vec2 sd = sprite(p);
   float d = sd.x * unit;
   if (sd.y < 0.0) color.rgb *= 0.62;
-#elif KIND == 3
-  float d = abs(sdBox(px, size * 0.5 - 2.0, v_params.z)) - 2.0;
 #else
-  float d = sdBox(px, size * 0.5, min(v_params.z, 0.5 * min(size.x, size.y)));
+  float d = sdBox(px, v_box.xy, v_box.z);
+  d = mix(d, abs(d) - 2.0, v_box.w);
 #endif
   float a = clamp(0.5 - d, 0.0, 1.0);
   if (a <= 0.0) discard;

@@ -33,7 +33,8 @@ void emit(const UiVertex* q, const Box& b, int kind, std::vector<UiVertex>& out)
 
 bool sliceable(const UiVertex* q) {
   if (static_cast<int>(q[0].params.x + 0.5f) != UiBatch::Rect) return false;
-  if (q[0].size.z != 0.0f) return false;  // a filled image clips by its uv
+  if (q[0].size.z != 0.0f) return false;                             // a filled image clips by its uv
+  if (q[0].uv != Vec2(0.0f) || q[2].uv != Vec2(1.0f)) return false;  // a bar's fill: part of its image
   const Vec2 size = q[2].position - q[0].position;
   const float radius = std::min(q[0].params.z, 0.5f * std::min(size.x, size.y));
   const float border = std::ceil(std::max(radius, 0.0f)) + 2.0f;

@@ -26,15 +26,19 @@ std::vector<WarmItem> sceneWarmItems(int patterns) {
 
 std::vector<WarmItem> uiWarmItems(const World& world, const SpriteSet& sprites) {
   constexpr int kFilled = 32;
-  std::set<int> looks = {UiBatch::Glyph * 64, UiBatch::Rect * 64, kUiSolid * 64, UiBatch::Ring * 64};
+  std::set<int> looks = {UiBatch::Glyph * 64, UiBatch::Rect * 64, kUiSolid * 64};
   for (const auto& o : world.objects()) {
     if (o->isDestroyed()) continue;
     for (const Image* img : o->getAll<Image>()) {
-      const int filled = img->fill != Image::Fill::None ? kFilled : 0;
+      // Straight fills cut the quad short (UiBatch::image): only a radial one needs its program.
+      const int filled = img->fill == Image::Fill::Radial ? kFilled : 0;
       const int sprite = sprites.idOf(img->sprite);
-      // A round sprite on a square is drawn as a rounded rect.
-      if (sprite <= 0 || sprite == SpriteSet::kRound) looks.insert(UiBatch::Rect * 64 + filled);
-      if (sprite > 0) looks.insert(UiBatch::Sprite * 64 + filled + sprite);
+      // A round sprite is drawn as a rounded rect; only a filled one on a
+      // longer rect needs its own program.
+      const bool round = sprite == SpriteSet::kRound;
+      if (sprite <= 0 || round) looks.insert(UiBatch::Rect * 64 + filled);
+      if (sprite > 0 && (!round || img->fill != Image::Fill::None))
+        looks.insert(UiBatch::Sprite * 64 + filled + sprite);
     }
   }
   std::vector<WarmItem> out;

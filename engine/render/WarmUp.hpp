@@ -23,8 +23,8 @@ struct WarmItem {
 // The scene's programs in the drawing states they are used in, then the particles.
 std::vector<WarmItem> sceneWarmItems(int patterns);
 // The UI looks a world can show, from its images shown or hidden (the pages
-// waiting to open): texts, plain and filled rects, panels, focus rings and each
-// image's sprite plain or filled as it is set. Only these: every prepared
+// waiting to open): texts, plain and filled rects (focus rings are drawn as
+// rects), panels and each image's sprite plain or filled as it is set. Only these: every prepared
 // program keeps some of the driver's memory.
 std::vector<WarmItem> uiWarmItems(const World& world, const SpriteSet& sprites);
 

@@ -113,7 +113,7 @@ ClipPtr makeClip(std::string name, Samples samples) {
   auto c = std::make_shared<AudioClip>();
   c->name = std::move(name);
   c->sampleRate = kRate;
-  c->samples = std::move(samples);
+  c->setSamples(samples);
   return c;
 }
 
@@ -157,16 +157,15 @@ void mixWrapped(Samples& dst, const Samples& src, size_t at, float gain) {
 Samples render(const Song& song) {
   const float secondsPerBeat = 60.0f / std::max(1.0f, song.bpm);
   Samples out(std::max<size_t>(1, samplesFor(song.beats * secondsPerBeat)), 0.0f);
-  for (const Part& part : song.parts) {
-    Samples track(out.size(), 0.0f);
+  // Each note is filtered on its own (the filter is linear, and a note has died
+  // away at its end), so no second song-length buffer is needed.
+  for (const Part& part : song.parts)
     for (const Note& n : part.notes) {
       Samples s = tone(part.wave, midiToHz(n.midi), n.beats * secondsPerBeat, part.volume * n.velocity);
       shape(s, part.envelope);
-      mixWrapped(track, s, samplesFor(n.beat * secondsPerBeat), 1.0f);
+      if (part.lowPassHz > 0) lowPass(s, part.lowPassHz);
+      mixWrapped(out, s, samplesFor(n.beat * secondsPerBeat), 1.0f);
     }
-    if (part.lowPassHz > 0) lowPass(track, part.lowPassHz);
-    mixWrapped(out, track, 0, 1.0f);
-  }
   const Samples kinds[3] = {drumSound(Drum::Kick), drumSound(Drum::Snare), drumSound(Drum::Hat)};
   for (const Hit& h : song.drums)
     mixWrapped(out, kinds[static_cast<int>(h.drum)], samplesFor(h.beat * secondsPerBeat), 0.5f * h.velocity);

@@ -8,7 +8,7 @@ namespace {
 ClipPtr clip(std::vector<float> samples, int rate) {
   auto c = std::make_shared<AudioClip>();
   c->sampleRate = rate;
-  c->samples = std::move(samples);
+  c->setSamples(samples);
   return c;
 }
 
@@ -29,7 +29,7 @@ TEST(VoiceMixer, ResamplesLinearlyToTheDeviceRate) {
   m.update({voice(clip({0, 1, 0, -1}, 4), 0, 0.5f)});  // half the device rate: every other sample is between
   const auto out = mix(m, 8);
   const std::vector<float> expected{0, 0.25f, 0.5f, 0.25f, 0, -0.25f, -0.5f, -0.25f};
-  for (size_t i = 0; i < 7; ++i) EXPECT_NEAR(out[i], expected[i], 1e-6f) << i;
+  for (size_t i = 0; i < 7; ++i) EXPECT_NEAR(out[i], expected[i], 1e-4f) << i;
 }
 
 TEST(VoiceMixer, AClipEndsOnceButALoopGoesRound) {
@@ -43,17 +43,17 @@ TEST(VoiceMixer, AClipEndsOnceButALoopGoesRound) {
 
 TEST(VoiceMixer, VoicesKeepTheirOwnPositionUnlessTheyDriftFar) {
   std::vector<float> ramp(1000);
-  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 1000.0f;  // its own position
   const ClipPtr c = clip(ramp, 100);
   VoiceMixer m(100);
   m.update({voice(c, 0.0)});
   mix(m, 10);
   // The engine's playhead jitters a little: the voice carries on without a jump.
   m.update({voice(c, 0.12)});
-  EXPECT_FLOAT_EQ(mix(m, 1)[0], 10.0f);
+  EXPECT_NEAR(mix(m, 1)[0], 0.010f, 1e-4f);
   // A restart or a seek is far: the voice follows it.
   m.update({voice(c, 5.0)});
-  EXPECT_FLOAT_EQ(mix(m, 1)[0], 500.0f);
+  EXPECT_NEAR(mix(m, 1)[0], 0.500f, 1e-4f);
 }
 
 TEST(VoiceMixer, TwoOneShotsOfOneClipPlayTogetherAndStopWhenGone) {
@@ -63,9 +63,9 @@ TEST(VoiceMixer, TwoOneShotsOfOneClipPlayTogetherAndStopWhenGone) {
   VoiceRequest a = voice(c, 0, 1, false, &source), b = voice(c, 0, 1, false, &source);
   a.oneShot = b.oneShot = true;
   m.update({a, b});
-  EXPECT_FLOAT_EQ(mix(m, 1)[0], 0.5f);
+  EXPECT_NEAR(mix(m, 1)[0], 0.5f, 1e-4f);
   m.update({a});
-  EXPECT_FLOAT_EQ(mix(m, 1)[0], 0.25f);
+  EXPECT_NEAR(mix(m, 1)[0], 0.25f, 1e-4f);
   m.update({});
   EXPECT_FLOAT_EQ(mix(m, 1)[0], 0.0f);
 }

@@ -19,8 +19,9 @@ constexpr int kRate = 48000;
 ClipPtr tone() {
   auto c = std::make_shared<AudioClip>();
   c->sampleRate = kRate;
-  c->samples.resize(kRate);
-  for (int i = 0; i < kRate; ++i) c->samples[i] = 0.5f * std::sin(6.2831853f * 440.0f * i / kRate);
+  std::vector<float> wave(kRate);
+  for (int i = 0; i < kRate; ++i) wave[i] = 0.5f * std::sin(6.2831853f * 440.0f * i / kRate);
+  c->setSamples(wave);
   return c;
 }
 

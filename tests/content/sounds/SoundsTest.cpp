@@ -11,9 +11,9 @@ namespace {
 
 using namespace synth;
 
-float peak(const std::vector<float>& s) {
+float peak(const AudioClip& c) {
   float m = 0;
-  for (float v : s) m = std::max(m, std::fabs(v));
+  for (size_t i = 0; i < c.samples.size(); ++i) m = std::max(m, std::fabs(c.at(i)));
   return m;
 }
 
@@ -32,9 +32,8 @@ TEST(Sounds, EveryGameSoundIsAudibleCleanAndTheSameEachTime) {
     EXPECT_EQ(a->sampleRate, kRate);
     EXPECT_GT(a->length(), 0.02f);
     EXPECT_LT(a->length(), 2.0f);
-    EXPECT_GT(peak(a->samples), 0.3f);
-    EXPECT_LE(peak(a->samples), 1.0f);
-    for (float v : a->samples) ASSERT_TRUE(std::isfinite(v));
+    EXPECT_GT(peak(*a), 0.3f);
+    EXPECT_LT(peak(*a), 1.0f) << "no sample clipped";
     EXPECT_EQ(a->samples, b->samples);
   }
 }
@@ -45,7 +44,7 @@ TEST(Sounds, MusicTracksLoopEightBarsAndDifferFromEachOther) {
   for (int i = 0; i < kMusicTrackCount; ++i) {
     tracks.push_back(makeMusicTrack(i));
     EXPECT_NEAR(tracks[i]->length(), 32 * 60.0f / bpm[i], 0.01f);
-    EXPECT_LE(peak(tracks[i]->samples), 1.0f);
+    EXPECT_LT(peak(*tracks[i]), 1.0f) << "no sample clipped";
   }
   EXPECT_NE(tracks[0]->samples.size(), tracks[1]->samples.size());
   EXPECT_EQ(makeMusicTrack(3)->samples, tracks[0]->samples) << "indices wrap round";

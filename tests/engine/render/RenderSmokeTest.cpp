@@ -9,6 +9,7 @@
 #include "GlTestContext.hpp"
 #include "engine/render/GlProgram.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/UiRenderer.hpp"
 #include "engine/scene/PictureCamera.hpp"
 
 namespace rf {
@@ -119,6 +120,81 @@ TEST_F(Smoke, TextIsDrawnOnItsBackground) {
   const size_t ink = differing(withText, 0, 0, 128);
   EXPECT_GT(ink, 400u);  // thirteen glyphs 24 pixels high
   EXPECT_LT(ink, static_cast<size_t>(kW * kH / 4));
+}
+
+// A floor seen from straight above: stripes change colour only across x, a
+// checker across both x and z.
+TEST_F(Smoke, StripesRunOneWayAndACheckerBothWays) {
+  GameObject& cam = world.create("camera");
+  cam.transform().setPosition({0, 20, 0});
+  cam.transform().setLocalEuler({90, 0, 0});
+  cam.add<Camera>();
+  auto& floor = world.create("floor").add<MeshRenderer>();
+  floor.shape = Shape::Plane;
+  floor.size = {80, 1, 80};
+  floor.material.color = {0, 0, 0, 1};
+  floor.material.patternColor = {1, 1, 1, 1};
+  floor.material.patternScale = {0.25f, 0.25f};  // a repeat every 4 units
+  floor.material.unlit = true;
+  settings.fogStart = settings.fogEnd = 1000;
+  struct Case {
+    Pattern pattern;
+    bool acrossZ;
+  };
+  for (const Case c : {Case{Pattern::Stripes, false}, Case{Pattern::Checker, true}}) {
+    floor.material.pattern = c.pattern;
+    const auto px = frame();
+    const auto changes = [&](int x0, int y0, int dx, int dy) {
+      int n = 0;
+      for (int i = 1; i < 160; ++i) {
+        const size_t a = (static_cast<size_t>(y0 + dy * (i - 1)) * kW + x0 + dx * (i - 1)) * 4;
+        const size_t b = (static_cast<size_t>(y0 + dy * i) * kW + x0 + dx * i) * 4;
+        n += (px[a] > 128) != (px[b] > 128);
+      }
+      return n;
+    };
+    // 160 pixels span about 10 units here: stripes of 2 units, checker cells of 4.
+    const int alongX = changes(kW / 2 - 80, kH / 2 + 3, 1, 0),
+              alongZ = changes(kW / 2 + 3, kH / 2 - 80, 0, 1);
+    SCOPED_TRACE(static_cast<int>(c.pattern));
+    EXPECT_GE(alongX, 2);
+    EXPECT_LE(alongX, 6);
+    if (c.acrossZ)
+      EXPECT_GE(alongZ, 2);
+    else
+      EXPECT_EQ(alongZ, 0);
+  }
+}
+
+TEST_F(Smoke, RectsRingsAndBarsKeepTheirShapes) {
+  UiRenderer ui;
+  ASSERT_TRUE(ui.init());
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  UiBatch batch;
+  const Vec4 white(1.0f);
+  batch.rect({40, 40, 120, 80}, white, 16);
+  batch.ring({240, 40, 120, 80}, white, 16);
+  batch.image({40, 200, 200, 40}, white, 0, 20, Image::Fill::Horizontal, 0, 0.5f);  // a half-full bar
+  ui.draw(batch, {kW, kH}, nullptr);
+  const auto px = readBackBuffer(kW, kH);
+  auto lit = [&](int x, int y) { return px[(static_cast<size_t>(y) * kW + x) * 4] > 200; };
+  auto dark = [&](int x, int y) { return px[(static_cast<size_t>(y) * kW + x) * 4] < 40; };
+  struct Probe {
+    int x, y;
+    bool lit;
+    const char* what;
+  };
+  const Probe probes[] = {
+      {100, 80, true, "the rect's middle"},         {42, 80, true, "the rect's left edge"},
+      {41, 41, false, "the rect's rounded corner"}, {100, 122, false, "below the rect"},
+      {300, 80, false, "inside the ring"},          {242, 80, true, "the ring's band on the left"},
+      {300, 42, true, "the ring's band on top"},    {300, 117, true, "the ring's band below"},
+      {300, 110, false, "inside the band"},         {241, 41, false, "the ring's rounded corner"},
+      {60, 220, true, "the bar's filled half"},     {150, 220, false, "the bar's empty half"},
+      {41, 201, false, "the bar's rounded corner"}, {138, 201, true, "the straight end of its fill"},
+  };
+  for (const Probe& p : probes) EXPECT_TRUE(p.lit ? lit(p.x, p.y) : dark(p.x, p.y)) << p.what;
 }
 
 TEST_F(Smoke, AnOpaqueCoverHidesTheSceneAndTheFramesBehindItAreMarked) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "engine/render/Renderer.hpp"
@@ -137,6 +139,21 @@ TEST_F(Layout, PrebakedGlyphsAreReadyWithoutBakingAgain) {
   atlas.glyph(FontAtlas::Regular, 0xe9);  // beyond ASCII: baked when asked for
   EXPECT_TRUE(atlas.dirty());
   atlas.adoptPrebaked();  // a second adoption adds nothing
+}
+
+TEST(FontFiles, AMissingEmptyOrForeignFileIsRefusedAndTheGoodOneStillLoads) {
+  const std::string dir = testing::TempDir();
+  std::ofstream(dir + "rf_empty.ttf").close();
+  std::ofstream(dir + "rf_text.ttf") << "not a font, just words";
+  for (const std::string& path : {dir + "rf_missing.ttf", dir + "rf_empty.ttf", dir + "rf_text.ttf"}) {
+    SCOPED_TRACE(path);
+    FontAtlas atlas;
+    EXPECT_FALSE(atlas.load(path, defaultBoldFont()));
+    EXPECT_FALSE(atlas.load(defaultRegularFont(), path));
+  }
+  FontAtlas atlas;
+  if (!atlas.load(defaultRegularFont(), defaultBoldFont())) GTEST_SKIP() << "DejaVu fonts are not installed";
+  EXPECT_GT(atlas.glyph(FontAtlas::Regular, 'W').x1, atlas.glyph(FontAtlas::Regular, 'W').x0);
 }
 
 TEST(Utf8, DecodesEveryLengthAndReplacesBrokenBytes) {

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/UiBatch.hpp"
 #include "engine/render/UiPainter.hpp"
+#include "engine/ui/Sprites.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf {
@@ -34,10 +35,73 @@ TEST(UiBatch, EmptyOrInvisibleImagesMakeNoQuads) {
   b.image({0, 0, 10, 10}, {1, 1, 1, 0}, 2, 0, Image::Fill::None, 0, 1.0f);    // transparent
   b.image({0, 0, 0, 10}, {1, 1, 1, 1}, 2, 0, Image::Fill::None, 0, 1.0f);     // no width
   EXPECT_TRUE(b.vertices().empty());
-  b.image({0, 0, 10, 10}, {1, 1, 1, 1}, 2, 0, Image::Fill::Horizontal, 1, 0.5f);
+  b.image({0, 0, 10, 10}, {1, 1, 1, 1}, 2, 0, Image::Fill::Radial, 1, 0.5f);
   ASSERT_EQ(b.vertices().size(), 6u);
-  EXPECT_FLOAT_EQ(b.vertices()[0].size.z, 1 + 4);  // horizontal, from the right
+  EXPECT_FLOAT_EQ(b.vertices()[0].size.z, 3 + 4);  // radial, the other way round
   EXPECT_FLOAT_EQ(b.vertices()[0].size.w, 0.5f);
+}
+
+// A straight fill draws the part of its image that is filled, with the
+// image's own size and texture coordinates, so its shape stays the image's.
+TEST(UiBatch, AStraightFillIsTheFilledPartOfItsImage) {
+  struct Case {
+    Image::Fill fill;
+    int origin;
+    ScreenRect drawn;
+    Vec4 uv;  // u0, v0, u1, v1
+  };
+  const ScreenRect r{10, 20, 100, 40};
+  const Case cases[] = {
+      {Image::Fill::Horizontal, 0, {10, 20, 25, 40}, {0, 0, 0.25f, 1}},
+      {Image::Fill::Horizontal, 1, {85, 20, 25, 40}, {0.75f, 0, 1, 1}},
+      {Image::Fill::Vertical, 0, {10, 50, 100, 10}, {0, 0.75f, 1, 1}},  // from the bottom
+      {Image::Fill::Vertical, 1, {10, 20, 100, 10}, {0, 0, 1, 0.25f}},
+  };
+  for (const Case& c : cases) {
+    UiBatch b;
+    b.image(r, {1, 1, 1, 1}, 0, 6, c.fill, c.origin, 0.25f);
+    ASSERT_EQ(b.vertices().size(), 6u);
+    const UiVertex &first = b.vertices()[0], &opposite = b.vertices()[2];
+    SCOPED_TRACE(static_cast<int>(c.fill) * 10 + c.origin);
+    EXPECT_FLOAT_EQ(first.position.x, c.drawn.x);
+    EXPECT_FLOAT_EQ(first.position.y, c.drawn.y);
+    EXPECT_FLOAT_EQ(opposite.position.x, c.drawn.x + c.drawn.w);
+    EXPECT_FLOAT_EQ(opposite.position.y, c.drawn.y + c.drawn.h);
+    EXPECT_EQ(Vec4(first.uv, opposite.uv), c.uv);
+    EXPECT_EQ(Vec2(first.size), Vec2(r.w, r.h)) << "the whole image's size";
+    EXPECT_EQ(first.size.z, 0.0f) << "drawn by the plain program";
+  }
+}
+
+TEST(UiBatch, ARoundSpriteIsARoundedSquareRectUnlessItIsFilledOnALongerRect) {
+  struct Case {
+    ScreenRect r;
+    Image::Fill fill;
+    ScreenRect drawn;
+    int kind;
+  };
+  const Case cases[] = {
+      {{10, 20, 40, 40}, Image::Fill::None, {10, 20, 40, 40}, UiBatch::Rect},
+      {{10, 20, 40, 40}, Image::Fill::Radial, {10, 20, 40, 40}, UiBatch::Rect},
+      {{10, 20, 100, 40}, Image::Fill::None, {40, 20, 40, 40}, UiBatch::Rect},  // the disc in the middle
+      {{10, 20, 40, 100}, Image::Fill::None, {10, 50, 40, 40}, UiBatch::Rect},
+      {{10, 20, 100, 40}, Image::Fill::Horizontal, {10, 20, 100, 40}, UiBatch::Sprite},
+  };
+  for (const Case& c : cases) {
+    UiBatch b;
+    b.image(c.r, {1, 1, 1, 1}, SpriteSet::kRound, 0, c.fill, 0, 0.5f);
+    ASSERT_EQ(b.vertices().size(), 6u);
+    const UiVertex& v = b.vertices()[0];
+    SCOPED_TRACE(c.r.w * 1000 + c.r.h);
+    EXPECT_EQ(static_cast<int>(v.params.x), c.kind);
+    EXPECT_FLOAT_EQ(v.position.x, c.drawn.x);
+    EXPECT_FLOAT_EQ(v.position.y, c.drawn.y);
+    EXPECT_FLOAT_EQ(v.size.x, c.drawn.w);
+    EXPECT_FLOAT_EQ(v.size.y, c.drawn.h);
+    if (c.kind == UiBatch::Rect) {
+      EXPECT_GE(v.params.z, 0.5f * c.drawn.w) << "fully rounded";
+    }
+  }
 }
 
 struct Painter : testing::Test {

@@ -8,18 +8,19 @@
 namespace rf {
 namespace {
 
+// Three looks, each its own program: a panel, and two sprites.
+enum class Look { Panel, Lock, Badge };
+
 // Each quad of a batch is told apart by its colour's red channel: its index.
 struct Quads {
   UiBatch batch;
   int next = 0;
-  void add(UiBatch::Kind kind, ScreenRect r) {
+  void add(Look look, ScreenRect r) {
     const Vec4 id{static_cast<float>(next++), 0, 0, 1};
-    if (kind == UiBatch::Ring)
-      batch.ring(r, id, 4);
-    else if (kind == UiBatch::Sprite)
-      batch.image(r, id, 3, 0, Image::Fill::None, 0, 1);
-    else
+    if (look == Look::Panel)
       batch.rect(r, id, 4);
+    else
+      batch.image(r, id, look == Look::Lock ? 3 : 5, 0, Image::Fill::None, 0, 1);
   }
 };
 
@@ -44,9 +45,9 @@ TEST(UiRuns, AGridOfButtonsDrawsAsOneRunPerLook) {
   Quads q;
   for (int i = 0; i < 24; ++i) {
     const float x = static_cast<float>(i % 6) * 160, y = static_cast<float>(i / 6) * 110;
-    q.add(UiBatch::Rect, {x, y, 144, 96});             // the button
-    q.add(UiBatch::Sprite, {x + 110, y + 4, 30, 30});  // its lock mark
-    q.add(UiBatch::Ring, {x + 40, y + 30, 60, 40});    // its label's place
+    q.add(Look::Panel, {x, y, 144, 96});           // the button
+    q.add(Look::Lock, {x + 110, y + 4, 30, 30});   // its lock mark
+    q.add(Look::Badge, {x + 40, y + 30, 60, 40});  // its badge
   }
   std::vector<UiVertex> out;
   groupByLook(q.batch.vertices(), out);
@@ -57,19 +58,19 @@ TEST(UiRuns, AGridOfButtonsDrawsAsOneRunPerLook) {
 
 TEST(UiRuns, QuadsThatOverlapKeepTheirOrder) {
   Quads q;
-  q.add(UiBatch::Rect, {0, 0, 100, 100});    // a panel
-  q.add(UiBatch::Ring, {10, 10, 50, 50});    // on it
-  q.add(UiBatch::Rect, {40, 40, 100, 100});  // over the ring: may not join the first panel
-  q.add(UiBatch::Ring, {300, 0, 20, 20});    // alone: joins the first ring
+  q.add(Look::Panel, {0, 0, 100, 100});    // a panel
+  q.add(Look::Badge, {10, 10, 50, 50});    // on it
+  q.add(Look::Panel, {40, 40, 100, 100});  // over the badge: may not join the first panel
+  q.add(Look::Badge, {300, 0, 20, 20});    // alone: joins the first badge
   std::vector<UiVertex> out;
   groupByLook(q.batch.vertices(), out);
   EXPECT_EQ(idsOf(out), (std::vector<int>{0, 1, 3, 2}));
 
   // Quads that only touch share no pixel.
   Quads touching;
-  touching.add(UiBatch::Rect, {0, 0, 50, 50});
-  touching.add(UiBatch::Ring, {50, 0, 50, 50});
-  touching.add(UiBatch::Rect, {100, 0, 50, 50});
+  touching.add(Look::Panel, {0, 0, 50, 50});
+  touching.add(Look::Badge, {50, 0, 50, 50});
+  touching.add(Look::Panel, {100, 0, 50, 50});
   groupByLook(touching.batch.vertices(), out);
   EXPECT_EQ(idsOf(out), (std::vector<int>{0, 2, 1}));
 }
@@ -91,14 +92,23 @@ TEST(UiRuns, OnlyFlatInsidesAtFullAlphaAreDrawnUnblended) {
   EXPECT_EQ(opaque, (std::vector<bool>{false, true, false}));
 }
 
+// A focus ring is drawn by the rect's program, so it joins a panel's run.
+TEST(UiRuns, FocusRingsShareThePanelsLook) {
+  UiBatch batch;
+  batch.rect({0, 0, 100, 100}, {1, 1, 1, 0.5f}, 4);
+  batch.ring({200, 0, 100, 100}, {1, 1, 1, 1}, 4);
+  ASSERT_EQ(batch.vertices().size(), 12u);
+  EXPECT_EQ(uiLookOf(batch.vertices()[6]), uiLookOf(batch.vertices()[0]));
+}
+
 TEST(UiRuns, AnyPageKeepsEveryQuadOnceAndEveryOverlapInOrder) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> at(0, 1200), size(4, 300);
-  const UiBatch::Kind kinds[] = {UiBatch::Rect, UiBatch::Sprite, UiBatch::Ring};
+  const Look looks[] = {Look::Panel, Look::Lock, Look::Badge};
   for (int page = 0; page < 20; ++page) {
     Quads q;
     for (int i = 0; i < 150; ++i)
-      q.add(kinds[random() % 3], {at(random), at(random), size(random), size(random)});
+      q.add(looks[random() % 3], {at(random), at(random), size(random), size(random)});
     std::vector<UiVertex> out;
     groupByLook(q.batch.vertices(), out);
     ASSERT_EQ(out.size(), q.batch.vertices().size());

@@ -52,14 +52,43 @@ TEST(WarmUp, TheLooksToPrepareAreThoseOfTheWorldsImagesShownOrHidden) {
   sprites.add("unused", "return vec2(sdCircle(p, 0.5), 1.0);");
   GameObject& page = world.create("page");
   page.add<Image>().sprite = "star";
-  Image& bar = world.create("bar", &page).add<Image>();
-  bar.fill = Image::Fill::Horizontal;
   page.setActive(false);
   std::set<int> looks;
   for (const WarmItem& item : uiWarmItems(world, sprites)) looks.insert(item.value);
-  const std::set<int> expected = {UiBatch::Rect * 64,  UiBatch::Rect * 64 + 32, UiBatch::Sprite * 64 + star,
-                                  UiBatch::Glyph * 64, UiBatch::Ring * 64,      kUiSolid * 64};
+  const std::set<int> expected = {UiBatch::Rect * 64, UiBatch::Sprite * 64 + star, UiBatch::Glyph * 64,
+                                  kUiSolid * 64};
   EXPECT_EQ(looks, expected);
+}
+
+TEST(WarmUp, OnlyRadialFillsAndLongerRoundImagesNeedALookOfTheirOwn) {
+  SpriteSet sprites;
+  const int star = sprites.add("star", "return vec2(sdStar(p, 0.9, 0.5), 1.0);");
+  const int rect = UiBatch::Rect * 64, sprite = UiBatch::Sprite * 64, filled = 32, round = SpriteSet::kRound;
+  struct Case {
+    const char* sprite;
+    Image::Fill fill;
+    std::set<int> extra;  // besides texts, plain rects and panels
+  };
+  const Case cases[] = {
+      {"star", Image::Fill::None, {sprite + star}},
+      {"star", Image::Fill::Vertical, {sprite + star}},  // a straight fill cuts the quad short
+      {"", Image::Fill::Horizontal, {}},
+      {"", Image::Fill::Radial, {rect + filled}},
+      {"round", Image::Fill::None, {}},  // drawn as a rounded rect
+      {"round", Image::Fill::Horizontal, {sprite + round}},
+      {"round", Image::Fill::Radial, {rect + filled, sprite + filled + round}},
+  };
+  for (const Case& c : cases) {
+    World world;
+    Image& img = world.create("image").add<Image>();
+    img.sprite = c.sprite;
+    img.fill = c.fill;
+    std::set<int> looks;
+    for (const WarmItem& item : uiWarmItems(world, sprites)) looks.insert(item.value);
+    std::set<int> expected = {rect, UiBatch::Glyph * 64, kUiSolid * 64};
+    expected.insert(c.extra.begin(), c.extra.end());
+    EXPECT_EQ(looks, expected) << c.sprite << " fill " << static_cast<int>(c.fill);
+  }
 }
 
 }  // namespace
