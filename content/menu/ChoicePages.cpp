@@ -3,6 +3,7 @@
 #include "content/menu/MenuPages.hpp"
 #include "content/menu/RoadPictures.hpp"
 #include "content/race/RaceSounds.hpp"
+#include "game/state/Prefs.hpp"
 
 namespace rf {
 
@@ -27,11 +28,10 @@ Place card(int index, float height) {
   return {{0.5f, 0.5f}, {0.5f, 0.5f}, {(index - 1) * (kCardWidth + kCardGap), -20}, {kCardWidth, height}};
 }
 
-Button& choiceCard(World& w, GameObject& page, Mainmenu& mm, int index, const Choice& c, float height) {
-  // A chosen mode or road is a click or two from a race: its music is composed
-  // now, one track at a time and only on time the pages leave.
+Button& choiceCard(World& w, GameObject& page, Mainmenu& mm, int index, const Choice& c, float height,
+                   std::function<void()> also = {}) {
   Button& b = ui::button(w, page, c.name, card(index, height), menu::kPanel, "",
-                         command(mm, c.word, [] { prepareRaceSounds(SoundThreads::Background); }));
+                         command(mm, c.word, std::move(also)));
   GameObject& o = b.gameObject();
   o.get<Image>()->cornerRadius = 22.0f;
   ui::image(w, o, "Band", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {kCardWidth, 14}}, c.colour, "", 7);
@@ -72,7 +72,11 @@ void buildEnvironmentPage(World& w, GameObject& canvas, Mainmenu& mm) {
       {"CityButton", "CITY", "rail bridge, night lights", "envthree", "", {0.65f, 0.45f, 0.9f, 1}},
   };
   for (int i = 0; i < 3; ++i) {
-    Button& b = choiceCard(w, page, mm, i, roads[i], 420);
+    // In free mode a road starts the race's loading cover: the race's music is
+    // composed behind it, where no shown frame waits for the threads.
+    Button& b = choiceCard(w, page, mm, i, roads[i], 420, [&w] {
+      if (readPref(w, keys::Mode) == keys::FreeMode) prepareRaceSounds(SoundThreads::One);
+    });
     Image& picture = ui::image(w, b.gameObject(), "Picture", {{0.5f, 1}, {0.5f, 1}, {0, -26}, {290, 210}},
                                roads[i].colour, "", 14);
     picture.gameObject().setName("RoadPicture");

@@ -4,6 +4,7 @@
 
 #include "content/menu/MenuKit.hpp"
 #include "content/menu/MenuPages.hpp"
+#include "content/race/RaceSounds.hpp"
 #include "game/misc/ScrollRows.hpp"
 
 namespace rf {
@@ -25,6 +26,8 @@ void levelButton(World& w, GameObject& grid, Mainmenu& mm, int level) {
   Button& b =
       ui::button(w, grid, "Level" + std::to_string(level), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell},
                  mm.playedlvl.color, "", [target, level] {
+                   // The race's music is composed behind the loading cover that follows.
+                   prepareRaceSounds(SoundThreads::One);
                    if (target) target->LevelsSelection(level);
                  });
   GameObject& o = b.gameObject();

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "content/sounds/Sounds.hpp"
-#include "engine/platform/ThreadPriority.hpp"
 
 namespace rf {
 
@@ -44,9 +43,8 @@ RaceSounds makeEffects() {
 void prepareRaceSounds(SoundThreads threads) {
   std::call_once(started(), [threads] {
     // The synthesis functions are pure: running them apart changes no sample.
-    if (threads != SoundThreads::PerTrack) {
-      pending().effects = std::async(std::launch::async, [threads] {
-        if (threads == SoundThreads::Background) lowerThisThreadsPriority();
+    if (threads == SoundThreads::One) {
+      pending().effects = std::async(std::launch::async, [] {
         RaceSounds s = makeEffects();
         for (int i = 0; i < kMusicTrackCount; ++i) s.music.push_back(makeMusicTrack(i));
         return s;
