@@ -105,7 +105,9 @@ TEST(KillStorm, CommittedProgressSurvivesEveryKill) {
   const int total = kills();
   int killed = 0;
   for (int run = 1; run <= total; ++run) {
-    const std::string script = box.write("w.rfs", writerScript(run, 8000));
+    // Long enough (under the 4 MB script cap) that the kill nearly always lands
+    // while the run is still writing, on a fast machine too.
+    const std::string script = box.write("w.rfs", writerScript(run, 20000));
     const pid_t pid = spawnGame(box, script, box.file("err.txt"));
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
@@ -133,8 +135,11 @@ TEST(KillStorm, TwoRunsRaceForTheLock) {
   int64_t last = 0;
   const int rounds = std::max(10, kills() / 10);
   for (int round = 1; round <= rounds; ++round) {
-    const std::string a = box.write("a.rfs", writerScript(2 * round, 8000));
-    const std::string b = box.write("b.rfs", writerScript(2 * round + 1, 8000));
+    // The run that plays must still be playing when the refused one is looked
+    // for: a headless run writes its 8000 frames in well under the wait.
+    const std::string idle = "wait 100000\n";
+    const std::string a = box.write("a.rfs", writerScript(2 * round, 8000) + idle);
+    const std::string b = box.write("b.rfs", writerScript(2 * round + 1, 8000) + idle);
     const pid_t first = spawnGame(box, a, box.file("a.txt"));
     const pid_t second = spawnGame(box, b, box.file("b.txt"));
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
@@ -151,7 +156,8 @@ TEST(KillStorm, TwoRunsRaceForTheLock) {
     ASSERT_NE(refused, 0) << "round " << round << ": both runs kept running";
     const int status = refused == 1 ? statusA : statusB;
     const std::string err = test::readFile(box.path(refused == 1 ? "a.txt" : "b.txt"));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << err;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        << "round " << round << ", status " << status << ": " << err;
     EXPECT_NE(err.find("Roadflick is already running with this data directory"), std::string::npos) << err;
     const int64_t seen = peekCoins(box.file("data/prefs.sqlite3"));
     const pid_t playing = refused == 1 ? second : first;
