@@ -99,7 +99,20 @@ bool UiRenderer::warm(int look, const SpriteSet& sprites) {
   UiVertex none{};
   none.params = Vec4(static_cast<float>(look / 64), static_cast<float>(look % 32), 0.0f, 0.0f);
   none.size = Vec4(1.0f, 1.0f, look / 32 % 2 ? 1.0f : 0.0f, 1.0f);
-  const std::vector<UiVertex> quad(6, none);
+  begin(std::vector<UiVertex>(6, none));
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  if (look == kUiSolid * 64) {
+    glDisable(GL_BLEND);  // opaque panel insides are drawn unblended
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    solidBothWays_ = true;
+  }
+  end();
+  return true;
+}
+
+// The state every UI draw runs in: no depth, blended, the atlas bound and the
+// quads uploaded; `end` puts the scene's state back.
+void UiRenderer::begin(const std::vector<UiVertex>& quads) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -107,17 +120,13 @@ bool UiRenderer::warm(int look, const SpriteSet& sprites) {
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, quad.size() * sizeof(UiVertex), quad.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
-  if (look == kUiSolid * 64) {
-    glDisable(GL_BLEND);  // opaque panel insides are drawn unblended
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-    solidBothWays_ = true;
-  }
+  glBufferData(GL_ARRAY_BUFFER, quads.size() * sizeof(UiVertex), quads.data(), GL_STREAM_DRAW);
+}
+
+void UiRenderer::end() {
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
-  return true;
 }
 
 void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprites) {
@@ -128,15 +137,8 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
   groupByLook(sliced_, grouped_);
   const std::vector<UiVertex>& v = grouped_;
   screen_ = screen;
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, atlas_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, v.size() * sizeof(UiVertex), v.data(), GL_STREAM_DRAW);
+  begin(v);
   size_t i = 0;
   while (i < v.size()) {
     const int look = uiLookOf(v[i]);
@@ -150,9 +152,7 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
     ++draws_;
     i = j;
   }
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
+  end();
 }
 
 }  // namespace rf

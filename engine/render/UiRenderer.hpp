@@ -28,6 +28,8 @@ class UiRenderer {
   bool warm(int look, const SpriteSet& sprites);
 
  private:
+  void begin(const std::vector<UiVertex>& quads);
+  void end();
   GlProgram* programFor(int look, const SpriteSet& sprites);
   // By look, with the sprite shape each was built from.
   std::map<int, std::pair<std::unique_ptr<GlProgram>, std::string>> programs_;

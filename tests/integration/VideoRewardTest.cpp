@@ -1,6 +1,7 @@
 // Every video button of the game, pressed as a player presses it: the video
 // plays to its end and its reward does what the page offering it promised.
 #include <functional>
+#include <utility>
 
 #include "GameRun.hpp"
 
@@ -105,14 +106,20 @@ const VideoButton kButtons[] = {
      }},
 };
 
+// The game's state before the button is pressed and after its video has ended
+// the way `outcome` (a script's `ad` word) says.
+std::pair<Json, Json> pressAndWatch(const VideoButton& b, const std::string& outcome) {
+  GameRun game;
+  game.script(b.toThePage + "ad " + outcome + "\ndump before.json\npress " + b.button + "\n" + kWatchIt +
+                  "dump after.json\n",
+              {"--seed", "3"});
+  return {game.dump("before.json"), game.dump("after.json")};
+}
+
 TEST(VideoReward, EveryVideoButtonPlaysTheVideoAndGrantsWhatItsPagePromised) {
   for (const VideoButton& b : kButtons) {
     SCOPED_TRACE(b.name);
-    GameRun game;
-    game.script(b.toThePage + "ad earned\ndump before.json\npress " + b.button + "\n" + kWatchIt +
-                    "dump after.json\n",
-                {"--seed", "3"});
-    const Json before = game.dump("before.json"), after = game.dump("after.json");
+    const auto [before, after] = pressAndWatch(b, "earned");
     if (b.event) {
       EXPECT_EQ(count(at(after, "/events"), b.event), 1);
     }
@@ -123,11 +130,7 @@ TEST(VideoReward, EveryVideoButtonPlaysTheVideoAndGrantsWhatItsPagePromised) {
 TEST(VideoReward, AVideoClosedEarlyGrantsNothing) {
   for (const VideoButton& b : kButtons) {
     SCOPED_TRACE(b.name);
-    GameRun game;
-    game.script(b.toThePage + "ad closed\ndump before.json\npress " + b.button + "\n" + kWatchIt +
-                    "dump after.json\n",
-                {"--seed", "3"});
-    const Json before = game.dump("before.json"), after = game.dump("after.json");
+    const auto [before, after] = pressAndWatch(b, "closed");
     for (const char* key : {"coins", "unlock1", "levelstime", "nextToLevel"})
       EXPECT_EQ(pref(after, key), pref(before, key)) << key;
     EXPECT_EQ(at(after, "/scene"), at(before, "/scene"));
