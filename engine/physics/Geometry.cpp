@@ -2,18 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace rf {
 
+namespace {
+// Four floats: the compiler's vector type, so each step takes a whole column.
+typedef float Lanes __attribute__((vector_size(16)));
+
+Lanes column(const Mat4& m, int c) {
+  Lanes v;
+  std::memcpy(&v, &m[c], sizeof v);
+  return v;
+}
+Lanes splat(float x) { return Lanes{x, x, x, x}; }
+// As glm::abs does it, down to the sign of a zero.
+Lanes absolute(Lanes v) { return v >= 0.0f ? v : -v; }
+}  // namespace
+
 Aabb orientedBoxBounds(const Mat4& m, Vec3 center, Vec3 size) {
-  const Vec4 mid = m * Vec4(center, 1.0f);
-  const Vec3 half = 0.5f * glm::abs(size);
+  // The centre summed as `m * Vec4(center, 1)` sums it, pair by pair: the same bits.
+  const Lanes mid = (column(m, 0) * splat(center.x) + column(m, 1) * splat(center.y)) +
+                    (column(m, 2) * splat(center.z) + column(m, 3) * splat(1.0f));
   // Each world axis gathers the projections of the three scaled, rotated box axes,
-  // a whole column at a time: every axis still adds them in the same order.
-  Vec4 extent{0.0f};
-  for (int col = 0; col < 3; ++col) extent += glm::abs(m[col]) * half[col];
-  return {Vec3(mid - extent), Vec3(mid + extent)};
+  // a whole column at a time, always in the same order.
+  const Vec3 half = 0.5f * glm::abs(size);
+  Lanes extent = splat(0.0f);
+  for (int col = 0; col < 3; ++col) extent += absolute(column(m, col)) * splat(half[col]);
+  const Lanes low = mid - extent, high = mid + extent;
+  return {Vec3(low[0], low[1], low[2]), Vec3(high[0], high[1], high[2])};
 }
 
 std::optional<float> rayEntry(const Aabb& box, Vec3 origin, Vec3 dir, float maxDistance) {

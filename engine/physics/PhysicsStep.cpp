@@ -25,7 +25,7 @@ void PhysicsWorld::afterFrameSteps(World& world) {
 
 void PhysicsWorld::physicsStep(World&) {
   for (RigidBody* b : impl_->bodies) b->measure(b->stepVelocity_, Time::kPhysicsStep);
-  impl_->gatherProxies();
+  impl_->gatherProxies(world_.parentChanges() + RigidBody::changes());
   findOverlaps(impl_->proxies, impl_->overlaps);
   impl_->keepSweepOrder();
   impl_->collectChanges();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/physics/Geometry.hpp"
 #include "engine/physics/PhysicsWorldImpl.hpp"
 
 namespace rf {
@@ -27,6 +28,7 @@ void PhysicsWorld::add(Collider& c) {
   c.physics_ = this;
   c.id_ = impl_->nextId++;
   c.ref_ = impl_->colliderSlots.acquire();
+  impl_->track(c);
   (c.gameObject().activeInScene() ? impl_->colliders : impl_->dormant).push_back({c.id_, &c});
   // The newest id is the highest, so its place is last.
   c.rank_ = static_cast<uint32_t>(impl_->registry.size());
@@ -136,18 +138,36 @@ void PhysicsWorld::Impl::numberRanks() {
   ranksStale = false;
 }
 
-void PhysicsWorld::Impl::gatherProxies() {
+void PhysicsWorld::Impl::track(const Collider& c) {
+  if (c.ref_.index >= tracked.size()) tracked.resize(c.ref_.index + 1);
+  tracked[c.ref_.index] = {};
+  tracked[c.ref_.index].transform = &c.gameObject().transform();
+}
+
+void PhysicsWorld::Impl::gatherProxies(uint64_t bodyStamp) {
   if (ranksStale) numberRanks();
   proxies.clear();
   for (const Entry& e : colliders) {
-    Collider& c = *e.collider;
+    const Collider& c = *e.collider;
+    Tracked& t = tracked[c.ref_.index];
+    // Taken as Collider::worldBounds takes them, so the two agree bit for bit.
+    if (t.pose != t.transform->poseCount() || t.center != c.center || t.size != c.size) {
+      t.bounds = orientedBoxBounds(t.transform->worldMatrix(), c.center, c.size);
+      t.center = c.center;
+      t.size = c.size;
+      t.pose = t.transform->poseCount();
+    }
+    if (t.bodyStamp != bodyStamp) {
+      t.body = c.gameObject().getInParents<RigidBody>();
+      t.bodyStamp = bodyStamp;
+    }
     // Filled in place: a whole proxy built aside and copied in stalls on its stores.
     Proxy& p = proxies.emplace_back();
     p.id = e.id;
-    p.bounds = c.worldBounds();
-    p.body = c.attachedRigidBody();
+    p.bounds = t.bounds;
+    p.body = t.body;
     p.trigger = c.isTrigger;
-    p.collider = &c;
+    p.collider = e.collider;
     p.rank = c.rank_;
   }
 }

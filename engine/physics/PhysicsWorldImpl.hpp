@@ -43,6 +43,18 @@ struct PhysicsWorld::Impl {
   // A collider moves between the two as it hears of its object's activation.
   std::vector<Entry> colliders, dormant;
   std::vector<RigidBody*> bodies;  // in registration order
+  // What the last gather took of each registered collider, by its slot: kept here, beside
+  // its transform, so a gather reads the collider and its transform side by side instead
+  // of one after the other, and takes again only the bounds of what moved.
+  struct Tracked {
+    const Transform* transform = nullptr;  // the collider's object's
+    uint64_t pose = 0;                     // the transform's pose count the bounds were taken at; 0: none
+    Vec3 center{0.0f}, size{0.0f};         // the volume they were taken of
+    Aabb bounds;
+    RigidBody* body = nullptr;
+    uint64_t bodyStamp = ~uint64_t{0};  // the world's stamp `body` was found at; none yet
+  };
+  std::vector<Tracked> tracked;
   // Every registered collider in id order; each knows its place (`rank_`), numbered
   // again by the next step after one leaves.
   std::vector<Collider*> registry;
@@ -77,8 +89,11 @@ struct PhysicsWorld::Impl {
   void settle();
   // The contacts that involve `c`, taken out of the table, oldest first.
   std::vector<ContactEntry> takeContactsOf(const Collider& c);
-  // Every collider in `colliders` into `proxies`.
-  void gatherProxies();
+  // Every collider in `colliders` into `proxies`. `bodyStamp` moves whenever an object
+  // changes parent or a rigid body comes or goes (see Collider::attachedRigidBody).
+  void gatherProxies(uint64_t bodyStamp);
+  // Starts `c`'s entry in `tracked`, at its slot.
+  void track(const Collider& c);
   void numberRanks();
   // `colliders` in the order the sweep sorted `proxies` into.
   void keepSweepOrder();

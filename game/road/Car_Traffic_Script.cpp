@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
@@ -51,6 +52,14 @@ Quat wheelTurnFor(float angle) {
 
 bool nearlyEqual(float a, float b) {
   return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f);
+}
+
+// The same as `text == word`, for a word written here: the lengths first, then the
+// letters as a few integer compares instead of a library call. It runs for every
+// contact a car's volumes keep, every step.
+template <size_t N>
+bool is(const std::string& text, const char (&word)[N]) {
+  return text.size() == N - 1 && std::memcmp(text.data(), word, N - 1) == 0;
 }
 
 bool spinsWheels(int n) { return n == 2 || n == 3 || n == 4 || n == 6 || n == 8 || n == 10 || n == 12; }
@@ -272,9 +281,9 @@ void Car_Traffic_Script::IndicatorOff() {
 // move towards lower x; the player's car blocks both.
 void Car_Traffic_Script::sideContact(const Collider& other, bool blocked) {
   const GameObject& o = other.gameObject();
-  const bool player = o.compareTag("Player");
-  if (o.name() == "Left" || player) isRight = !blocked;
-  if (o.name() == "Right" || player) isLeft = !blocked;
+  const bool player = is(o.tag(), "Player");
+  if (is(o.name(), "Left") || player) isRight = !blocked;
+  if (is(o.name(), "Right") || player) isLeft = !blocked;
 }
 
 void Car_Traffic_Script::onTriggerBegin(Collider& other) { sideContact(other, true); }

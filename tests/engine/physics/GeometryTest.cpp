@@ -1,5 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Random.hpp"
+#include "engine/physics/Geometry.hpp"
 #include "tests/engine/physics/PhysicsScene.hpp"
 #include "tests/support/CaseName.hpp"
 
@@ -56,6 +63,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundsCase{"RolledOnItsSide", one, zero, Vec3(0, 0, 90), one, zero, Vec3(4, 1, 1),
                                  Vec3(-0.5f, -2, -0.5f), Vec3(0.5f, 2, 0.5f)}),
     byName);
+
+// The bounds are summed four lanes at a time; they must be glm's sums to the bit, since
+// the contacts of every seeded race hang on them.
+TEST(OrientedBoxBounds, AgreeWithTheMatrixFormulaBitForBit) {
+  auto reference = [](const Mat4& m, Vec3 center, Vec3 size) {
+    const Vec4 mid = m * Vec4(center, 1.0f);
+    const Vec3 half = 0.5f * glm::abs(size);
+    Vec4 extent{0.0f};
+    for (int col = 0; col < 3; ++col) extent += glm::abs(m[col]) * half[col];
+    return Aabb{Vec3(mid - extent), Vec3(mid + extent)};
+  };
+  auto bits = [](const Aabb& b) {
+    std::array<uint32_t, 6> out;
+    std::memcpy(out.data(), &b.min, sizeof(Vec3));
+    std::memcpy(out.data() + 3, &b.max, sizeof(Vec3));
+    return out;
+  };
+  Random random(11);
+  auto any = [&](float range) {
+    return Vec3(random.rangeFloat(-range, range), random.rangeFloat(-range, range),
+                random.rangeFloat(-range, range));
+  };
+  for (int i = 0; i < 2000; ++i) {
+    Mat4 m = glm::translate(Mat4(1.0f), any(5000.0f)) * glm::mat4_cast(quatFromEuler(any(360.0f)));
+    m = glm::scale(m, i % 3 == 0 ? Vec3(-1.0f, 0.0f, 2.0f) : any(3.0f));  // mirrored and flat ones too
+    const Vec3 center = any(4.0f), size = i % 5 == 0 ? Vec3(-0.0f, 0.0f, -2.0f) : any(6.0f);
+    ASSERT_EQ(bits(orientedBoxBounds(m, center, size)), bits(reference(m, center, size))) << "case " << i;
+  }
+}
 
 // The bounds are remembered between reads: every way the box can move or change
 // after a read must show in the next one, also when something else read the
@@ -130,6 +166,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, RememberedBounds,
                                                         c.center = {0, 0, -1};
                                                       },
                                                       Vec3(-0.5f, -0.5f, -1.5f), Vec3(0.5f, 0.5f, -0.5f)}),
+                         byName);
+
+// A physics step keeps bounds of its own between steps: whatever changes a standing
+// box's place or volume must show in the next step, as must a collider that takes the
+// place of one that went. The box starts 3 units beside a moving trigger, out of reach.
+struct StepChangeCase {
+  const char* name;
+  // Changes the scene so that a box touches the mover; says which box.
+  std::function<std::string(World& world, GameObject& parent, GameObject& box)> change;
+};
+
+void PrintTo(const StepChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class StepBounds : public PhysicsScene, public ::testing::WithParamInterface<StepChangeCase> {};
+
+TEST_P(StepBounds, FollowEveryChangeBetweenSteps) {
+  movingBox("Mover", zero, true);
+  GameObject& parent = world.create("Parent");
+  GameObject& standing = box("Box", Vec3(3, 0, 0), false, &parent);
+  EXPECT_EQ(step(), Log{});
+  const std::string touching = GetParam().change(world, parent, standing);
+  const Log after = step();
+  EXPECT_NE(std::find(after.begin(), after.end(), "Mover.begin(" + touching + ")"), after.end())
+      << ::testing::PrintToString(after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepBounds,
+                         ::testing::Values(StepChangeCase{"VolumeResized",
+                                                          [](World&, GameObject&, GameObject& b) {
+                                                            b.get<Collider>()->size = {6, 1, 1};
+                                                            return std::string("Box");
+                                                          }},
+                                           StepChangeCase{"VolumeRecentred",
+                                                          [](World&, GameObject&, GameObject& b) {
+                                                            b.get<Collider>()->center = {-3, 0, 0};
+                                                            return std::string("Box");
+                                                          }},
+                                           StepChangeCase{"ParentMoved",
+                                                          [](World&, GameObject& p, GameObject&) {
+                                                            p.transform().translate({-3, 0, 0});
+                                                            return std::string("Box");
+                                                          }},
+                                           StepChangeCase{"Reparented",
+                                                          [](World& w, GameObject&, GameObject& b) {
+                                                            GameObject& other = w.create("Other");
+                                                            other.transform().setLocalPosition({-3, 0, 0});
+                                                            b.setParent(&other, false);
+                                                            return std::string("Box");
+                                                          }},
+                                           StepChangeCase{
+                                               "ReplacedByAnotherCollider",
+                                               [](World& w, GameObject&, GameObject& b) {
+                                                 w.destroy(b);
+                                                 w.frame(0.0f);  // gone, its place free for the next one
+                                                 w.create("Newcomer").add<Collider>();
+                                                 return std::string("Newcomer");
+                                               }}),
                          byName);
 
 }  // namespace
