@@ -186,6 +186,7 @@ void World::processDelayedDestroys() {
 void World::destroyNow(GameObject& object) {
   if (object.tornDown_) return;
   object.tornDown_ = true;
+  tornDown_.push_back(&object);
   freeDue_ = true;
   const std::vector<Transform*> children = object.transform_.children();
   for (Transform* c : children) destroyNow(c->gameObject());
@@ -200,24 +201,34 @@ void World::flushDestroyed() {
     std::swap(queue, destroyQueue_);
     for (GameObject* o : queue) destroyNow(*o);
     // A hook may have put a new child under an object that is going: it goes too.
-    if (destroyQueue_.empty())
-      for (auto& o : objects_)
-        if (!o->destroyPending_ && o->parent() && o->parent()->tornDown_) destroy(*o);
+    if (destroyQueue_.empty()) destroyLateChildren();
   }
   // A scene loaded at once from inside a hook: the dispatch still walks the
   // behaviours, so their memory goes at the end of the frame.
   if (dispatchDepth_ == 0) freeDestroyed();
 }
 
+void World::destroyLateChildren() {
+  // Only torn-down objects can have such children: their own went with them. Destroyed
+  // in creation order, as a walk over every object would find them.
+  std::vector<GameObject*> late;
+  for (GameObject* o : tornDown_)
+    for (Transform* c : o->transform_.children())
+      if (!c->owner_.destroyPending_) late.push_back(&c->owner_);
+  std::sort(late.begin(), late.end(),
+            [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+  for (GameObject* o : late) destroy(*o);
+}
+
 void World::freeDestroyed() {
   if (!freeDue_) return;
   freeDue_ = false;
-  for (auto& o : objects_)
-    if (o->destroyPending_) {
-      if (Transform* p = o->transform_.parent_; p && !p->owner_.destroyPending_)
-        p->detachChild(&o->transform_);
-      if (o->tag_ != kDefaultTag) untag(*o, o->tag_);
-    }
+  // Every object waiting to be freed was torn down: the queue is empty.
+  for (GameObject* o : tornDown_) {
+    if (Transform* p = o->transform_.parent_; p && !p->owner_.destroyPending_) p->detachChild(&o->transform_);
+    if (o->tag_ != kDefaultTag) untag(*o, o->tag_);
+  }
+  tornDown_.clear();
   std::erase_if(behaviours_, [](Behaviour* b) { return b->detached_; });
   for (StepList* list : {&frameSteps_, &afterUpdates_, &physicsSteps_})
     std::erase_if(list->behaviours, [](Behaviour* b) { return b->detached_; });

@@ -146,6 +146,7 @@ class World {
   void physicsSteps();
   void processDelayedDestroys();
   void flushDestroyed();
+  void destroyLateChildren();
   void freeDestroyed();
   void destroyNow(GameObject& object);
   void changeScene();
@@ -163,6 +164,7 @@ class World {
   std::vector<Behaviour*> pendingStart_;
   std::vector<std::pair<double, ObjRef>> delayedDestroys_;
   std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> tornDown_;  // torn down and not yet freed, in tear-down order
   std::vector<Subsystem*> subsystems_;
   std::unordered_map<std::type_index, void*> services_;
   std::vector<std::pair<std::string, SceneBuilder>> scenes_;

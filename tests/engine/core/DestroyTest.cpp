@@ -111,6 +111,22 @@ TEST_F(Destroy, ChildAddedByADestroyHookGoesWithItsParent) {
   EXPECT_EQ(count(log, "late.destroyed"), 1);
 }
 
+TEST_F(Destroy, ChildrenAddedByDestroyHooksGoInTheOrderTheyWereMade) {
+  Probe& a = probe("a");
+  Probe& first = probe("first");
+  Probe& second = probe("second");
+  // Put under the going object in the other order than they were made.
+  a.onDestroyedDo = [&](Probe& self) {
+    second.gameObject().setParent(&self.gameObject());
+    first.gameObject().setParent(&self.gameObject());
+  };
+  world.destroy(a.gameObject());
+  world.frame(kFrame);
+  const Log gone = only(log, ".destroyed");
+  EXPECT_EQ(gone, (Log{"a.destroyed", "first.destroyed", "second.destroyed"}));
+  EXPECT_EQ(world.liveObjectCount(), 0u);
+}
+
 TEST_F(Destroy, InsideItsOwnStepIsSafe) {
   Probe& a = probe("a");
   a.onFrameDo = [&](Probe& self) {
