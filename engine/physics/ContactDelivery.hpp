@@ -13,36 +13,30 @@ enum class ContactHook { TriggerBegin, TriggerContinue, TriggerEnd, CollisionBeg
 
 namespace contact_detail {
 
-inline void call(ContactHook hook, Behaviour& b, Collider& other) {
-  switch (hook) {
-    case ContactHook::TriggerBegin:
-      b.onTriggerBegin(other);
-      break;
-    case ContactHook::TriggerContinue:
-      b.onTriggerContinue(other);
-      break;
-    case ContactHook::TriggerEnd:
-      b.onTriggerEnd(other);
-      break;
-    case ContactHook::CollisionBegin:
-      b.onCollisionBegin(other);
-      break;
-  }
+// Known when the code is built, so a delivery calls the hook straight away.
+template <ContactHook hook>
+void call(Behaviour& b, Collider& other) {
+  if constexpr (hook == ContactHook::TriggerBegin)
+    b.onTriggerBegin(other);
+  else if constexpr (hook == ContactHook::TriggerContinue)
+    b.onTriggerContinue(other);
+  else if constexpr (hook == ContactHook::TriggerEnd)
+    b.onTriggerEnd(other);
+  else
+    b.onCollisionBegin(other);
 }
 
 // The bit a behaviour sets once its empty default of `hook` has run.
-inline uint8_t emptyBit(ContactHook hook) {
-  switch (hook) {
-    case ContactHook::TriggerBegin:
-      return Behaviour::kTriggerBegin;
-    case ContactHook::TriggerContinue:
-      return Behaviour::kTriggerContinue;
-    case ContactHook::TriggerEnd:
-      return Behaviour::kTriggerEnd;
-    case ContactHook::CollisionBegin:
-      return Behaviour::kCollisionBegin;
-  }
-  return 0;
+template <ContactHook hook>
+constexpr uint8_t emptyBit() {
+  if constexpr (hook == ContactHook::TriggerBegin)
+    return Behaviour::kTriggerBegin;
+  else if constexpr (hook == ContactHook::TriggerContinue)
+    return Behaviour::kTriggerContinue;
+  else if constexpr (hook == ContactHook::TriggerEnd)
+    return Behaviour::kTriggerEnd;
+  else
+    return Behaviour::kCollisionBegin;
 }
 
 // Appends the behaviours of `list` whose `hook` may do something, from `count` on.
@@ -61,8 +55,8 @@ inline size_t takeListeners(const std::vector<Behaviour*>& list, uint8_t empty, 
 // held by weak reference. The list of behaviours is taken before the first call; a
 // behaviour whose hook turned out to be the empty default is left out of it, and a
 // side with nobody left to hear is done at once.
-template <class StillValid>
-void deliverToSide(ContactHook hook, Collider& self, Collider& other, const StillValid& stillValid) {
+template <ContactHook hook, class StillValid>
+void deliverToSide(Collider& self, Collider& other, const StillValid& stillValid) {
   GameObject& own = self.gameObject();
   RigidBody* body = self.attachedRigidBody();
   GameObject* bodyObject = body && &body->gameObject() != &own ? &body->gameObject() : nullptr;
@@ -78,7 +72,7 @@ void deliverToSide(ContactHook hook, Collider& self, Collider& other, const Stil
     heapTargets.resize(most);
     targets = heapTargets.data();
   }
-  const uint8_t empty = contact_detail::emptyBit(hook);
+  constexpr uint8_t empty = contact_detail::emptyBit<hook>();
   const size_t firstCount = contact_detail::takeListeners(first, empty, targets, 0);
   const size_t count =
       bodyObject ? contact_detail::takeListeners(bodyObject->behaviours(), empty, targets, firstCount)
@@ -90,7 +84,7 @@ void deliverToSide(ContactHook hook, Collider& self, Collider& other, const Stil
     if (!stillValid()) return;
     // Behaviours live as long as their object, and objects are freed only by destruction.
     const bool objectLive = i < firstCount ? static_cast<bool>(ownRef) : static_cast<bool>(bodyRef);
-    if (objectLive && targets[i]->isActiveAndEnabled()) contact_detail::call(hook, *targets[i], other);
+    if (objectLive && targets[i]->isActiveAndEnabled()) contact_detail::call<hook>(*targets[i], other);
   }
 }
 

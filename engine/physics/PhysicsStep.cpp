@@ -104,12 +104,12 @@ void PhysicsWorld::Impl::apply(const Event& e) {
       if (!contactSlots.live(e.contact.self)) return;
       release(e.contact);
       ++tombstones;
-      if (e.contact.trigger) deliverPair(ContactHook::TriggerEnd, e.contact, std::nullopt);
+      if (e.contact.trigger) deliverPair<ContactHook::TriggerEnd>(e.contact, std::nullopt);
       return;
     }
     case Event::Kind::Continue:
       if (contactSlots.live(e.contact.self))
-        deliverPair(ContactHook::TriggerContinue, e.contact, e.contact.self);
+        deliverPair<ContactHook::TriggerContinue>(e.contact, e.contact.self);
       return;
     case Event::Kind::Begin: {
       // A live name still names the collider the sweep saw.
@@ -126,22 +126,25 @@ void PhysicsWorld::Impl::apply(const Event& e) {
       // Begins come in key order, so `fresh` stays sorted.
       fresh.push_back({e.key, contact});
       bySerial.push_back(contact.self);
-      deliverPair(e.contact.trigger ? ContactHook::TriggerBegin : ContactHook::CollisionBegin, contact,
-                  contact.self);
+      if (e.contact.trigger)
+        deliverPair<ContactHook::TriggerBegin>(contact, contact.self);
+      else
+        deliverPair<ContactHook::CollisionBegin>(contact, contact.self);
       return;
     }
   }
 }
 
-void PhysicsWorld::Impl::deliverPair(ContactHook hook, const Contact& pair, std::optional<SlotRef> contact) {
+template <ContactHook hook>
+void PhysicsWorld::Impl::deliverPair(const Contact& pair, std::optional<SlotRef> contact) {
   // Callbacks may end the contact or remove either collider; a contact in the table
   // implies both colliders are registered, since removing one takes its contacts.
   auto valid = [&] {
     if (contact) return contactSlots.live(*contact);
     return colliderSlots.live(pair.refA) && colliderSlots.live(pair.refB);
   };
-  deliverToSide(hook, *pair.a, *pair.b, valid);
-  if (valid()) deliverToSide(hook, *pair.b, *pair.a, valid);
+  deliverToSide<hook>(*pair.a, *pair.b, valid);
+  if (valid()) deliverToSide<hook>(*pair.b, *pair.a, valid);
 }
 
 void PhysicsWorld::Impl::validateContacts() const {

@@ -72,7 +72,7 @@ void PhysicsWorld::endContacts(Collider& c) {
     const SlotRef self = otherIsB ? contact.refA : contact.refB,
                   otherRef = otherIsB ? contact.refB : contact.refA;
     auto bothLive = [&] { return impl_->colliderSlots.live(self) && impl_->colliderSlots.live(otherRef); };
-    if (bothLive()) deliverToSide(ContactHook::TriggerEnd, other, c, bothLive);
+    if (bothLive()) deliverToSide<ContactHook::TriggerEnd>(other, c, bothLive);
   }
 }
 
@@ -146,7 +146,9 @@ void PhysicsWorld::Impl::track(const Collider& c) {
 
 void PhysicsWorld::Impl::gatherProxies(uint64_t bodyStamp) {
   if (ranksStale) numberRanks();
-  proxies.clear();
+  // Every field of every proxy is written below: sized, not cleared and built again.
+  proxies.resize(colliders.size());
+  Proxy* p = proxies.data();
   for (const Entry& e : colliders) {
     const Collider& c = *e.collider;
     Tracked& t = tracked[c.ref_.index];
@@ -161,14 +163,13 @@ void PhysicsWorld::Impl::gatherProxies(uint64_t bodyStamp) {
       t.body = c.gameObject().getInParents<RigidBody>();
       t.bodyStamp = bodyStamp;
     }
-    // Filled in place: a whole proxy built aside and copied in stalls on its stores.
-    Proxy& p = proxies.emplace_back();
-    p.id = e.id;
-    p.bounds = t.bounds;
-    p.body = t.body;
-    p.trigger = c.isTrigger;
-    p.collider = e.collider;
-    p.rank = c.rank_;
+    p->id = e.id;
+    p->bounds = t.bounds;
+    p->body = t.body;
+    p->trigger = c.isTrigger;
+    p->collider = e.collider;
+    p->rank = c.rank_;
+    ++p;
   }
 }
 

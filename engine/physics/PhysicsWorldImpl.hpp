@@ -111,7 +111,8 @@ struct PhysicsWorld::Impl {
   bool holds(const std::vector<ContactEntry>& table, const PairKey& key) const;
   // Both sides of a pair, the lower id first: while the contact lasts when `contact`
   // names one, else while both colliders stay registered (as they are at the call).
-  void deliverPair(ContactHook hook, const Contact& pair, std::optional<SlotRef> contact);
+  template <ContactHook hook>
+  void deliverPair(const Contact& pair, std::optional<SlotRef> contact);
   // The table after a step: sorted by key, one entry per pair, every collider registered.
   void validateContacts() const;
 };
