@@ -1,6 +1,7 @@
 #include "engine/core/Transform.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.hpp"
@@ -24,6 +25,19 @@ const Mat4& Transform::worldMatrix() const {
     worldStale_ = false;
   }
   return world_;
+}
+
+Quat Transform::turned(const Quat& from, const Quat& turn) {
+  struct Last {
+    Quat from, turn, result;
+    bool filled = false;
+  };
+  static thread_local Last last;
+  if (last.filled && std::memcmp(&last.from, &from, sizeof from) == 0 &&
+      std::memcmp(&last.turn, &turn, sizeof turn) == 0)
+    return last.result;
+  last = {from, turn, glm::normalize(from * turn), true};
+  return last.result;
 }
 
 void Transform::moved() {

@@ -70,7 +70,7 @@ class Transform {
   void rotate(Vec3 eulerDegrees) { rotate(quatFromEuler(eulerDegrees)); }
   // The same turn given as a rotation, for a caller that turns many transforms alike.
   void rotate(const Quat& turn) {
-    localRotation_ = glm::normalize(localRotation_ * turn);
+    localRotation_ = turned(localRotation_, turn);
     turnedHere();
   }
 
@@ -88,6 +88,10 @@ class Transform {
   friend class GameObject;
   friend class World;
   void detachChild(Transform* child);
+  // glm::normalize(from * turn). Transforms often turn alike one after another (the
+  // wheels of a car, from the same rotation by the same angle), so the last answer is
+  // kept: the same bits in give the same bits out.
+  static Quat turned(const Quat& from, const Quat& turn);
   // The remembered world values of this transform and all below it are out of date:
   // the matrix after a move or a scale, the matrix and the rotation after a turn.
   // A transform whose value is out of date has all of its descendants out of date too.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/World.hpp"
 #include "tests/support/CaseName.hpp"
@@ -125,6 +127,28 @@ class Transforms : public ::testing::Test {
   GameObject& parent = world.create("parent");
   GameObject& child = world.create("child", &parent);
 };
+
+// Turns are remembered from one transform to the next (wheels turn alike): each transform
+// must still end up exactly where its own rotation and its own turn take it.
+TEST_F(Transforms, TurnsAlikeAndUnlikeEachEndWhereTheirOwnTurnTakesThem) {
+  GameObject& other = world.create("other");
+  other.transform().setLocalEuler({0, 30, 0});
+  const Quat wheel = quatFromEuler({6, 0, 0}), other_turn = quatFromEuler({0, 0, 4});
+  Quat expectParent = parent.transform().localRotation(), expectOther = other.transform().localRotation();
+  auto expectBits = [](const Quat& got, const Quat& want) {
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+  };
+  // The same turn from different rotations, a different turn from the same one, then alike twice.
+  const std::pair<GameObject*, const Quat*> turns[] = {{&parent, &wheel},     {&other, &wheel},
+                                                       {&other, &other_turn}, {&parent, &other_turn},
+                                                       {&parent, &wheel},     {&parent, &wheel}};
+  for (const auto& [object, turn] : turns) {
+    Quat& expect = object == &parent ? expectParent : expectOther;
+    expect = glm::normalize(expect * *turn);
+    object->transform().rotate(*turn);
+    expectBits(object->transform().localRotation(), expect);
+  }
+}
 
 TEST_F(Transforms, WorldPoseFollowsParentRotationAndScale) {
   parent.transform().setPosition({10, 0, 0});
