@@ -11,8 +11,8 @@ namespace rf {
 // With one rasteriser thread per core, a frame in which one of them wakes late
 // or shares its core with another program runs on one core to its end: on two
 // cores every twentieth frame took twice the usual time. Twice as many threads
-// as cores keep both cores busy to the end of the frame. From four cores on, a
-// held-up thread costs a frame little, so the driver's own count stays.
+// as cores keep both cores busy to the end of the frame. That was measured on
+// two cores; from four on the driver's own count stays.
 int rasterThreadsFor(int cores) { return cores >= 2 && cores < 4 ? cores * 2 : 0; }
 
 void chooseRasterThreads() {
