@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -21,6 +23,15 @@
 #include "game/state/PrefKeys.hpp"
 
 namespace rf {
+
+DesktopSession::CpuClocks DesktopSession::cpuClocksNow() {
+  const auto ms = [](clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+  };
+  return {ms(CLOCK_THREAD_CPUTIME_ID), ms(CLOCK_PROCESS_CPUTIME_ID)};
+}
 
 double millisecondsSinceProcessStart() {
   std::ifstream in("/proc/self/stat");
@@ -117,6 +128,7 @@ int DesktopSession::run() {
     code = 2;
   }
   if (options_.benchFrames > 0) printBench();
+  if (frameLog_) writeFrameLog(frameLog_, frameRecords_);
   app_.prefs->commit();
   return code;
 }
@@ -141,22 +153,42 @@ void DesktopSession::frame(float dt) {
   const auto drawStart = Clock::now();
   draw(dt);
   writeScreenshots();
+  const auto drawEnd = Clock::now();
   window_.swap();
   if (options_.benchFrames > 0) glFinish();
   const auto end = Clock::now();
-  const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+  using Ms = std::chrono::duration<double, std::milli>;
+  const double ms = Ms(end - start).count();
   if (frames_ == 0) startupMs_ = millisecondsSinceProcessStart();
-  if (app_.world.sceneName() != scene) {
-    using Ms = std::chrono::duration<double, std::milli>;
+  if (app_.world.sceneName() != scene)
     sceneLoads_.push_back(
         {app_.world.sceneName(), frames_, Ms(stepEnd - stepStart).count(), Ms(end - drawStart).count(), ms});
-  }
   // Kept only for the bench report: a play session would grow by every frame.
-  if (options_.benchFrames > 0)
-    frameRecords_.push_back({ms, app_.world.sceneName(), renderer_.counters().covered,
-                             std::chrono::duration<double, std::milli>(stepEnd - stepStart).count(),
-                             static_cast<int>(app_.world.findAllWithTag("trafficCar").size())});
+  if (options_.benchFrames > 0) {
+    FrameRecord r{ms, app_.world.sceneName(), renderer_.counters().covered, Ms(stepEnd - stepStart).count(),
+                  static_cast<int>(app_.world.findAllWithTag("trafficCar").size())};
+    if (frameLog_) noteFrameDetail(r, Ms(drawEnd - drawStart).count(), Ms(end - drawEnd).count());
+    frameRecords_.push_back(std::move(r));
+  }
   ++frames_;
+}
+
+void DesktopSession::noteFrameDetail(FrameRecord& r, double drawMs, double presentMs) {
+  const CpuClocks now = cpuClocksNow();
+  r.drawMs = drawMs;
+  r.presentMs = presentMs;
+  r.mainCpuMs = now.thread - cpuAtFrameEnd_.thread;
+  r.processCpuMs = now.process - cpuAtFrameEnd_.process;
+  cpuAtFrameEnd_ = now;
+  const double physicsTime = app_.world.time().physicsTime;
+  r.physicsSteps = static_cast<int>(std::lround((physicsTime - physicsTimeAtFrameEnd_) / Time::kPhysicsStep));
+  physicsTimeAtFrameEnd_ = physicsTime;
+  const RenderCounters& c = renderer_.counters();
+  r.drawCalls = c.drawCalls;
+  r.instances = c.instances;
+  r.uiVertices = c.uiVertices;
+  r.particles = c.particles;
+  r.atlasRows = c.atlasRows;
 }
 
 bool DesktopSession::screenshotNow(const std::string& path) {

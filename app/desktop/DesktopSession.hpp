@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,15 @@ class DesktopSession {
   int nextFinger_ = 1;
   std::vector<std::string> screenshots_;
   std::vector<FrameRecord> frameRecords_;  // with --bench-frames only
+  // RF_FRAME_LOG=FILE with --bench-frames: what each frame did, a line each.
+  const char* frameLog_ = std::getenv("RF_FRAME_LOG");
+  struct CpuClocks {
+    double thread = 0, process = 0;  // milliseconds
+  };
+  static CpuClocks cpuClocksNow();
+  void noteFrameDetail(FrameRecord& r, double drawMs, double presentMs);
+  CpuClocks cpuAtFrameEnd_ = cpuClocksNow();
+  double physicsTimeAtFrameEnd_ = 0;
   double startupMs_ = -1;
   // A frame in which the scene changed: its step builds the new world, its draw
   // is the new scene's first (with the GL work for looks not drawn before).

@@ -6,6 +6,7 @@
 
 #include "app/App.hpp"
 #include "app/desktop/DesktopSession.hpp"
+#include "app/desktop/RasterThreads.hpp"
 
 namespace rf {
 
@@ -20,6 +21,7 @@ bool requestScreenshot(const std::string& path) {
 }
 
 int runDesktop(App& app, const DesktopOptions& options) {
+  chooseRasterThreads();  // read when the driver starts, with the video system
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     spdlog::error("cannot start the windowed shell: {}", SDL_GetError());
     return 1;

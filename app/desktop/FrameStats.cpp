@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
 namespace rf {
 
@@ -77,6 +78,19 @@ std::string describe(const FrameSummary& s) {
                 "median %.2f ms, p95 %.2f ms, p99 %.2f ms, worst %.2f ms, over 16.7 ms %.1f %%", s.median,
                 s.p95, s.p99, s.worst, s.overBudgetShare * 100.0);
   return buf;
+}
+
+void writeFrameLog(const std::string& path, const std::vector<FrameRecord>& frames) {
+  std::ofstream out(path);
+  out << "frame\tms\tstep\tdraw\tpresent\tmain_cpu\tcpu\tphysics\tcalls\tinstances\tui_vertices"
+         "\tparticles\tatlas_rows\tcars\tcovered\tscene\n";
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const FrameRecord& r = frames[i];
+    out << i << '\t' << r.ms << '\t' << r.stepMs << '\t' << r.drawMs << '\t' << r.presentMs << '\t'
+        << r.mainCpuMs << '\t' << r.processCpuMs << '\t' << r.physicsSteps << '\t' << r.drawCalls << '\t'
+        << r.instances << '\t' << r.uiVertices << '\t' << r.particles << '\t' << r.atlasRows << '\t'
+        << r.trafficCars << '\t' << r.covered << '\t' << r.scene << '\n';
+  }
 }
 
 }  // namespace rf

@@ -27,6 +27,14 @@ struct FrameRecord {
   bool covered = false;  // an opaque cover hid the scene: nothing moved that a player sees
   double stepMs = 0;     // of `ms`, the simulation's share (frame and physics steps)
   int trafficCars = 0;   // live after the frame
+  // Where the rest went, for the per-frame log (RF_FRAME_LOG): the main thread's
+  // share in drawing and in presenting (the wait for the rasteriser's threads).
+  double drawMs = 0, presentMs = 0;
+  double mainCpuMs = 0, processCpuMs = 0;  // CPU time of the main thread / every thread
+  int physicsSteps = 0;
+  int drawCalls = 0;
+  size_t instances = 0, uiVertices = 0, particles = 0;
+  int atlasRows = 0;  // text atlas rows uploaded (new glyphs)
 };
 
 // Each stretch of one scene gives "<scene> start" (its first `startFrames`
@@ -36,5 +44,8 @@ struct FrameRecord {
 std::vector<FrameSection> sectionsOf(const std::vector<FrameRecord>& frames, double budgetMs = 16.7,
                                      size_t startFrames = 60);
 std::string describe(const FrameSection& s);
+
+// One tab-separated line a frame, with a header, for finding what the slow frames did.
+void writeFrameLog(const std::string& path, const std::vector<FrameRecord>& frames);
 
 }  // namespace rf

@@ -135,7 +135,7 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   } else if (m.view.camera.found) {
     m.particles.update(m.view, o.frameSeconds);  // they live on behind the cover
   }
-  m.ui.syncAtlas(m.atlas, o.textureQuality);
+  counters_.atlasRows = m.ui.syncAtlas(m.atlas, o.textureQuality);
   m.ui.draw(m.batch, drawable, world.service<SpriteSet>());
   drawPictures(world, drawable, o.textureQuality);
   m.profile.mark(5);
@@ -145,6 +145,8 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   counters_.culled = m.view.culled;
   counters_.uiVertices = m.batch.vertices().size();
   counters_.covered = covered;
+  counters_.particles = 0;
+  for (const auto& [emitter, state] : m.particles.states()) counters_.particles += state.particles.size();
 }
 
 void Renderer::warmUp(const World& world, bool covered, Vec2 drawable, int textureQuality) {

@@ -26,6 +26,8 @@ struct RenderCounters {
   size_t uiVertices = 0;
   bool covered = false;  // an opaque cover hid the 3D scene, which was not drawn
   int pictureDraws = 0;  // picture cameras whose view was drawn anew (not copied from the last)
+  size_t particles = 0;  // live, in view
+  int atlasRows = 0;     // text atlas rows uploaded (glyphs baked since the last frame)
 };
 
 // Draws a world: its 3D scene from the active camera, then its UI on top.

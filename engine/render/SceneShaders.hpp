@@ -50,7 +50,9 @@ uniform vec3 u_fogColor;
 // The whole colour per vertex: the fragment stage only writes it.
 out SHADE v_shade;
 #else
-out SHADE v_plain;    // colour where the pattern is 0
+#if PATTERN != 6
+out SHADE v_plain;    // colour where the pattern is 0 (a blob's is its own, unseen)
+#endif
 out SHADE v_pattern;  // colour where it is 1
 out COORD v_coord;    // pattern coordinates, scaled
 flat out vec4 v_shape;  // the pattern's shape parameters; w: half a line's width, scaled
@@ -76,7 +78,10 @@ void main() {
 #else
   vec3 lit = light * (1.0 - fog);
   vec3 added = i_emissive.rgb * (1.0 - fog) + u_fogColor * fog;
-  v_plain = WITH_ALPHA(i_color.rgb * lit + added, i_color.a);
+  SHADE plain = WITH_ALPHA(i_color.rgb * lit + added, i_color.a);
+#if PATTERN != 6
+  v_plain = plain;
+#endif
   v_shape = vec4(i_patternShape.xyz, i_patternShape.x * i_patternParams.x);
 #if PATTERN == 3
   // Lit windows glow: their colour is not shaded by the sun.
@@ -100,10 +105,10 @@ void main() {
 #elif PATTERN == 4
   v_coord = vec2(o.x * scale.x + o.y * scale.y, 0.0);
 #elif PATTERN == 6
-  // Blob: the unit face's own coordinates, -1..1 across; transparent at its rim.
+  // Blob: the unit face's own coordinates, -1..1 across; the pixel stage fades
+  // its colour's alpha to nothing at the rim.
   v_coord = a_position.xz * 2.0;
-  v_pattern = v_plain;
-  v_plain.a = 0.0;
+  v_pattern = plain;
 #else
   v_coord = o.xz * scale + o.y * scale.x;
 #endif
@@ -128,7 +133,9 @@ inline constexpr const char* kSceneFragment = R"(#version 330 core
 #if PATTERN == 0
 in SHADE v_shade;
 #else
+#if PATTERN != 6
 in SHADE v_plain;
+#endif
 in SHADE v_pattern;
 in COORD v_coord;
 flat in vec4 v_shape;
@@ -190,11 +197,14 @@ void main() {
 #elif PATTERN == 4
   float m = step(0.5, fract(v_coord.x));
 #elif PATTERN == 6
-  float m = 1.0 - smoothstep(v_shape.x, 1.0, length(v_coord.xy));
+  // One colour, its alpha faded: half the values a pixel of a spot used to read.
+  o_color = vec4(v_pattern.rgb, v_pattern.a * (1.0 - smoothstep(v_shape.x, 1.0, length(v_coord.xy))));
 #else
   float m = noisePattern(v_coord.xy);
 #endif
+#if PATTERN != 6
   o_color = OPAQUE(mix(v_plain, v_pattern, m));
+#endif
 }
 #else
 void main() { o_color = OPAQUE(v_shade); }

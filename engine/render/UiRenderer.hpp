@@ -17,8 +17,8 @@ class UiRenderer {
   ~UiRenderer();
   bool init();
   // Uploads the atlas rows baked since the last frame; `dropLevels` top mip
-  // levels are skipped (the texture-quality setting).
-  void syncAtlas(FontAtlas& atlas, int dropLevels);
+  // levels are skipped (the texture-quality setting). Returns the rows uploaded.
+  int syncAtlas(FontAtlas& atlas, int dropLevels);
   // Sprites are drawn with the shapes `sprites` gives their ids (the built-in
   // ones when null).
   void draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprites);

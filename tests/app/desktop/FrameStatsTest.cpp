@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
 #include "app/desktop/FrameStats.hpp"
 
 namespace rf {
@@ -64,6 +68,46 @@ TEST(FrameStats, SectionsSplitByScene) {
     for (const FrameSection& s : sectionsOf(c.frames, 16.7, 2)) got.push_back(describe(s));
     EXPECT_EQ(got, c.expected) << c.what;
   }
+}
+
+std::vector<std::string> fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::stringstream in(line);
+  for (std::string f; std::getline(in, f, '\t');) out.push_back(f);
+  return out;
+}
+
+TEST(FrameStats, TheFrameLogHasAColumnForEveryHeading) {
+  FrameRecord busy{12.5, "GPC", false, 0.25, 30};
+  busy.drawMs = 1.5;
+  busy.presentMs = 10.75;
+  busy.physicsSteps = 2;
+  busy.drawCalls = 88;
+  busy.instances = 900;
+  busy.atlasRows = 16;
+  const std::string path = ::testing::TempDir() + "frame-log.tsv";
+  writeFrameLog(path, {{90, "GPC", true}, busy});
+  std::ifstream in(path);
+  std::vector<std::vector<std::string>> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(fields(line));
+  std::remove(path.c_str());
+  ASSERT_EQ(lines.size(), 3u);  // the heading and one line a frame
+  for (const auto& line : lines) EXPECT_EQ(line.size(), lines[0].size());
+  const auto column = [&](const std::string& heading) {
+    for (size_t i = 0; i < lines[0].size(); ++i)
+      if (lines[0][i] == heading) return lines[2][i];
+    return std::string("(no column)");
+  };
+  EXPECT_EQ(column("frame"), "1");
+  EXPECT_EQ(column("ms"), "12.5");
+  EXPECT_EQ(column("present"), "10.75");
+  EXPECT_EQ(column("physics"), "2");
+  EXPECT_EQ(column("instances"), "900");
+  EXPECT_EQ(column("atlas_rows"), "16");
+  EXPECT_EQ(column("cars"), "30");
+  EXPECT_EQ(column("covered"), "0");
+  EXPECT_EQ(column("scene"), "GPC");
+  EXPECT_EQ(lines[1].back(), "GPC");
 }
 
 }  // namespace
