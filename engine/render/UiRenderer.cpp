@@ -67,12 +67,12 @@ bool UiRenderer::init() {
 int UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
   const bool levelChanged = dropLevels != dropLevels_;
   if (!atlas.dirty() && !levelChanged) return 0;
-  int rows = 0;
+  int uploaded = 0;
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (atlas.dirty()) {
     const int y0 = atlas.dirtyBegin(), y1 = atlas.dirtyEnd();
-    rows = y1 - y0;
+    uploaded = y1 - y0;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, FontAtlas::kSize, y1 - y0, GL_RED, GL_UNSIGNED_BYTE,
                     atlas.pixels().data() + static_cast<size_t>(y0) * FontAtlas::kSize);
     const std::vector<AtlasMips::Rows> rows = mips_.update(atlas.pixels(), y0, y1);
@@ -87,7 +87,7 @@ int UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
   }
   dropLevels_ = dropLevels;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(dropLevels, 0, 4));
-  return rows;
+  return uploaded;
 }
 
 bool UiRenderer::warm(int look, const SpriteSet& sprites) {
