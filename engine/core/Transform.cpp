@@ -26,6 +26,12 @@ const Mat4& Transform::worldMatrix() const {
   return world_;
 }
 
+void Transform::treeChanged() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  ++t->treeEdits_;
+}
+
 void Transform::moved() {
   if (worldStale_) return;
   worldStale_ = true;
@@ -81,6 +87,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   owner_.world().parentChanged();
   if (parent_) parent_->children_.push_back(this);
+  treeChanged();  // the new tree, or this one standing on its own
   turned();
   if (worldPositionStays) {
     setPosition(pos);
@@ -95,6 +102,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::detachChild(Transform* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+  treeChanged();
 }
 
 Transform* Transform::findChild(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Check.hpp"
 #include "engine/scene/PictureCamera.hpp"
 
 namespace rf {
@@ -56,11 +57,28 @@ struct Walker {
   // A tree from its root: left out whole when its bounding sphere is out of view.
   // `stretch` bounds how much `parentWorld` lengthens a distance.
   void visitTree(const GameObject& root, const Mat4& parentWorld, float stretch) {
+    const float below = stretch * stretchOf(root.transform());
+    if (root.childCount() == 0) return visit(root, parentWorld, below, 0);  // tested mesh by mesh
+    const TreeReach* known = out.cache.known.find(root);
+    if (known && !inView(root, parentWorld, stretch, *known)) {
+      if constexpr (kValidate) checkKnown(root, *known);
+      return;
+    }
     std::vector<TreeReach>& reach = out.cache.reach;
     reach.clear();
     measureTree(root, out.cache.parts, reach);
-    if (inView(root, parentWorld, stretch, reach[0]))
-      visit(root, parentWorld, stretch * stretchOf(root.transform()), 0);
+    out.cache.known.remember(root, reach[0]);
+    if (inView(root, parentWorld, stretch, reach[0])) visit(root, parentWorld, below, 0);
+  }
+
+  // A tree left out by the reach it had: it must reach no further now.
+  void checkKnown(const GameObject& root, const TreeReach& known) {
+    std::vector<TreeReach> now;
+    measureTree(root, out.cache.parts, now);
+    RF_ASSERT(
+        now[0].radius <= known.radius && (known.pinned || !now[0].pinned) && (known.unbent || !now[0].unbent),
+        "a tree reaches further than when it was measured, and its edit count did not move: "
+        "call Transform::treeChanged after changing a drawn mesh's size or offset");
   }
 
   // `at`: the object's entry in the reach of the tree being walked.

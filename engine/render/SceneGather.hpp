@@ -53,6 +53,7 @@ struct EmitterView {
 // What the walk keeps from one frame to the next.
 struct GatherCache {
   RenderPartsCache parts;
+  KnownReaches known;
   std::vector<TreeReach> reach;  // of the tree being walked
 };
 

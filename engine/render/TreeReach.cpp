@@ -42,4 +42,18 @@ size_t measureTree(const GameObject& root, RenderPartsCache& parts, std::vector<
   return index;
 }
 
+const TreeReach* KnownReaches::find(const GameObject& root) const {
+  const uint32_t slot = root.slot();
+  if (slot >= bySlot_.size()) return nullptr;
+  const Known& k = bySlot_[slot];
+  if (k.generation != root.generation() || k.edits != root.transform().treeEdits()) return nullptr;
+  return &k.reach;
+}
+
+void KnownReaches::remember(const GameObject& root, const TreeReach& reach) {
+  const uint32_t slot = root.slot();
+  if (slot >= bySlot_.size()) bySlot_.resize(slot + 1);
+  bySlot_[slot] = {root.generation(), root.transform().treeEdits(), reach};
+}
+
 }  // namespace rf

@@ -25,6 +25,23 @@ struct TreeReach {
 // the index of `root`'s.
 size_t measureTree(const GameObject& root, RenderPartsCache& parts, std::vector<TreeReach>& out);
 
+// The reach last measured of each tree, by its root's slot: good while the root's
+// generation and the tree's edit count (`Transform::treeEdits`) stand, so a tree
+// out of view is left out without a look at anything below its root.
+class KnownReaches {
+ public:
+  const TreeReach* find(const GameObject& root) const;  // null: new, or changed since
+  void remember(const GameObject& root, const TreeReach& reach);
+
+ private:
+  struct Known {
+    uint32_t generation = 0;  // 0: none (slot generations start at 1)
+    uint64_t edits = 0;
+    TreeReach reach;
+  };
+  std::vector<Known> bySlot_;
+};
+
 // The largest factor by which a transform's own rotation and scale stretch a length.
 float stretchOf(const Transform& t);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Check.hpp"
 #include "engine/render/SceneGather.hpp"
 
 namespace rf {
@@ -38,8 +39,8 @@ struct Trees : testing::Test {
   // A car-like tree: a root holding only children, a body at its centre and,
   // two levels down on a holder at the centre too, an arm `reach` units to its
   // right (along the holder's x, so in the holder's units).
-  GameObject& car(Vec3 at, float reach, GameObject** arm = nullptr) {
-    GameObject& root = world.create("car");
+  GameObject& car(Vec3 at, float reach, GameObject** arm = nullptr, GameObject* on = nullptr) {
+    GameObject& root = on ? *on : world.create("car");
     root.transform().setPosition(at);
     part("body", &root, {0, 0, 0}, {2, 1.5f, 4});
     GameObject& holder = world.create("holder", &root);
@@ -149,9 +150,15 @@ TEST_F(Trees, WhatChangesInATreeBetweenFramesIsSeen) {
       {"a mesh grown into view",
        [&] {
          arm->get<MeshRenderer>()->size = {130, 1, 1};
+         arm->transform().treeChanged();  // as code that resizes a drawn mesh does
        },
        {"arm"}},
-      {"and shrunk", [&] { arm->get<MeshRenderer>()->size = Vec3(1); }, {}},
+      {"and shrunk",
+       [&] {
+         arm->get<MeshRenderer>()->size = Vec3(1);
+         arm->transform().treeChanged();
+       },
+       {}},
       {"a mesh added to a part seen before",
        [&] {
          addMesh(*arm, "added").offset = {57, 0, 0};
@@ -177,22 +184,44 @@ TEST_F(Trees, WhatChangesInATreeBetweenFramesIsSeen) {
 }
 
 TEST_F(Trees, AnObjectTakingADestroyedOnesSlotIsReadAfresh) {
-  GameObject& first = car({0, 0, 20}, 3);
-  ASSERT_EQ(drawn(), (Names{"arm", "body"}));
-  std::vector<uint32_t> freed{first.slot(), first.child(0)->slot(), first.child(1)->slot()};
-  world.destroy(first);
-  world.frame(0.0f);
-  world.frame(0.0f);
-  // The same shape of tree in the freed slots, with emitters where the meshes were.
+  const auto destroy = [&](GameObject& o) {
+    world.destroy(o);
+    world.frame(0.0f);
+    world.frame(0.0f);
+  };
+  // New objects until one takes `slot` (freed slots are handed out again).
+  const auto objectIn = [&](uint32_t slot) -> GameObject& {
+    for (int i = 0; i < 16; ++i)
+      if (GameObject& o = world.create("new"); o.slot() == slot) return o;
+    ADD_FAILURE() << "the freed slot was not handed out again";
+    return world.create("new");
+  };
+  GameObject& short1 = car({-60, 0, 20}, 3);  // out of view
+  ASSERT_EQ(drawn(), Names{});
+  const uint32_t rootSlot = short1.slot();
+  destroy(short1);
+  // Built the same way in the same slot, so with the same edit count, but its
+  // arm reaches into view.
+  GameObject& long1 = car({-60, 0, 20}, 60, nullptr, &objectIn(rootSlot));
+  EXPECT_EQ(drawn(), Names{"arm"});
+  // Parts in slots read before: emitters where the meshes were.
+  const uint32_t bodySlot = long1.child(0)->slot();
+  destroy(long1);
   GameObject& next = world.create("next");
   next.transform().setPosition({0, 0, 20});
-  world.create("inside", &next).add<ParticleEmitter>();
-  world.create("inside", &next).add<ParticleEmitter>();
-  int reused = 0;
-  for (const auto& o : world.objects()) reused += std::count(freed.begin(), freed.end(), o->slot());
-  ASSERT_GT(reused, 0);
+  objectIn(bodySlot).setParent(&next);
+  next.child(0)->add<ParticleEmitter>();
   EXPECT_EQ(drawn(), Names{});
-  EXPECT_EQ(view.emitters.size(), 2u);
+  EXPECT_EQ(view.emitters.size(), 1u);
+}
+
+TEST_F(Trees, AResizedMeshLeftUntoldIsCaughtInCheckedBuilds) {
+  if constexpr (!kValidate) GTEST_SKIP() << "checked builds only";
+  GameObject* arm = nullptr;
+  car({-60, 0, 20}, 3, &arm);
+  ASSERT_EQ(drawn(), Names{});
+  arm->get<MeshRenderer>()->size = {130, 1, 1};
+  EXPECT_DEATH(drawn(), "its edit count did not move");
 }
 
 TEST_F(Trees, EmittersAndKicksInATreeOutOfViewAreStillGathered) {
