@@ -59,7 +59,9 @@ struct Walker {
   void visitTree(const GameObject& root, const Mat4& parentWorld, float stretch) {
     const float below = stretch * stretchOf(root.transform());
     if (root.childCount() == 0) return visit(root, parentWorld, below, 0);  // tested mesh by mesh
-    const TreeReach* known = out.cache.known.find(root);
+    // Edit counts are kept at roots only: a tree under a parent (a picture's subject) is measured each time.
+    const bool counted = root.transform().parent() == nullptr;
+    const TreeReach* known = counted ? out.cache.known.find(root) : nullptr;
     if (known && !inView(root, parentWorld, stretch, *known)) {
       if constexpr (kValidate) checkKnown(root, *known);
       return;
@@ -67,7 +69,7 @@ struct Walker {
     std::vector<TreeReach>& reach = out.cache.reach;
     reach.clear();
     measureTree(root, out.cache.parts, reach);
-    out.cache.known.remember(root, reach[0]);
+    if (counted) out.cache.known.remember(root, reach[0]);
     if (inView(root, parentWorld, stretch, reach[0])) visit(root, parentWorld, below, 0);
   }
 

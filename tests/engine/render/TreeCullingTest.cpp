@@ -215,6 +215,21 @@ TEST_F(Trees, AnObjectTakingADestroyedOnesSlotIsReadAfresh) {
   EXPECT_EQ(view.emitters.size(), 1u);
 }
 
+TEST_F(Trees, ATreeDrawnOnItsOwnUnderAParentFollowsChangesInIt) {
+  // As a picture draws only its subject: here a holder two levels down in a car.
+  GameObject* arm = nullptr;
+  GameObject& root = car({-60, 0, 20}, 3, &arm);
+  const GameObject& holder = *root.child(1);
+  const Camera* eye = activeCamera(world);
+  const auto drawnOfHolder = [&] {
+    gatherSceneFrom(world, eye, settings, 16.0f / 9.0f, view, &holder);
+    return view.items.size();
+  };
+  EXPECT_EQ(drawnOfHolder(), 0u);
+  arm->transform().setLocalPosition({60, 0, 0});
+  EXPECT_EQ(drawnOfHolder(), 1u);
+}
+
 TEST_F(Trees, AResizedMeshLeftUntoldIsCaughtInCheckedBuilds) {
   if constexpr (!kValidate) GTEST_SKIP() << "checked builds only";
   GameObject* arm = nullptr;
