@@ -39,6 +39,7 @@ void GameObject::setActive(bool active) {
   if (active == activeSelf_) return;
   const bool was = activeInScene_;
   activeSelf_ = active;
+  transform_.treeChanged();
   refreshActiveInScene();
   const bool now = activeInScene_;
   if (was != now) propagateActivation(now);
@@ -82,6 +83,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   components_.push_back(std::move(component));
   lookups_.clear();
+  transform_.treeChanged();
   if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
   c.onAttach();
 }

@@ -40,6 +40,12 @@ Quat Transform::turned(const Quat& from, const Quat& turn) {
   return last.result;
 }
 
+void Transform::treeChanged() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  ++t->treeEdits_;
+}
+
 void Transform::moved() {
   if (worldStale_) return;
   worldStale_ = true;
@@ -95,6 +101,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   owner_.world().parentChanged();
   if (parent_) parent_->children_.push_back(this);
+  treeChanged();  // the new tree, or this one standing on its own
   turned();
   if (worldPositionStays) {
     setPosition(pos);
@@ -109,6 +116,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::detachChild(Transform* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+  treeChanged();
 }
 
 Transform* Transform::findChild(std::string_view name) const {

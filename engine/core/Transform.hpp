@@ -74,6 +74,16 @@ class Transform {
     turnedHere();
   }
 
+  // Counts the changes that may alter how far this transform's tree reaches, kept
+  // at the tree's root: a move or a scale of a transform below the root, a child
+  // come or gone, an object in the tree shown, hidden or given a component. Turns
+  // are not counted (a spinning wheel reaches as far at every angle), nor the root's
+  // own moves. Whoever remembers a tree's extent looks again once the count moved.
+  uint64_t treeEdits() const { return treeEdits_; }
+  // Moves the count of this transform's root on. Code that changes a drawn mesh's
+  // size or offset after the frame it was made in calls it on the mesh's object.
+  void treeChanged();
+
   Transform* parent() const { return parent_; }
   // Keeps the world pose unless worldPositionStays is false.
   void setParent(Transform* parent, bool worldPositionStays = true);
@@ -100,6 +110,7 @@ class Transform {
   // The same after a change of this transform's own values: its local matrix goes too.
   void movedHere() {
     localStale_ = true;
+    if (parent_) treeChanged();
     moved();
   }
   void turnedHere() {
@@ -120,6 +131,7 @@ class Transform {
   mutable bool worldStale_ = true;
   mutable bool rotationStale_ = true;
   uint64_t poseCount_ = 1;
+  uint64_t treeEdits_ = 0;
 };
 
 }  // namespace rf

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Check.hpp"
 #include "engine/scene/PictureCamera.hpp"
 
 namespace rf {
@@ -30,6 +31,22 @@ bool sphereVisible(const Planes& planes, Vec3 centre, float radius) {
   return true;
 }
 
+// The sphere a bent tree's meshes lie in. The bend moves a point sideways by an
+// amount that grows with its distance ahead, so over the tree's depth it ranges
+// from the bend at its nearest point to that at its farthest (none for unbent meshes).
+struct Sphere {
+  Vec3 centre;
+  float radius;
+};
+Sphere bentSphere(const RenderSettings& s, Vec3 camera, Sphere tree, bool unbent) {
+  const Vec3 atCentre = bendOffset(s, camera, tree.centre);
+  const float near =
+      unbent ? 0.0f : glm::length(bendOffset(s, camera, tree.centre - Vec3(0, 0, tree.radius)));
+  const float far = glm::length(bendOffset(s, camera, tree.centre + Vec3(0, 0, tree.radius)));
+  const float mid = glm::length(atCentre);
+  return {tree.centre + atCentre, tree.radius + std::max(far - mid, mid - near)};
+}
+
 struct Walker {
   const RenderSettings& settings;
   SceneView& out;
@@ -37,20 +54,72 @@ struct Walker {
   bool bendActive;
   double realTime, gameTime;
 
-  void visit(const GameObject& o, const Mat4& parentWorld) {
-    const Mat4 world = parentWorld * o.transform().localMatrix();
-    for (const auto& c : o.components()) {
-      if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get()))
-        add(*mr, world);
-      else if (auto* pe = dynamic_cast<const ParticleEmitter*>(c.get()))
-        out.emitters.push_back({pe, world});
-      else if (auto* kick = dynamic_cast<const FieldOfViewKick*>(c.get()))
-        addKick(*kick);
+  // A tree from its root: left out whole when its bounding sphere is out of view.
+  // `stretch` bounds how much `parentWorld` lengthens a distance.
+  void visitTree(const GameObject& root, const Mat4& parentWorld, float stretch) {
+    const float below = stretch * stretchOf(root.transform());
+    if (root.childCount() == 0) return visit(root, parentWorld, below, 0);  // tested mesh by mesh
+    // Edit counts are kept at roots only: a tree under a parent (a picture's subject) is measured each time.
+    const bool counted = root.transform().parent() == nullptr;
+    const TreeReach* known = counted ? out.cache.known.find(root) : nullptr;
+    if (known && !inView(root, parentWorld, stretch, *known)) {
+      if constexpr (kValidate) checkKnown(root, *known);
+      return;
     }
+    std::vector<TreeReach>& reach = out.cache.reach;
+    reach.clear();
+    measureTree(root, out.cache.parts, reach);
+    if (counted) out.cache.known.remember(root, reach[0]);
+    if (inView(root, parentWorld, stretch, reach[0])) visit(root, parentWorld, below, 0);
+  }
+
+  // A tree left out by the reach it had: it must reach no further now.
+  void checkKnown(const GameObject& root, const TreeReach& known) {
+    std::vector<TreeReach> now;
+    measureTree(root, out.cache.parts, now);
+    RF_ASSERT(
+        now[0].radius <= known.radius && (known.pinned || !now[0].pinned) && (known.unbent || !now[0].unbent),
+        "a tree reaches further than when it was measured, and its edit count did not move: "
+        "call Transform::treeChanged after changing a drawn mesh's size or offset");
+  }
+
+  // `at`: the object's entry in the reach of the tree being walked.
+  void visit(const GameObject& o, const Mat4& parentWorld, float stretch, size_t at) {
+    const Mat4 world = parentWorld * o.transform().localMatrix();
+    for (const RenderPart& p : out.cache.parts.partsOf(o)) {
+      switch (p.kind) {
+        case RenderPart::Kind::Mesh:
+          add(static_cast<const MeshRenderer&>(*p.component), world);
+          break;
+        case RenderPart::Kind::Emitter:
+          out.emitters.push_back({static_cast<const ParticleEmitter*>(p.component), world});
+          break;
+        case RenderPart::Kind::Kick:
+          addKick(static_cast<const FieldOfViewKick&>(*p.component));
+          break;
+      }
+    }
+    size_t next = at + 1;  // the first child's tree
     for (const Transform* child : o.transform().children()) {
       const GameObject& g = child->gameObject();
-      if (g.activeSelf() && !g.isDestroyed()) visit(g, world);
+      if (!g.activeSelf() || g.isDestroyed()) continue;
+      const TreeReach tree = out.cache.reach[next];
+      if (inView(g, world, stretch, tree)) visit(g, world, stretch * stretchOf(*child), next);
+      next = tree.end;
     }
+  }
+
+  // False only when every mesh of the tree would be culled on its own; then they count as culled.
+  bool inView(const GameObject& root, const Mat4& parentWorld, float stretch, const TreeReach& tree) {
+    if (tree.pinned || root.childCount() == 0) return true;  // a lone object's meshes are tested anyway
+    const Transform& t = root.transform();
+    Sphere s{Vec3(parentWorld * Vec4(t.localPosition(), 1.0f)), tree.radius * stretch * stretchOf(t)};
+    if (bendActive) s = bentSphere(settings, out.camera.position, s, tree.unbent);
+    // Room for rounding: the meshes' own tests work the same numbers out another way.
+    s.radius += 0.01f + 1e-5f * (glm::length(s.centre) + s.radius);
+    if (sphereVisible(planes, s.centre, s.radius)) return true;
+    out.culled += tree.meshes;
+    return false;
   }
 
   void addKick(const FieldOfViewKick& kick) {
@@ -204,11 +273,16 @@ void gatherSceneFrom(const World& world, const Camera* cam, const RenderSettings
            world.time().gameTime};
   if (only) {
     const GameObject* parent = only->parent();
-    w.visit(*only, parent ? parent->transform().worldMatrix() : Mat4(1.0f));
+    const Mat4 above = parent ? parent->transform().worldMatrix() : Mat4(1.0f);
+    // Its columns' lengths together bound how much the matrix can lengthen a distance.
+    const float stretch =
+        std::sqrt(glm::dot(Vec3(above[0]), Vec3(above[0])) + glm::dot(Vec3(above[1]), Vec3(above[1])) +
+                  glm::dot(Vec3(above[2]), Vec3(above[2])));
+    w.visitTree(*only, above, parent ? stretch : 1.0f);
     return;
   }
   for (const auto& o : world.objects())
-    if (!o->parent() && o->activeSelf() && !o->isDestroyed()) w.visit(*o, Mat4(1.0f));
+    if (!o->parent() && o->activeSelf() && !o->isDestroyed()) w.visitTree(*o, Mat4(1.0f), 1.0f);
 }
 
 }  // namespace rf

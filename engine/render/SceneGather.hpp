@@ -3,6 +3,8 @@
 
 #include "engine/core/World.hpp"
 #include "engine/render/MeshBuilder.hpp"
+#include "engine/render/RenderParts.hpp"
+#include "engine/render/TreeReach.hpp"
 #include "engine/scene/RenderModel.hpp"
 
 namespace rf {
@@ -48,15 +50,23 @@ struct EmitterView {
   Mat4 world;
 };
 
+// What the walk keeps from one frame to the next.
+struct GatherCache {
+  RenderPartsCache parts;
+  KnownReaches known;
+  std::vector<TreeReach> reach;  // of the tree being walked
+};
+
 struct SceneView {
   ViewSetup camera;
   Vec3 lightDirection{0.3f, -1.0f, 0.4f};  // the way the light travels
   Vec3 lightColor{1.0f};
   std::vector<DrawItem> items;  // culled, unsorted
   std::vector<EmitterView> emitters;
-  size_t culled = 0;
-  float fieldOfViewKick = 0;      // degrees the active kicks ask for (the renderer eases towards it)
+  size_t culled = 0;          // mesh instances left out by the view, those in trees left out whole included
+  float fieldOfViewKick = 0;  // degrees the active kicks ask for (the renderer eases towards it)
   float fieldOfViewKickRate = 0;  // degrees a second of the widest kick's easing (0: none found)
+  GatherCache cache;
 };
 
 // How a material looks at a moment: its blink phase (real seconds) and its fade
@@ -80,6 +90,8 @@ int zDivisionsFor(float worldLengthAlongZ);
 
 // Walks the active objects once, computing world matrices top-down, and keeps
 // the mesh instances inside the camera's view (bent like the shader bends them).
+// A tree whose bounding sphere is out of view is not walked; what it would have
+// kept is the same either way.
 // `extraFieldOfView` widens the camera's own (degrees).
 void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out,
                  float extraFieldOfView = 0.0f);

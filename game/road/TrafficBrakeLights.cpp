@@ -46,6 +46,7 @@ void TrafficBrakeLights::show(bool on) {
     if (!lamp) continue;
     lamp->material = steady_[i].material;
     lamp->size = steady_[i].size;
+    lamp->transform().treeChanged();  // a lamp's size is part of how far its car reaches
     if (!on) continue;
     lamp->material.color = brakeColor;
     lamp->material.emissive = brakeEmissive;

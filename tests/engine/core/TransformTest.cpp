@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -206,6 +207,66 @@ TEST_F(Transforms, ChildrenKeepTheirOrderAndCyclesAreRefused) {
   child.setParent(&child);
   EXPECT_EQ(child.parent(), &parent);
   EXPECT_EQ(&third.transform().root()->gameObject(), &parent);
+}
+
+TEST_F(Transforms, ATreesEditCountMovesWhenItsExtentMayChangeOnly) {
+  GameObject& grandchild = world.create("grandchild", &child);
+  GameObject& other = world.create("other");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool counted;
+  };
+  const Case cases[] = {
+      {"a child moved",
+       [&] {
+         child.transform().setLocalPosition({1, 0, 0});
+       },
+       true},
+      {"a grandchild scaled",
+       [&] {
+         grandchild.transform().setLocalScale({2, 2, 2});
+       },
+       true},
+      {"a grandchild placed in the world",
+       [&] {
+         grandchild.transform().setPosition({5, 0, 0});
+       },
+       true},
+      {"a child hidden", [&] { child.setActive(false); }, true},
+      {"and shown", [&] { child.setActive(true); }, true},
+      {"a grandchild given a component", [&] { grandchild.add<Component>(); }, true},
+      {"an object brought in", [&] { other.setParent(&grandchild, false); }, true},
+      {"and taken out", [&] { other.setParent(nullptr); }, true},
+      {"told by hand", [&] { grandchild.transform().treeChanged(); }, true},
+      {"a child turned",
+       [&] {
+         child.transform().setLocalEuler({0, 40, 0});
+       },
+       false},
+      {"a grandchild turned in the world",
+       [&] {
+         grandchild.transform().setRotation(quatFromEuler({10, 0, 0}));
+       },
+       false},
+      {"the root moved and turned",
+       [&] {
+         parent.transform().setPosition({0, 0, 9});
+         parent.transform().rotate(Vec3(0, 5, 0));
+       },
+       false},
+      {"another tree changed",
+       [&] {
+         other.transform().setLocalScale({3, 3, 3});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = parent.transform().treeEdits();
+    c.change();
+    EXPECT_EQ(parent.transform().treeEdits() != before, c.counted) << c.what;
+    EXPECT_EQ(child.transform().treeEdits(), 0u) << c.what << ": only the root keeps the count";
+  }
 }
 
 }  // namespace
