@@ -28,7 +28,7 @@ struct Scene : testing::Test {
     return o;
   }
   void gather() { gatherScene(world, settings, 16.0f / 9.0f, view); }
-  // With the viewport's height known, as the game draws (60 degrees high: 623.5 px a metre at 1 m on 720).
+  // With the viewport's height known (the test camera is 60 degrees high: 623.5 px a metre at 1 m on 720).
   void gatherOn(float pixelsHigh) { gatherScene(world, settings, 16.0f / 9.0f, view, 0.0f, pixelsHigh); }
 };
 
