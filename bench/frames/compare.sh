@@ -3,7 +3,8 @@
 # the same machine: the busiest race (fuel, city, level 30, 30 cars, autopilot,
 # HUD), its start, the same race driven on to where its traffic is in view
 # (fixed frames, seed 3: both builds draw the same frames), the main menu, the
-# garage and the change from the menu into a race. Prints one line per run and a table of medians per case at the end.
+# garage and the change from the menu into a race. Prints one line per run and
+# a table of medians per case at the end.
 #   bench/frames/compare.sh BEFORE_BIN AFTER_BIN [CORES] [ROUNDS]
 # CORES (e.g. 0,1) pins every run with taskset; empty runs on all cores.
 # Size and drivers: SIZE=1280x720, SDL_VIDEODRIVER=offscreen, SDL_AUDIODRIVER=dummy.
