@@ -1,8 +1,10 @@
 #!/bin/sh
 # Frame times of two builds of the windowed game, run alternately so both see
 # the same machine: the busiest race (fuel, city, level 30, 30 cars, autopilot,
-# HUD), its start, the main menu, the garage and the change from the menu into
-# a race. Prints one line per run and a table of medians per case at the end.
+# HUD), its start, the same race driven on to where its traffic is in view
+# (fixed frames, seed 3: both builds draw the same frames), the main menu, the
+# garage and the change from the menu into a race. Prints one line per run and
+# a table of medians per case at the end.
 #   bench/frames/compare.sh BEFORE_BIN AFTER_BIN [CORES] [ROUNDS]
 # CORES (e.g. 0,1) pins every run with taskset; empty runs on all cores.
 # Size and drivers: SIZE=1280x720, SDL_VIDEODRIVER=offscreen, SDL_AUDIODRIVER=dummy.
@@ -48,6 +50,8 @@ for round in $(seq "$rounds"); do
     label=$1 bin=$2
     run "$label" race "$bin" --race fuel:city:30:0 --autopilot --bench-frames 1500
     run "$label" race-start "$bin" --race fuel:city:30:0 --autopilot --bench-frames 300
+    run "$label" race-traffic "$bin" --race fuel:city:30:0 --autopilot --seed 3 --windowed \
+      --script "$here/race-traffic.rfs" --bench-frames 1
     run "$label" menu "$bin" --windowed --scene MainMenu --script "$menu/main.rfs" --bench-frames 1
     run "$label" garage "$bin" --windowed --scene MainMenu --script "$menu/garage.rfs" --bench-frames 1
     run "$label" menu-to-race "$bin" --windowed --scene MainMenu --script "$here/menu-to-race.rfs" --bench-frames 1
@@ -57,7 +61,7 @@ done
 echo
 echo "== medians over $rounds rounds (ms; peak in MB); cores: ${cores:-all}; $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '%-13s %-7s %7s %7s %7s %8s %7s %8s\n' case build median p95 p99 worst over% peak
-for case in race race-start menu garage menu-to-race; do
+for case in race race-start race-traffic menu garage menu-to-race; do
   for label in before after; do
     grep "^$case $label:" "$work/results" | awk -v c="$case" -v l="$label" '
       function med(a, n,   i, j, t) {

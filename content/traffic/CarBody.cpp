@@ -19,6 +19,10 @@ constexpr float kGlassSideTaper = 0.1f;
 constexpr float kDetailDistance = 55.0f;
 constexpr float kGroundDetailDistance = 90.0f;  // shadows and light pools
 constexpr float kTrimDistance = 140.0f;         // caps and roof panels: gone into the shape beyond
+// Parts that go once they are this small on screen (pixels across their bounds):
+// by then a mirror is a pixel or two and a spoke bar under a pixel thick.
+constexpr float kMirrorPixels = 3.0f;
+constexpr float kSpokePixels = 6.0f;
 
 MeshRenderer& detail(MeshRenderer& r, float distance = kDetailDistance) {
   r.detailDistance = distance;
@@ -54,7 +58,8 @@ void glasshouse(GameObject& body, const BodyPlan& p, const Material& paintwork) 
   const float mirrorZ = p.cabinZ + p.cabinLength * 0.5f - 0.25f;
   for (float side : {-1.0f, 1.0f})
     mesh(body, Shape::Box, {0.22f, 0.12f, 0.1f}, {side * (p.width * 0.5f + 0.06f), top + 0.12f, mirrorZ},
-         paintwork);
+         paintwork)
+        .detailPixels = kMirrorPixels;
 }
 
 void lamps(GameObject& body, const BodyPlan& p) {
@@ -147,7 +152,8 @@ void buildWheel(GameObject& tyre, float radius, float width, bool spokes) {
       .segments = 10;
   if (!spokes) return;
   mesh(tyre, Shape::Box, {radius * 1.2f, width + 0.05f, radius * 0.24f}, Vec3(0.0f),
-       paint({0.32f, 0.33f, 0.36f}), false);
+       paint({0.32f, 0.33f, 0.36f}), false)
+      .detailPixels = kSpokePixels;
 }
 
 }  // namespace rf::carbody

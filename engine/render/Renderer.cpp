@@ -105,7 +105,7 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   const int w = static_cast<int>(drawable.x), h = static_cast<int>(drawable.y);
   m.profile.begin();
   glViewport(0, 0, w, h);
-  gatherScene(world, settings, h > 0 ? drawable.x / drawable.y : 1.0f, m.view, m.kick.degrees);
+  gatherScene(world, settings, h > 0 ? drawable.x / drawable.y : 1.0f, m.view, m.kick.degrees, drawable.y);
   m.kick.step(m.view, settings, o.frameSeconds);
   const Vec3 clear = m.view.camera.found ? settings.skyHorizon : Vec3(0.06f, 0.07f, 0.1f);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -237,7 +237,7 @@ bool Renderer::drawPicture(const World& world, const PictureCamera& picture, Vec
   // GL counts rows from the bottom.
   const GLint x = static_cast<GLint>(r.x), y = static_cast<GLint>(drawable.y - r.y - r.h);
   const GLsizei w = static_cast<GLsizei>(r.w), h = static_cast<GLsizei>(r.h);
-  gatherSceneFrom(world, camera, picture.look, r.w / r.h, m.pictureView, picture.subject.get());
+  gatherSceneFrom(world, camera, picture.look, r.w / r.h, m.pictureView, picture.subject.get(), 0.0f, r.h);
   PictureKey key(m.pictureView, picture.look, textureQuality, w, h);
   const PictureTargets::Step step = m.pictures.prepare(&picture, std::move(key), w, h);
   if (step != PictureTargets::Step::Held) {

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Check.hpp"
+#include "engine/render/ScreenDetail.hpp"
 #include "engine/scene/PictureCamera.hpp"
 
 namespace rf {
@@ -147,10 +148,21 @@ struct Walker {
       ++out.culled;
       return;
     }
+    const ViewSetup& cam = out.camera;
+    const float perUnit = pixelsPerUnit(cam.projection, cam.pixelsHigh, depth, cam.nearClip);
+    if (mr.detailPixels > 0.0f && perUnit > 0.0f && 2.0f * radius * perUnit < mr.detailPixels) {
+      ++out.culled;
+      return;
+    }
     DrawItem item;
-    item.mesh = normalizedKey(mr.shape, mr.segments, bends ? zDivisionsFor(axes.z) : 1, mr.taper);
-    item.depth = depth;
     item.blended = look.color.a < 0.999f;
+    // Blended surfaces keep their sides: in a depth slab they draw in mesh order,
+    // so a coarser mesh would change which of two nested ones (a flame's core) shows on top.
+    const bool coarsen = perUnit > 0.0f && !item.blended;
+    const int segments =
+        coarsen ? roundSegmentsOnScreen(mr.segments, outlineRadius(mr.shape, axes) * perUnit) : mr.segments;
+    item.mesh = normalizedKey(mr.shape, segments, bends ? zDivisionsFor(axes.z) : 1, mr.taper);
+    item.depth = depth;
     item.doubleSided = mr.material.doubleSided;
     DrawInstance& d = item.instance;
     d.row0 = {m[0][0], m[1][0], m[2][0], m[3][0]};
@@ -250,12 +262,12 @@ int zDivisionsFor(float worldLengthAlongZ) {
 }
 
 void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out,
-                 float extraFieldOfView) {
-  gatherSceneFrom(world, activeCamera(world), settings, aspect, out, nullptr, extraFieldOfView);
+                 float extraFieldOfView, float pixelsHigh) {
+  gatherSceneFrom(world, activeCamera(world), settings, aspect, out, nullptr, extraFieldOfView, pixelsHigh);
 }
 
 void gatherSceneFrom(const World& world, const Camera* cam, const RenderSettings& settings, float aspect,
-                     SceneView& out, const GameObject* only, float extraFieldOfView) {
+                     SceneView& out, const GameObject* only, float extraFieldOfView, float pixelsHigh) {
   out.items.clear();
   out.emitters.clear();
   out.culled = 0;
@@ -264,6 +276,7 @@ void gatherSceneFrom(const World& world, const Camera* cam, const RenderSettings
   out.camera = {};
   if (!cam) return;
   out.camera = cameraView(*cam, aspect, extraFieldOfView);
+  out.camera.pixelsHigh = pixelsHigh;
   findLight(world, out);
   Walker w{settings,
            out,

@@ -18,7 +18,8 @@ struct ViewSetup {
   Vec3 forward{0, 0, 1};
   float nearClip = 0.3f;
   float farClip = 1000.0f;
-  bool found = false;  // false: no active camera; nothing 3D is drawn
+  float pixelsHigh = 0.0f;  // the viewport's height; 0: unknown, sizes on screen play no part
+  bool found = false;       // false: no active camera; nothing 3D is drawn
 };
 
 // One mesh instance as the GPU reads it: kInstanceVec4s vec4 per instance.
@@ -92,12 +93,15 @@ int zDivisionsFor(float worldLengthAlongZ);
 // the mesh instances inside the camera's view (bent like the shader bends them).
 // A tree whose bounding sphere is out of view is not walked; what it would have
 // kept is the same either way.
-// `extraFieldOfView` widens the camera's own (degrees).
+// `extraFieldOfView` widens the camera's own (degrees). Given the viewport's height
+// (`pixelsHigh`), parts too small on screen to show are left out and far opaque
+// round shapes drawn with fewer sides.
 void gatherScene(const World& world, const RenderSettings& settings, float aspect, SceneView& out,
-                 float extraFieldOfView = 0.0f);
+                 float extraFieldOfView = 0.0f, float pixelsHigh = 0.0f);
 // The same from a given camera (none: nothing is gathered), and only of the
 // tree under `only` when it is given.
 void gatherSceneFrom(const World& world, const Camera* camera, const RenderSettings& settings, float aspect,
-                     SceneView& out, const GameObject* only = nullptr, float extraFieldOfView = 0.0f);
+                     SceneView& out, const GameObject* only = nullptr, float extraFieldOfView = 0.0f,
+                     float pixelsHigh = 0.0f);
 
 }  // namespace rf

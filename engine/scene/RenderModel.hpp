@@ -65,6 +65,7 @@ class MeshRenderer : public Component {
   bool isStatic = false;        // never moves relative to its root: may be merged
   Vec2 taper{0.0f};             // TaperedBox only: top face inset per side, 0..0.45 of x and z
   float detailDistance = 0.0f;  // > 0: a small detail, left out beyond this far ahead of the camera
+  float detailPixels = 0.0f;    // > 0: a small detail, left out while its bounds span fewer pixels on screen
   double bornAt = 0.0;          // game time it was made, for fading materials
 };
 

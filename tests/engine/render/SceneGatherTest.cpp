@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/SceneGather.hpp"
+#include "engine/render/ScreenDetail.hpp"
 
 namespace rf {
 namespace {
@@ -27,6 +28,8 @@ struct Scene : testing::Test {
     return o;
   }
   void gather() { gatherScene(world, settings, 16.0f / 9.0f, view); }
+  // With the viewport's height known (the test camera is 60 degrees high: 623.5 px a metre at 1 m on 720).
+  void gatherOn(float pixelsHigh) { gatherScene(world, settings, 16.0f / 9.0f, view, 0.0f, pixelsHigh); }
 };
 
 TEST_F(Scene, TheActiveCameraWithTheHighestDepthDraws) {
@@ -207,6 +210,74 @@ TEST_F(Scene, SmallDetailsAreLeftOutBeyondTheirDistanceAhead) {
   std::sort(depths.begin(), depths.end());
   EXPECT_EQ(depths, (std::vector<float>{30.0f, 69.0f, 200.0f}));
   EXPECT_EQ(view.culled, 1u);
+}
+
+TEST_F(Scene, DetailsLeaveOnlyOnceTheyAreSmallOnScreen) {
+  struct Case {
+    float size;  // a cube's side; its bounds span size * sqrt(3)
+    float pixelsHigh;
+    float depth;
+    bool drawn;
+  };
+  // A 0.2 m part with a 4 px threshold spans 216 / depth px on 720 rows: gone beyond 54 m.
+  const Case cases[] = {
+      {0.2f, 720, 20, true},  {0.2f, 720, 50, true}, {0.2f, 720, 60, false},
+      {0.2f, 1440, 60, true},  // twice the rows: the same part is twice as many pixels
+      {0.2f, 0, 60, true},     // viewport unknown: sizes on screen play no part
+      {2.0f, 720, 300, true},  // a large part far away still spans 7 px
+  };
+  camera({0, 0, 0}, 0, 1000);
+  for (const Case& c : cases) {
+    GameObject& part = box({0, 0, c.depth}, Vec3(c.size));
+    part.get<MeshRenderer>()->detailPixels = 4.0f;
+    gatherOn(c.pixelsHigh);
+    EXPECT_EQ(view.items.size(), c.drawn ? 1u : 0u)
+        << c.size << " m at " << c.depth << " m on " << c.pixelsHigh;
+    part.setActive(false);
+  }
+}
+
+TEST_F(Scene, FarRoundShapesAreDrawnWithFewerSides) {
+  struct Case {
+    Shape shape;
+    Vec3 size;
+    int segments;
+    float pixelsHigh;
+    float depth;
+    int drawnWith;
+  };
+  // A wheel of radius 0.36 m spans 224 / depth px: a hexagon strays half a pixel from it at 60 m.
+  const Vec3 wheel{0.72f, 0.3f, 0.72f};
+  const Case cases[] = {
+      {Shape::Cylinder, wheel, 12, 720, 30, 12},
+      {Shape::Cylinder, wheel, 12, 720, 100, 6},
+      {Shape::Cylinder, wheel, 12, 1440, 100, 12},
+      {Shape::Cylinder, wheel, 12, 0, 100, 12},
+      {Shape::Cylinder, wheel, 6, 720, 400, 6},                 // never fewer than six
+      {Shape::Cylinder, {6.0f, 0.1f, 6.0f}, 12, 720, 100, 12},  // a wide flat disc is still large
+      {Shape::Cylinder, {0.2f, 20.0f, 0.2f}, 12, 720, 60, 6},   // a long thin pole is thin
+      {Shape::Cone, wheel, 12, 720, 100, 6},
+      {Shape::Sphere, Vec3(0.72f), 16, 720, 100, 8},
+  };
+  camera({0, 0, 0}, 0, 1000);
+  for (const Case& c : cases) {
+    GameObject& part = box({0, 0, c.depth}, c.size);
+    MeshRenderer& r = *part.get<MeshRenderer>();
+    r.shape = c.shape;
+    r.segments = c.segments;
+    gatherOn(c.pixelsHigh);
+    ASSERT_EQ(view.items.size(), 1u);
+    EXPECT_EQ(view.items[0].mesh.segments, c.drawnWith)
+        << static_cast<int>(c.shape) << " at " << c.depth << " m on " << c.pixelsHigh;
+    r.material.color.a = 0.6f;
+    gatherOn(c.pixelsHigh);
+    EXPECT_EQ(view.items[0].mesh.segments, c.segments) << "blended: drawn in mesh order, so its mesh stays";
+    part.setActive(false);
+  }
+  EXPECT_EQ(roundSegmentsOnScreen(12, 3.7f), 6);
+  EXPECT_EQ(roundSegmentsOnScreen(12, 3.8f), 12) << "a hexagon would stray over half a pixel";
+  EXPECT_EQ(roundSegmentsOnScreen(64, 1.0f), 32) << "one step at a time";
+  EXPECT_EQ(roundSegmentsOnScreen(10, 0.0f), 6);
 }
 
 TEST_F(Scene, PatternShapeAndTaperReachTheInstance) {

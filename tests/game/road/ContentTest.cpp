@@ -2,6 +2,7 @@
 // segment length and volumes, set sizes, the vehicles' parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -168,6 +169,28 @@ TEST_F(ContentTest, TheFleetHasEveryPartATrafficCarNeeds) {
   EXPECT_GE(lengths.size(), 20u) << "sizes vary";
   EXPECT_GE(colours.size(), 10u) << "colours vary";
   EXPECT_EQ(wheelCounts, (std::set<int>{4, 6, 8}));
+}
+
+// A part the renderer leaves out for being small on screen must be gone into a
+// pixel by then: at the size it leaves (its bounds across `detailPixels`) its
+// thinnest side is about a pixel and its longest a few. A body panel or a tyre
+// marked that way would pop out while still plainly in view.
+TEST_F(ContentTest, OnlyPartsAPixelThinLeaveForTheirSizeOnScreen) {
+  int details = 0;
+  for (const Template& tpl : trafficVehicles()) {
+    GameObject& car = build(tpl);
+    SCOPED_TRACE(car.name());
+    for (MeshRenderer* r : renderers(car)) {
+      if (!(r->detailPixels > 0.0f)) continue;
+      ++details;
+      const float across = glm::length(r->size);
+      const float thinnest = std::min({r->size.x, r->size.y, r->size.z}) * r->detailPixels / across;
+      const float longest = std::max({r->size.x, r->size.y, r->size.z}) * r->detailPixels / across;
+      EXPECT_LE(thinnest, 1.25f) << r->gameObject().name() << ": pixels thin when it leaves";
+      EXPECT_LE(longest, 6.0f) << r->gameObject().name() << ": pixels long when it leaves";
+    }
+  }
+  EXPECT_GT(details, 0) << "small parts of far cars are left out";
 }
 
 }  // namespace
