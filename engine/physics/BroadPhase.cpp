@@ -100,11 +100,10 @@ void findOverlaps(std::vector<Proxy>& proxies, std::vector<OverlapPair>& pairs) 
   sortForSweep(proxies);
   pairs.clear();
   static thread_local SweepColumns columns;
-  static thread_local std::vector<uint32_t> touching;
+  static thread_local std::vector<uint32_t> touching, starts;
   static thread_local std::vector<std::pair<uint32_t, uint32_t>> ranks;
   const size_t n = proxies.size();
   columns.fill(proxies);
-  touching.resize(n + SweepColumns::kLanes);
   ranks.clear();
   uint32_t rankCount = 0;
   bool ranked = true;
@@ -112,10 +111,10 @@ void findOverlaps(std::vector<Proxy>& proxies, std::vector<OverlapPair>& pairs) 
     ranked = ranked && p.rank != Proxy::kNoRank;
     rankCount = std::max(rankCount, p.rank + 1);
   }
+  columns.touchingPairs(touching, starts);
   for (size_t i = 0; i < n; ++i) {
-    const size_t found = columns.touchingAfter(i, touching.data());
-    for (size_t k = 0; k < found; ++k) {
-      const Proxy& a = proxies[i];
+    const Proxy& a = proxies[i];
+    for (uint32_t k = starts[i]; k < starts[i + 1]; ++k) {
       const Proxy& b = proxies[touching[k]];
       const bool aFirst = a.id < b.id;
       pairs.push_back({{aFirst ? a.id : b.id, aFirst ? b.id : a.id},

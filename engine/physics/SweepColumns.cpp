@@ -5,6 +5,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rf {
 
 namespace {
@@ -16,14 +20,30 @@ typedef int32_t Mask __attribute__((vector_size(16)));
 static_assert(sizeof(Lanes) == SweepColumns::kLanes * sizeof(float));
 
 template <class Vector, class Column>
-Vector load(const std::vector<Column>& column, size_t at) {
+Vector load(const Column* column, size_t at) {
   Vector v;
-  std::memcpy(&v, column.data() + at, sizeof v);
+  std::memcpy(&v, column + at, sizeof v);
   return v;
 }
 
 Lanes splat(float x) { return Lanes{x, x, x, x}; }
 Mask splat(int32_t x) { return Mask{x, x, x, x}; }
+
+// One bit per lane whose mask is set, lane 0 lowest.
+unsigned laneBits(Mask m) {
+#if defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
+#else
+  return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
+#endif
+}
+
+// For each set of lanes (as bits), their numbers in order, then whatever; and how many.
+constexpr Mask kPacked[16] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0},
+                              {2, 0, 0, 0}, {0, 2, 0, 0}, {1, 2, 0, 0}, {0, 1, 2, 0},
+                              {3, 0, 0, 0}, {0, 3, 0, 0}, {1, 3, 0, 0}, {0, 1, 3, 0},
+                              {2, 3, 0, 0}, {0, 2, 3, 0}, {1, 2, 3, 0}, {0, 1, 2, 3}};
+constexpr uint8_t kPackedCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 }  // namespace
 
@@ -49,30 +69,40 @@ void SweepColumns::fill(const std::vector<Proxy>& sorted) {
   }
 }
 
-size_t SweepColumns::touchingAfter(size_t i, uint32_t* out) const {
-  const Lanes minX = splat(minX_[i]), maxX = splat(maxX_[i]), minY = splat(minY_[i]), maxY = splat(maxY_[i]),
-              minZ = splat(minZ_[i]), maxZ = splat(maxZ_[i]);
-  const Mask low = splat(bodyLow_[i]), high = splat(bodyHigh_[i]), hasBody = splat(hasBody_[i]);
+void SweepColumns::touchingPairs(std::vector<uint32_t>& after, std::vector<uint32_t>& starts) const {
+  const float *minXs = minX_.data(), *maxXs = maxX_.data(), *minYs = minY_.data(), *maxYs = maxY_.data(),
+              *minZs = minZ_.data(), *maxZs = maxZ_.data();
+  const int32_t *lows = bodyLow_.data(), *highs = bodyHigh_.data(), *hasBodies = hasBody_.data();
+  starts.resize(count_ + 1);
   size_t found = 0;
-  // Later boxes start at or beyond this one's start; once one starts past its end,
-  // all do. Every test at once, without a branch: which candidates touch is too hard
-  // to guess for a branch to pay (most lie in other lanes, some on the same body).
-  for (size_t j = i + 1; j < count_; j += kLanes) {
-    const Lanes startZ = load<Lanes>(minZ_, j);
-    const Mask across = (minX <= load<Lanes>(maxX_, j)) & (maxX >= load<Lanes>(minX_, j)) &
-                        (minY <= load<Lanes>(maxY_, j)) & (maxY >= load<Lanes>(minY_, j));
-    const Mask along = (minZ <= load<Lanes>(maxZ_, j)) & (maxZ >= startZ);
-    const Mask sameBody = (low == load<Mask>(bodyLow_, j)) & (high == load<Mask>(bodyHigh_, j));
-    const Mask moving = (hasBody | load<Mask>(hasBody_, j)) & ~sameBody;
-    const Mask touch = across & along & moving;
-    // A place is written at every lane and kept only when it touches.
-    for (size_t k = 0; k < kLanes; ++k) {
-      out[found] = static_cast<uint32_t>(j + k);
-      found += static_cast<size_t>(touch[k] & 1);
+  for (size_t i = 0; i < count_; ++i) {
+    starts[i] = static_cast<uint32_t>(found);
+    // Room for every later place and a group beyond: a place is written at every lane.
+    if (after.size() < found + count_ - i + kLanes) after.resize(2 * (found + count_ + kLanes));
+    uint32_t* out = after.data();
+    const Lanes minX = splat(minXs[i]), maxX = splat(maxXs[i]), minY = splat(minYs[i]),
+                maxY = splat(maxYs[i]), minZ = splat(minZs[i]), maxZ = splat(maxZs[i]);
+    const Mask low = splat(lows[i]), high = splat(highs[i]), hasBody = splat(hasBodies[i]);
+    // Later boxes start at or beyond this one's start; once one starts past its end,
+    // all do. Every test at once, without a branch: which candidates touch is too hard
+    // to guess for a branch to pay (most lie in other lanes, some on the same body).
+    for (size_t j = i + 1; j < count_; j += kLanes) {
+      const Lanes startZ = load<Lanes>(minZs, j);
+      const Mask across = (minX <= load<Lanes>(maxXs, j)) & (maxX >= load<Lanes>(minXs, j)) &
+                          (minY <= load<Lanes>(maxYs, j)) & (maxY >= load<Lanes>(minYs, j));
+      const Mask along = (minZ <= load<Lanes>(maxZs, j)) & (maxZ >= startZ);
+      const Mask sameBody = (low == load<Mask>(lows, j)) & (high == load<Mask>(highs, j));
+      const Mask moving = (hasBody | load<Mask>(hasBodies, j)) & ~sameBody;
+      const Mask touch = across & along & moving;
+      // The touching lanes' places, packed to the front, are written in one store.
+      const unsigned bits = laneBits(touch);
+      const Mask places = splat(static_cast<int32_t>(j)) + kPacked[bits];
+      std::memcpy(out + found, &places, sizeof places);
+      found += kPackedCount[bits];
+      if (!(startZ[kLanes - 1] <= maxZ[0])) break;
     }
-    if (!(startZ[kLanes - 1] <= maxZ[0])) break;
   }
-  return found;
+  starts[count_] = static_cast<uint32_t>(found);
 }
 
 }  // namespace rf

@@ -15,10 +15,11 @@ class SweepColumns {
   static constexpr size_t kLanes = 4;
 
   void fill(const std::vector<Proxy>& sorted);
-  // Writes the places after `i` whose boxes touch i's box and which are not parts of
-  // its body (one side at least moved by a body), in order, and says how many. `out`
-  // must have room for every proxy and kLanes more.
-  size_t touchingAfter(size_t i, uint32_t* out) const;
+  // For every place i, the places after it whose boxes touch i's box and which are not
+  // parts of its body (one side at least moved by a body), in order: those of i are
+  // `after[starts[i]]` up to `after[starts[i + 1]]`. One call sweeps them all, so the
+  // columns are looked up once, not once a place.
+  void touchingPairs(std::vector<uint32_t>& after, std::vector<uint32_t>& starts) const;
 
  private:
   size_t count_ = 0;

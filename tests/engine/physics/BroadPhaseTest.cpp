@@ -51,6 +51,24 @@ TEST(BroadPhase, SweepFindsExactlyThePairsOfTheFullSearch) {
   }
 }
 
+// A heap of boxes all over one another: each place has many partners, far more pairs
+// than boxes, and bodies with several boxes each.
+TEST(BroadPhase, BoxesAllOverOneAnotherGiveEveryPair) {
+  static const RigidBody* const bodies[] = {nullptr, reinterpret_cast<const RigidBody*>(0x10),
+                                            reinterpret_cast<const RigidBody*>(0x20),
+                                            reinterpret_cast<const RigidBody*>(0x30)};
+  for (const size_t count : {size_t{3}, size_t{17}, size_t{130}}) {
+    std::vector<Proxy> proxies;
+    for (uint64_t i = 0; i < count; ++i) {
+      const Vec3 min(0, 0, static_cast<float>(i % 5) * 0.1f);
+      proxies.push_back({(i * 37) % 131 + 1, {min, min + Vec3(1, 1, 2)}, bodies[i % 4], i % 3 == 0});
+    }
+    const auto expected = bruteForce(proxies);
+    EXPECT_TRUE(samePairs(findOverlaps(proxies), expected)) << count << " boxes";
+    EXPECT_GT(expected.size(), count / 2);
+  }
+}
+
 // A physics step hands the sweep its proxies in the order the last step sorted them
 // into: boxes that crept, a few that jumped, some new at the end, some gone. Its
 // proxies carry ranks (places in id order, gaps where colliders went); bare ones do not.
