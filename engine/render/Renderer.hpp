@@ -24,8 +24,9 @@ struct RenderCounters {
   size_t instances = 0;
   size_t culled = 0;
   size_t uiVertices = 0;
-  bool covered = false;  // an opaque cover hid the 3D scene, which was not drawn
-  int pictureDraws = 0;  // picture cameras whose view was drawn anew (not copied from the last)
+  bool covered = false;       // an opaque cover hid the 3D scene, which was not drawn
+  int pictureDraws = 0;       // picture cameras whose view was drawn anew (not copied from the last)
+  size_t pictureTargets = 0;  // offscreen targets held after the frame
 };
 
 // Draws a world: its 3D scene from the active camera, then its UI on top.
@@ -45,6 +46,8 @@ class Renderer {
   // Only a clear: the baseline a frame's cost is compared with.
   void renderEmpty(Vec2 drawable);
   const RenderCounters& counters() const { return counters_; }
+  // True while looks or pictures wait to be prepared behind a cover.
+  bool preparing() const;
 
  private:
   // Prepares programs before a frame needs them: the scene's when a scene
