@@ -19,6 +19,7 @@
 #include "app/desktop/FrameStats.hpp"
 #include "app/desktop/Prompts.hpp"
 #include "app/desktop/SdlPlatform.hpp"
+#include "engine/platform/HeapTrim.hpp"
 #include "game/frontend/DisplaySettings.hpp"
 #include "game/state/PrefKeys.hpp"
 
@@ -151,11 +152,13 @@ void DesktopSession::frame(float dt) {
   const auto stepEnd = Clock::now();
   audio_.submit(app_.world, app_.audio.mixer());
   const auto drawStart = Clock::now();
+  window_.waitForLastFrame();
   draw(dt);
   writeScreenshots();
   const auto drawEnd = Clock::now();
   window_.swap();
   if (options_.benchFrames > 0) glFinish();
+  trimBehindCover();
   const auto end = Clock::now();
   using Ms = std::chrono::duration<double, std::milli>;
   const double ms = Ms(end - start).count();
@@ -189,6 +192,24 @@ void DesktopSession::noteFrameDetail(FrameRecord& r, double drawMs, double prese
   r.uiVertices = c.uiVertices;
   r.particles = c.particles;
   r.atlasRows = c.atlasRows;
+}
+
+// A scene left behind, or a warm-up's compiler work, frees memory whose whole
+// pages stay resident. Behind an opaque cover nothing moves, so once the
+// renderer has nothing left to prepare there, those pages go back: the cover's
+// next frame may come a few milliseconds later, no moving one does.
+void DesktopSession::trimBehindCover() {
+  if (!renderer_.counters().covered) {
+    trimmedUnderCover_ = false;
+    return;
+  }
+  if (trimmedUnderCover_ || renderer_.preparing()) return;
+  trimmedUnderCover_ = true;
+  const auto start = Clock::now();
+  if (!returnFreeHeapPages()) return;
+  ++heapTrims_;
+  longestTrimMs_ =
+      std::max(longestTrimMs_, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 }
 
 bool DesktopSession::screenshotNow(const std::string& path) {
@@ -285,7 +306,8 @@ void DesktopSession::printBench() {
             << " culled\n"
             << "live objects: " << w.liveObjectCount() << ", timed calls: " << w.scheduler().callCount()
             << ", sequences: " << w.scheduler().sequenceCount() << "\n"
-            << "start-up (process start to first drawn frame): " << startupMs_ << " ms\n";
+            << "start-up (process start to first drawn frame): " << startupMs_ << " ms\n"
+            << "heap trims behind covers: " << heapTrims_ << ", longest " << longestTrimMs_ << " ms\n";
   for (const FrameSection& s : sectionsOf(frameRecords_)) std::cout << "frames: " << describe(s) << "\n";
   printShownTraffic();
   std::cout << "shown frames over 16.7 ms:";

@@ -54,6 +54,7 @@ class DesktopSession {
   Vec2 mousePixels(int x, int y) const;
   void updateTextInput();
   void draw(float dt);
+  void trimBehindCover();
   bool writeScreenshots();  // false when one could not be written
   void capFrame(Clock::time_point start) const;
   bool finished(Clock::time_point began) const;
@@ -93,6 +94,10 @@ class DesktopSession {
     double buildMs = 0, drawMs = 0, totalMs = 0;
   };
   std::vector<SceneLoad> sceneLoads_;
+  // The heap's free pages go back once per opaque cover (see trimBehindCover).
+  bool trimmedUnderCover_ = false;
+  int heapTrims_ = 0;
+  double longestTrimMs_ = 0;
   bool dragging_ = false;  // the pointer is down off the replay controls
   Vec2 dragAt_{0.0f};
   bool vsyncOn_ = false;

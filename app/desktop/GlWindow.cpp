@@ -82,12 +82,16 @@ void GlWindow::swap() {
   // A driver that presents nowhere (the software one under a window-less
   // video driver) lets frames queue up without bound, each holding its whole
   // binned scene: gigabytes within a second. At most one frame waits.
-  if (inFlight_) {
-    constexpr GLuint64 kSecond = 1000000000;
-    glClientWaitSync(static_cast<GLsync>(inFlight_), GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
-    glDeleteSync(static_cast<GLsync>(inFlight_));
-  }
+  waitForLastFrame();
   inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void GlWindow::waitForLastFrame() {
+  if (!inFlight_) return;
+  constexpr GLuint64 kSecond = 1000000000;
+  glClientWaitSync(static_cast<GLsync>(inFlight_), GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+  glDeleteSync(static_cast<GLsync>(inFlight_));
+  inFlight_ = nullptr;
 }
 
 }  // namespace rf

@@ -24,7 +24,14 @@ class GlWindow {
   bool fullscreen() const { return fullscreen_; }
   // Vsync on or off; false when the driver refuses.
   bool setVsync(bool on);
+  // Presents the frame; a frame presented before it that nobody waited for
+  // is waited for here, so frames never queue up.
   void swap();
+  // Before a frame's first GL call: waits until the frame last presented is
+  // done (at most a second). The events and the world's step before it still
+  // run while that frame is rasterised, but a software rasteriser then never
+  // holds two frames' binned work at once (about 3 MB at 1280x720).
+  void waitForLastFrame();
 
  private:
   SDL_Window* window_ = nullptr;

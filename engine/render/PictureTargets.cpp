@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace rf {
 
 namespace {
@@ -31,12 +33,31 @@ PictureTargets::~PictureTargets() {
 void PictureTargets::release(Target& t) {
   if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
   if (t.colour) glDeleteTextures(1, &t.colour);
-  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
   t = Target();
+}
+
+void PictureTargets::releaseDepth() {
+  if (depth_) glDeleteRenderbuffers(1, &depth_);
+  depth_ = 0;
+  depthWidth_ = depthHeight_ = 0;
+}
+
+// Pictures are drawn one after another, so one depth buffer as large as the
+// largest serves them all. Growing it keeps its name: every target's
+// attachment follows.
+void PictureTargets::fitDepth(int width, int height) {
+  if (depth_ && width <= depthWidth_ && height <= depthHeight_) return;
+  if (!depth_) glGenRenderbuffers(1, &depth_);
+  depthWidth_ = std::max(width, depthWidth_);
+  depthHeight_ = std::max(height, depthHeight_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, depthWidth_, depthHeight_);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
 }
 
 bool PictureTargets::allocate(Target& t, int width, int height) {
   release(t);
+  fitDepth(width, height);
   glGenFramebuffers(1, &t.framebuffer);
   glGenTextures(1, &t.colour);
   glBindTexture(GL_TEXTURE_2D, t.colour);
@@ -44,13 +65,9 @@ bool PictureTargets::allocate(Target& t, int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glGenRenderbuffers(1, &t.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     spdlog::warn("a picture's offscreen target cannot be made; it draws straight to the window");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -64,6 +81,7 @@ bool PictureTargets::allocate(Target& t, int width, int height) {
 
 PictureTargets::Step PictureTargets::prepare(const void* picture, PictureKey key, int width, int height) {
   Target& t = targets_[picture];
+  t.used = true;
   if (t.failed) return Step::Window;
   const bool sized = t.framebuffer && t.width == width && t.height == height;
   if (sized && t.key == key) return Step::Held;
@@ -88,7 +106,8 @@ void PictureTargets::copyToWindow(const void* picture, int x, int y) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const auto it = targets_.find(picture);
   if (it == targets_.end() || !it->second.framebuffer || !buildCopy()) return;
-  const Target& t = it->second;
+  Target& t = it->second;
+  t.used = true;
   glViewport(x, y, t.width, t.height);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
@@ -105,9 +124,24 @@ void PictureTargets::copyToWindow(const void* picture, int x, int y) {
   glEnable(GL_DEPTH_TEST);
 }
 
+void PictureTargets::releaseUnused() {
+  for (auto it = targets_.begin(); it != targets_.end();) {
+    Target& t = it->second;
+    if (t.used) {
+      t.used = false;
+      ++it;
+      continue;
+    }
+    release(t);
+    it = targets_.erase(it);
+  }
+  if (targets_.empty()) releaseDepth();
+}
+
 void PictureTargets::clear() {
   for (auto& [picture, t] : targets_) release(t);
   targets_.clear();
+  releaseDepth();
 }
 
 }  // namespace rf

@@ -8,10 +8,12 @@
 
 namespace rf {
 
-// An offscreen colour and depth target per picture camera, holding its last
-// drawing and the key it was drawn for. A picture is drawn again only when its
-// key changes, and copied to the screen every frame: a still road picture then
-// costs a copy of its pixels instead of a whole 3D scene.
+// An offscreen colour target per picture camera, holding its last drawing and
+// the key it was drawn for, and one depth buffer they all draw with. A picture
+// is drawn again only when its key changes, and copied to the screen every
+// frame: a still road picture then costs a copy of its pixels instead of a
+// whole 3D scene. A target lives only while its picture shows: the frame after
+// one that neither drew nor copied it gives it back.
 class PictureTargets {
  public:
   PictureTargets() = default;
@@ -32,20 +34,31 @@ class PictureTargets {
   // bound and the viewport on that rect. A draw rather than a framebuffer
   // copy: the software rasteriser would first finish the whole frame so far.
   void copyToWindow(const void* picture, int x, int y);
+  // Gives back the targets of pictures neither prepared nor copied since the
+  // last call (their page has closed), and the depth buffer when none is left.
+  void releaseUnused();
   // Drops every target (a new scene has other pictures).
   void clear();
+  // Colour targets held, and whether the shared depth buffer is.
+  size_t held() const { return targets_.size(); }
+  bool holdsDepth() const { return depth_ != 0; }
 
  private:
   struct Target {
-    GLuint framebuffer = 0, colour = 0, depth = 0;
+    GLuint framebuffer = 0, colour = 0;
     int width = 0, height = 0;
     PictureKey key;
     bool failed = false;
+    bool used = true;  // prepared or copied since the last releaseUnused
   };
   static void release(Target& t);
-  static bool allocate(Target& t, int width, int height);
+  bool allocate(Target& t, int width, int height);
+  void fitDepth(int width, int height);
+  void releaseDepth();
   bool buildCopy();
   std::unordered_map<const void*, Target> targets_;
+  GLuint depth_ = 0;
+  int depthWidth_ = 0, depthHeight_ = 0;
   GlProgram copy_;
   GLuint emptyVao_ = 0;
   bool copyFailed_ = false;

@@ -138,6 +138,9 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   counters_.atlasRows = m.ui.syncAtlas(m.atlas, o.textureQuality);
   m.ui.draw(m.batch, drawable, world.service<SpriteSet>());
   drawPictures(world, drawable, o.textureQuality);
+  // A picture's target lives while its page shows; the driver keeps the
+  // programs prepared for it, so the page opens again without a hitch.
+  m.pictures.releaseUnused();
   m.profile.mark(5);
   m.profile.endFrame();
   counters_.drawCalls = m.scene.drawCalls() + m.ui.takeDrawCount();
@@ -147,6 +150,7 @@ void Renderer::render(const World& world, const RenderSettings& settings, Vec2 d
   counters_.covered = covered;
   counters_.particles = 0;
   for (const auto& [emitter, state] : m.particles.states()) counters_.particles += state.particles.size();
+  counters_.pictureTargets = m.pictures.held();
 }
 
 void Renderer::warmUp(const World& world, bool covered, Vec2 drawable, int textureQuality) {
@@ -193,6 +197,11 @@ void Renderer::warmUp(const World& world, bool covered, Vec2 drawable, int textu
     warm(m.warmQueue.back(), world);
     m.warmQueue.pop_back();
   }
+}
+
+bool Renderer::preparing() const {
+  const Impl& m = *impl_;
+  return !m.sceneWarm.empty() || !m.warmQueue.empty() || !m.picturesToWarm.empty();
 }
 
 void Renderer::warm(const WarmItem& item, const World& world) {
@@ -264,7 +273,9 @@ void Renderer::warmPicture(const World& world, Vec2 drawable, int textureQuality
   for (const auto& o : world.objects()) {
     const PictureCamera* picture = o->isDestroyed() ? nullptr : o->get<PictureCamera>();
     if (!picture || !m.picturesToWarm.erase(picture)) continue;
-    // Drawn into its target and copied where the cover lies over it.
+    // Drawn into its target and copied where the cover lies over it. What it
+    // leaves is the driver's programs prepared for that target; the target
+    // itself goes back after this frame unless the page shows.
     if (drawPicture(world, *picture, drawable, textureQuality)) {
       glDisable(GL_SCISSOR_TEST);
       glViewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));

@@ -24,10 +24,11 @@ struct RenderCounters {
   size_t instances = 0;
   size_t culled = 0;
   size_t uiVertices = 0;
-  bool covered = false;  // an opaque cover hid the 3D scene, which was not drawn
-  int pictureDraws = 0;  // picture cameras whose view was drawn anew (not copied from the last)
-  size_t particles = 0;  // live, in view
-  int atlasRows = 0;     // text atlas rows uploaded (glyphs baked since the last frame)
+  bool covered = false;       // an opaque cover hid the 3D scene, which was not drawn
+  int pictureDraws = 0;       // picture cameras whose view was drawn anew (not copied from the last)
+  size_t particles = 0;       // live, in view
+  int atlasRows = 0;          // text atlas rows uploaded (glyphs baked since the last frame)
+  size_t pictureTargets = 0;  // offscreen targets held after the frame
 };
 
 // Draws a world: its 3D scene from the active camera, then its UI on top.
@@ -47,6 +48,8 @@ class Renderer {
   // Only a clear: the baseline a frame's cost is compared with.
   void renderEmpty(Vec2 drawable);
   const RenderCounters& counters() const { return counters_; }
+  // True while looks or pictures wait to be prepared behind a cover.
+  bool preparing() const;
 
  private:
   // Prepares programs before a frame needs them: the scene's when a scene

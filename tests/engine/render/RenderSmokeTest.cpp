@@ -248,33 +248,35 @@ PictureSetup buildPicture(World& w) {
   return s;
 }
 
+// The middle pixel of a picture's frame on screen.
+std::array<uint8_t, 3> middleOf(const std::vector<uint8_t>& px, const GameObject& frameObject) {
+  const ScreenRect r = frameObject.get<RectTransform>()->screenRect({kW, kH});
+  const size_t x = static_cast<size_t>(r.x + r.w / 2), y = static_cast<size_t>(r.y + r.h / 2);
+  return {px[(y * kW + x) * 4], px[(y * kW + x) * 4 + 1], px[(y * kW + x) * 4 + 2]};
+}
+
 TEST_F(Smoke, APictureIsDrawnWhenItsViewChangesAndShownEveryFrame) {
   const PictureSetup p = buildPicture(world);
-  const auto pixel = [&](const std::vector<uint8_t>& px, const GameObject& frameObject) {
-    const ScreenRect r = frameObject.get<RectTransform>()->screenRect({kW, kH});
-    const size_t x = static_cast<size_t>(r.x + r.w / 2), y = static_cast<size_t>(r.y + r.h / 2);
-    return std::array<uint8_t, 3>{px[(y * kW + x) * 4], px[(y * kW + x) * 4 + 1], px[(y * kW + x) * 4 + 2]};
-  };
   const auto first = frame();
   EXPECT_EQ(renderer.counters().pictureDraws, 1);
-  EXPECT_EQ(pixel(first, *p.frame), (std::array<uint8_t, 3>{255, 0, 0})) << "the box in the middle";
+  EXPECT_EQ(middleOf(first, *p.frame), (std::array<uint8_t, 3>{255, 0, 0})) << "the box in the middle";
   EXPECT_EQ(frame(), first) << "a still picture looks the same";
   EXPECT_EQ(renderer.counters().pictureDraws, 0) << "and is copied, not drawn";
 
   p.box->get<MeshRenderer>()->material.color = {0, 1, 0, 1};
-  EXPECT_EQ(pixel(frame(), *p.frame), (std::array<uint8_t, 3>{0, 255, 0}));
+  EXPECT_EQ(middleOf(frame(), *p.frame), (std::array<uint8_t, 3>{0, 255, 0}));
   EXPECT_EQ(renderer.counters().pictureDraws, 1);
 
   p.frame->get<RectTransform>()->anchoredPosition = {-150, 60};
   const auto moved = frame();
   EXPECT_EQ(renderer.counters().pictureDraws, 0) << "the same view in another place";
-  EXPECT_EQ(pixel(moved, *p.frame), (std::array<uint8_t, 3>{0, 255, 0})) << "shown where its frame now is";
-  EXPECT_NE(pixel(moved, *p.frame), pixel(first, *p.frame));
+  EXPECT_EQ(middleOf(moved, *p.frame), (std::array<uint8_t, 3>{0, 255, 0})) << "shown where its frame now is";
+  EXPECT_NE(middleOf(moved, *p.frame), middleOf(first, *p.frame));
   const size_t centre = (static_cast<size_t>(kH / 2) * kW + kW / 2) * 4;
   EXPECT_LT(moved[centre + 1], 100) << "and no longer where it was";
 }
 
-TEST_F(Smoke, APictureOnAHiddenPageIsDrawnBehindTheCoverBeforeThePageOpens) {
+TEST_F(Smoke, APictureIsPreparedBehindTheCoverAndHoldsATargetOnlyWhileItShows) {
   const PictureSetup p = buildPicture(world);
   p.page->setActive(false);
   GameObject& label = test::buildTextCard(world, "LOADING");
@@ -284,11 +286,54 @@ TEST_F(Smoke, APictureOnAHiddenPageIsDrawnBehindTheCoverBeforeThePageOpens) {
     EXPECT_TRUE(renderer.counters().covered);
     drawnBehind += renderer.counters().pictureDraws;
   }
-  EXPECT_EQ(drawnBehind, 1);
+  EXPECT_EQ(drawnBehind, 1) << "its programs are prepared where no frame waits";
+  EXPECT_EQ(renderer.counters().pictureTargets, 0u) << "but a hidden page holds no target";
   label.parent()->parent()->setActive(false);
-  p.page->setActive(true);
-  frame();
-  EXPECT_EQ(renderer.counters().pictureDraws, 0) << "its first showing only copies the picture";
+
+  const std::array<uint8_t, 3> red{255, 0, 0};
+  for (int opening = 0; opening < 2; ++opening) {
+    p.page->setActive(true);
+    EXPECT_EQ(middleOf(frame(), *p.frame), red) << "opening " << opening;
+    EXPECT_EQ(renderer.counters().pictureDraws, 1) << "drawn into a new target";
+    EXPECT_EQ(renderer.counters().pictureTargets, 1u);
+    EXPECT_EQ(middleOf(frame(), *p.frame), red) << "then copied from it";
+    EXPECT_EQ(renderer.counters().pictureDraws, 0);
+    p.page->setActive(false);
+    frame();
+    EXPECT_EQ(renderer.counters().pictureTargets, 0u) << "given back once the page closes";
+  }
+}
+
+// A small near box in front of the red one: only the depth test keeps it in
+// front. The larger picture's middle lies outside the smaller one's target.
+TEST_F(Smoke, PicturesOfDifferentSizesAllDrawWithDepth) {
+  const PictureSetup small = buildPicture(world);
+  const PictureSetup large = buildPicture(world);
+  small.frame->get<RectTransform>()->anchoredPosition = {-240, 0};
+  small.frame->get<RectTransform>()->sizeDelta = {120, 80};
+  large.frame->get<RectTransform>()->anchoredPosition = {100, 0};
+  large.frame->get<RectTransform>()->sizeDelta = {400, 340};
+  std::vector<MeshRenderer*> nears;
+  for (const PictureSetup* p : {&small, &large}) {
+    GameObject& near = world.create("near", p->box->parent());
+    near.transform().setLocalPosition({0, 0, 4});
+    auto& mr = near.add<MeshRenderer>();
+    mr.size = {0.5f, 0.5f, 0.5f};
+    mr.material.unlit = true;
+    nears.push_back(&mr);
+  }
+  // Drawn first into new targets, then again into the same ones.
+  for (const Vec4 colour : {Vec4(0, 1, 0, 1), Vec4(0, 0, 1, 1)}) {
+    for (MeshRenderer* mr : nears) mr->material.color = colour;
+    const auto px = frame();
+    EXPECT_EQ(renderer.counters().pictureDraws, 2);
+    EXPECT_EQ(renderer.counters().pictureTargets, 2u);
+    const std::array<uint8_t, 3> near{static_cast<uint8_t>(colour.r * 255),
+                                      static_cast<uint8_t>(colour.g * 255),
+                                      static_cast<uint8_t>(colour.b * 255)};
+    EXPECT_EQ(middleOf(px, *small.frame), near) << "small";
+    EXPECT_EQ(middleOf(px, *large.frame), near) << "large";
+  }
 }
 
 TEST_F(Smoke, ScreenshotsArePngFiles) {
