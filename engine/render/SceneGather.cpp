@@ -140,17 +140,12 @@ struct Walker {
     if (bends) centre += bendOffset(settings, out.camera.position, centre);
     const float radius = 0.5f * glm::length(axes);
     const float depth = glm::dot(centre - out.camera.position, out.camera.forward);
-    if (mr.detailDistance > 0.0f && depth > mr.detailDistance) {
-      ++out.culled;
-      return;
-    }
-    if (!sphereVisible(planes, centre, radius)) {
-      ++out.culled;
-      return;
-    }
     const ViewSetup& cam = out.camera;
     const float perUnit = pixelsPerUnit(cam.projection, cam.pixelsHigh, depth, cam.nearClip);
-    if (mr.detailPixels > 0.0f && perUnit > 0.0f && 2.0f * radius * perUnit < mr.detailPixels) {
+    const bool tooFar = mr.detailDistance > 0.0f && depth > mr.detailDistance;
+    const bool tooSmall =
+        mr.detailPixels > 0.0f && perUnit > 0.0f && 2.0f * radius * perUnit < mr.detailPixels;
+    if (tooFar || tooSmall || !sphereVisible(planes, centre, radius)) {
       ++out.culled;
       return;
     }
