@@ -12,6 +12,7 @@ namespace {
 struct Icon {
   const char* name;
   const char* shape;
+  float tile = 0.0f;  // the period of a pattern
 };
 
 // A d-pad with its left arm lit; each d-pad sprite first turns the lit arm its way.
@@ -96,8 +97,8 @@ constexpr Icon kIcons[] = {
   return vec2(min(top, grip), 1.0);)"},
     // Patterns laid over a bar's fill in the colour-blind-safe look, and the
     // low-fuel and low-time alarm.
-    {"stripes", "return vec2(abs(fract((p.x + p.y) * 0.9) - 0.5) - 0.17, 1.0);"},
-    {"dots", "vec2 q = fract(p * 0.9) - 0.5; return vec2(length(q) - 0.17, 1.0);"},
+    {"stripes", "return vec2(abs(fract((p.x + p.y) * 0.9) - 0.5) - 0.17, 1.0);", 1.0f / 0.9f},
+    {"dots", "vec2 q = fract(p * 0.9) - 0.5; return vec2(length(q) - 0.17, 1.0);", 1.0f / 0.9f},
     {"warning", R"(
   float plate = sdTriangle(p, vec2(0.0, 0.92), vec2(-0.98, -0.8), vec2(0.98, -0.8)) - 0.04;
   float mark = min(sdSegment(p, vec2(0.0, 0.35), vec2(0.0, -0.22), 0.1), sdCircle(p - vec2(0.0, -0.5), 0.11));
@@ -156,7 +157,7 @@ constexpr Icon kIcons[] = {
 }  // namespace
 
 void addGameSprites(SpriteSet& sprites) {
-  for (const Icon& icon : kIcons) sprites.add(icon.name, icon.shape);
+  for (const Icon& icon : kIcons) sprites.add(icon.name, icon.shape, icon.tile);
   for (const Icon& turn : kDpadTurns) sprites.add(turn.name, std::string(turn.shape) + kDpad);
 }
 

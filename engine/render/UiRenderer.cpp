@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/render/SpriteCells.hpp"
 #include "engine/render/UiRuns.hpp"
 #include "engine/render/UiShaders.hpp"
 #include "engine/render/UiSlices.hpp"
 
 namespace rf {
+
+static_assert(SpriteSet::kMaxSprites == 32, "the UI's vertex program holds a cell for each of 32 sprites");
 
 UiRenderer::~UiRenderer() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -14,17 +17,15 @@ UiRenderer::~UiRenderer() {
   if (atlas_) glDeleteTextures(1, &atlas_);
 }
 
-GlProgram* UiRenderer::programFor(int look, const SpriteSet& sprites) {
-  auto& [slot, shape] = programs_[look];
-  const std::string& wanted = sprites.shapeOf(look % 32);
-  // A world with other sprites under the same ids gets programs of its own shapes.
-  if (!slot || shape != wanted) {
+GlProgram* UiRenderer::programFor(int look) {
+  std::unique_ptr<GlProgram>& slot = programs_[look];
+  const int kind = look / 64;
+  if (!slot) {
     slot = std::make_unique<GlProgram>();
-    shape = wanted;
-    const std::string defines = "#define KIND " + std::to_string(look / 64) + "\n#define FILLED " +
-                                std::to_string(look / 32 % 2) + "\n";
-    const std::string fragment = std::string(shaders::kUiFragmentHead) + "vec2 sprite(vec2 p) {\n" + shape +
-                                 "\n}\n" + shaders::kUiFragmentMain;
+    const std::string defines =
+        "#define KIND " + std::to_string(kind) + "\n#define FILLED " + std::to_string(look / 32 % 2) + "\n";
+    const std::string fragment =
+        std::string(shaders::kUiFragmentHead) + shaders::kSpriteHelpers + shaders::kUiFragmentMain;
     slot->build("ui look " + std::to_string(look), shaders::kUiVertex, fragment.c_str(), defines);
   }
   if (!slot->id()) return nullptr;
@@ -32,12 +33,18 @@ GlProgram* UiRenderer::programFor(int look, const SpriteSet& sprites) {
   glUniform2f(slot->uniform("u_screen"), screen_.x, screen_.y);
   glUniform1i(slot->uniform("u_atlas"), 0);
   glUniform1f(slot->uniform("u_distanceScale"), FontAtlas::kDistanceScale);
+  if (kind == UiBatch::Sprite && !sprites_.cells().empty()) {
+    glUniform1i(slot->uniform("u_sprites"), 1);
+    glUniform2f(slot->uniform("u_spriteTexel"), sprites_.texelSize().x, sprites_.texelSize().y);
+    glUniform1f(slot->uniform("u_spriteRange"), 2.0f * SpriteCells::kRange);
+    glUniform4fv(slot->uniform("u_cells"), static_cast<GLsizei>(sprites_.cells().size()),
+                 &sprites_.cells()[0].x);
+  }
   return slot.get();
 }
 
 bool UiRenderer::init() {
-  const SpriteSet none;
-  if (!programFor(UiBatch::Rect * 64, none) || !programFor(UiBatch::Glyph * 64, none)) return false;
+  if (!programFor(UiBatch::Rect * 64) || !programFor(UiBatch::Glyph * 64)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
@@ -91,16 +98,16 @@ int UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
 }
 
 bool UiRenderer::warm(int look, const SpriteSet& sprites) {
+  const bool baked = look / 64 == UiBatch::Sprite && sprites_.bake(sprites);
   const auto it = programs_.find(look);
-  const bool built =
-      it != programs_.end() && it->second.first && it->second.second == sprites.shapeOf(look % 32);
+  const bool built = it != programs_.end() && it->second;
   // Flat insides are drawn both blended and unblended: each state is prepared.
-  if (built && (look != kUiSolid * 64 || solidBothWays_)) return false;
-  GlProgram* program = programFor(look, sprites);
+  if (built && (look != kUiSolid * 64 || solidBothWays_)) return baked;
+  GlProgram* program = programFor(look);
   if (!program) return true;
   // Six corners on one point: a quad of no area.
   UiVertex none{};
-  none.params = Vec4(static_cast<float>(look / 64), static_cast<float>(look % 32), 0.0f, 0.0f);
+  none.params = Vec4(static_cast<float>(look / 64), 0.0f, 0.0f, 0.0f);
   none.size = Vec4(1.0f, 1.0f, look / 32 % 2 ? 1.0f : 0.0f, 1.0f);
   begin(std::vector<UiVertex>(6, none));
   glDrawArrays(GL_TRIANGLES, 0, 6);
@@ -119,6 +126,8 @@ void UiRenderer::begin(const std::vector<UiVertex>& quads) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, sprites_.texture());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glBindVertexArray(vao_);
@@ -140,6 +149,12 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
   groupByLook(sliced_, grouped_);
   const std::vector<UiVertex>& v = grouped_;
   screen_ = screen;
+  // Baked here only when no cover came first to bake behind (a set changed mid-scene).
+  for (size_t i = 0; i < v.size(); i += 6)
+    if (uiLookOf(v[i]) / 64 == UiBatch::Sprite) {
+      sprites_.bake(*sprites);
+      break;
+    }
   glDisable(GL_CULL_FACE);
   begin(v);
   size_t i = 0;
@@ -149,8 +164,7 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
     size_t j = i + 6;
     while (j < v.size() && uiLookOf(v[j]) == look && uiOpaque(v[j]) == opaque) j += 6;
     if (opaque) glDisable(GL_BLEND);
-    if (programFor(look, *sprites))
-      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i), static_cast<GLsizei>(j - i));
+    if (programFor(look)) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i), static_cast<GLsizei>(j - i));
     if (opaque) glEnable(GL_BLEND);
     ++draws_;
     i = j;

@@ -5,13 +5,15 @@
 
 #include "engine/render/AtlasMips.hpp"
 #include "engine/render/GlProgram.hpp"
+#include "engine/render/SpriteAtlas.hpp"
 #include "engine/render/UiBatch.hpp"
 #include "engine/ui/Sprites.hpp"
 
 namespace rf {
 
 // Draws a UiBatch in order, one call per run of quads that share a look
-// (rect, text, ring or one sprite), each look with its own small program.
+// (rect, text, ring or sprite), each look with its own small program. Every
+// sprite shape is drawn from one atlas baked from the world's sprite set.
 class UiRenderer {
  public:
   ~UiRenderer();
@@ -20,19 +22,20 @@ class UiRenderer {
   // levels are skipped (the texture-quality setting). Returns the rows uploaded.
   int syncAtlas(FontAtlas& atlas, int dropLevels);
   // Sprites are drawn with the shapes `sprites` gives their ids (the built-in
-  // ones when null).
+  // ones when null); a set whose shapes are not the ones baked is baked anew.
   void draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprites);
   int takeDrawCount() { return std::exchange(draws_, 0); }
-  // Builds the program of a look (kind * 64 + 32 when filled + sprite) and
-  // prepares it with a draw that covers no pixel; false when it was ready.
+  // Builds the program of a look (kind * 64 + 32 when filled) and prepares it
+  // with a draw that covers no pixel, baking the sprite atlas first for a
+  // sprite's look; false when it was ready.
   bool warm(int look, const SpriteSet& sprites);
 
  private:
   void begin(const std::vector<UiVertex>& quads);
   void end();
-  GlProgram* programFor(int look, const SpriteSet& sprites);
-  // By look, with the sprite shape each was built from.
-  std::map<int, std::pair<std::unique_ptr<GlProgram>, std::string>> programs_;
+  GlProgram* programFor(int look);
+  std::map<int, std::unique_ptr<GlProgram>> programs_;  // by look
+  SpriteAtlas sprites_;
   Vec2 screen_{1.0f};
   AtlasMips mips_{FontAtlas::kSize};
   std::vector<UiVertex> sliced_;   // this frame's quads with large panels cut up

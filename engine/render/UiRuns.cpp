@@ -45,9 +45,8 @@ bool runOverlaps(const Run& run, const Box& b, const std::vector<UiVertex>& in) 
 int uiLookOf(const UiVertex& v) {
   int kind = static_cast<int>(v.params.x + 0.5f);
   if (kind == UiBatch::Ring) kind = UiBatch::Rect;  // every program kept costs the driver's memory
-  const int sprite = kind == UiBatch::Sprite ? static_cast<int>(v.params.y + 0.5f) : 0;
   const bool filled = (kind == UiBatch::Rect || kind == UiBatch::Sprite) && v.size.z != 0.0f;
-  return kind * 64 + (filled ? 32 : 0) + sprite;
+  return kind * 64 + (filled ? 32 : 0);  // every sprite shape is in one atlas
 }
 
 bool uiOpaque(const UiVertex& v) {

@@ -6,7 +6,7 @@
 namespace rf {
 
 // A quad's look, the program it is drawn with: kind * 64 + 32 when the image
-// is filled + the sprite. Focus rings share the plain rect's program.
+// is filled. Focus rings share the plain rect's program, all sprites theirs.
 int uiLookOf(const UiVertex& quadCorner);
 // Whether a quad replaces the pixels under it outright: the flat inside of a
 // panel at full alpha. It is drawn without blending, so the rasteriser never

@@ -9,11 +9,13 @@ layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_params;  // kind, sprite, radius or text scale, outline
 layout(location = 4) in vec4 a_size;    // rect w, h in pixels, fill mode + 4 * origin, fill amount
 uniform vec2 u_screen;
+uniform vec4 u_cells[32];  // sprites: by id, the atlas texel of p = 0, texels per unit, a pattern's period
 out vec2 v_uv;
 out vec4 v_color;
 flat out vec4 v_params;
 flat out vec4 v_size;
 flat out vec4 v_box;  // rects and focus rings: the box's half size, its corner radius, 1 for a ring
+flat out vec4 v_cell;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
@@ -23,25 +25,36 @@ void main() {
   float ring = a_params.x > 2.5 ? 1.0 : 0.0;
   float radius = ring > 0.5 ? a_params.z : min(a_params.z, 0.5 * min(a_size.x, a_size.y));
   v_box = vec4(a_size.xy * 0.5 - 2.0 * ring, radius, ring);
+#if KIND == 1
+  v_cell = u_cells[int(a_params.y + 0.5)];
+#else
+  v_cell = vec4(0.0);
+#endif
   gl_Position = vec4(a_position.x / u_screen.x * 2.0 - 1.0, 1.0 - a_position.y / u_screen.y * 2.0, 0.0, 1.0);
 }
 )";
 
-// Kinds: 0 rounded rect, 1 procedural sprite, 2 text glyph, 3 focus ring (drawn
-// by the rect's program).
-// The fragment program is kUiFragmentHead, then `vec2 sprite(vec2 p)` made of the
-// look's sprite shape (SpriteSet: distance functions on a square of -1..1, y up,
-// built from the helpers here), then kUiFragmentMain.
+// Kinds: 0 rounded rect, 1 sprite, 2 text glyph, 3 focus ring (drawn by the
+// rect's program). The fragment program is kUiFragmentHead, kSpriteHelpers,
+// then kUiFragmentMain.
 inline constexpr const char* kUiFragmentHead = R"(#version 330 core
 in vec2 v_uv;
 in vec4 v_color;
 flat in vec4 v_params;
 flat in vec4 v_size;
 flat in vec4 v_box;
+flat in vec4 v_cell;
 uniform sampler2D u_atlas;
 uniform float u_distanceScale;
+uniform sampler2D u_sprites;  // shape and detail distance of every sprite, baked once
+uniform vec2 u_spriteTexel;   // 1 / the sprite atlas's size
+uniform float u_spriteRange;  // texels of distance from 0 to 1 in the sprite atlas
 out vec4 o_color;
+)";
 
+// The distance functions sprite shapes are built from (SpriteSet: on a square
+// of -1..1, y up); the rects use sdBox.
+inline constexpr const char* kSpriteHelpers = R"(
 float sdBox(vec2 p, vec2 b, float r) {
   vec2 q = abs(p) - b + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
@@ -95,9 +108,8 @@ inline constexpr const char* kUiFragmentMain = R"(bool outsideFill(vec2 uv) {
   return false;
 }
 
-// KIND and FILLED are defined per program, and a sprite's program holds only its
-// own shape: one program per look keeps the software rasteriser from running
-// every branch for every pixel.
+// KIND and FILLED are defined per program: one program per look keeps the
+// software rasteriser from running every branch for every pixel.
 #if KIND == 4
 void main() { o_color = v_color; }  // the flat inside of a panel
 #else
@@ -125,9 +137,16 @@ void main() {
   float unit = 0.5 * min(size.x, size.y);
   vec2 p = px / unit;
   p.y = -p.y;
-  vec2 sd = sprite(p);
-  float d = sd.x * unit;
-  if (sd.y < 0.0) color.rgb *= 0.62;
+  // A pattern repeats its one baked period; a shape past its square (a longer
+  // rect) is as far from it as from the square's edge, and more.
+  bool pattern = v_cell.w > 0.0;
+  vec2 q = pattern ? mod(p, v_cell.w) : clamp(p, -1.0, 1.0);
+  vec2 baked = textureLod(u_sprites, (v_cell.xy + q * v_cell.z) * u_spriteTexel, 0.0).rg;
+  vec2 sd = (baked - 0.5) * (u_spriteRange / v_cell.z);
+  float d = (sd.x + (pattern ? 0.0 : length(p - q))) * unit;
+  // The detail's edge is smoothed over a pixel like the shape's: a hard step on
+  // a sampled distance would flip whole rows where the edge meets pixel centres.
+  color.rgb *= mix(0.62, 1.0, clamp(0.5 + sd.y * unit, 0.0, 1.0));
 #else
   float d = sdBox(px, v_box.xy, v_box.z);
   d = mix(d, abs(d) - 2.0, v_box.w);
@@ -138,6 +157,31 @@ void main() {
 #endif
 }
 #endif
+)";
+
+// The sprite bake: a quad over the viewport (one atlas cell), no vertex data.
+inline constexpr const char* kSpriteBakeVertex = R"(#version 330 core
+void main() {
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Its fragment program is kSpriteBakeHead, kSpriteHelpers, one function per
+// shape and `vec2 spriteOf(vec2 p)` choosing by u_id, then kSpriteBakeMain.
+inline constexpr const char* kSpriteBakeHead = R"(#version 330 core
+uniform int u_id;
+uniform vec3 u_cell;   // the texel of p = 0, texels per unit
+uniform float u_range; // texels of distance from 0 to 1
+out vec4 o_distance;
+)";
+
+inline constexpr const char* kSpriteBakeMain = R"(
+void main() {
+  vec2 p = (gl_FragCoord.xy - u_cell.xy) / u_cell.z;
+  vec2 d = spriteOf(p) * u_cell.z;
+  o_distance = vec4(clamp(0.5 + d / u_range, 0.0, 1.0), 0.0, 1.0);
+}
 )";
 
 }  // namespace rf::shaders

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/UiRenderer.hpp"
 #include "engine/scene/PictureCamera.hpp"
+#include "engine/ui/Sprites.hpp"
 
 namespace rf {
 namespace {
@@ -195,6 +196,60 @@ TEST_F(Smoke, RectsRingsAndBarsKeepTheirShapes) {
       {41, 201, false, "the bar's rounded corner"}, {138, 201, true, "the straight end of its fill"},
   };
   for (const Probe& p : probes) EXPECT_TRUE(p.lit ? lit(p.x, p.y) : dark(p.x, p.y)) << p.what;
+}
+
+// Sprites are read from the atlas baked from the set they are drawn with: a
+// shape's detail is darker, a pattern repeats along a long rect while a shape
+// stays in its middle, and a shape replaced under its id is drawn anew.
+TEST_F(Smoke, SpritesAreDrawnWithTheShapesOfTheirSet) {
+  UiRenderer ui;
+  ASSERT_TRUE(ui.init());
+  SpriteSet sprites;
+  const int mark = sprites.add("mark", "return vec2(sdCircle(p, 0.5), sdCircle(p, 0.2));");
+  const int bars = sprites.add("bars", "return vec2(abs(fract(p.x) - 0.5) - 0.25, 1.0);", 1.0f);
+  const auto draw = [&] {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    UiBatch batch;
+    const Vec4 white(1.0f);
+    batch.image({40, 40, 100, 100}, white, mark, 0, Image::Fill::None, 0, 1);  // 50 px a unit
+    batch.image({200, 40, 400, 50}, white, bars, 0, Image::Fill::None, 0, 1);  // a bar every 25 px
+    batch.image({40, 200, 300, 60}, white, mark, 0, Image::Fill::None, 0, 1);  // 30 px a unit
+    ui.draw(batch, {kW, kH}, &sprites);
+    return readBackBuffer(kW, kH);
+  };
+  struct Probe {
+    int x, y;
+    int lo, hi;  // the red channel's range
+    const char* what;
+  };
+  constexpr int kLit = 230, kDetail = 158;  // white, and white darkened for a detail
+  const auto check = [](const std::vector<uint8_t>& px, const std::vector<Probe>& probes) {
+    for (const Probe& p : probes) {
+      const int red = px[(static_cast<size_t>(p.y) * kW + p.x) * 4];
+      EXPECT_TRUE(red >= p.lo && red <= p.hi) << p.what << ": " << red;
+    }
+  };
+  check(draw(), {
+                    {90, 90, kDetail - 20, kDetail + 20, "the disc's darker middle"},
+                    {108, 90, kLit, 255, "the disc around it"},
+                    {125, 90, 0, 20, "outside the disc"},
+                    {212, 65, kLit, 255, "the pattern's first bar, far from the square in the middle"},
+                    {225, 65, 0, 20, "the gap after it"},
+                    {400, 65, 0, 20, "a gap in the middle"},
+                    {412, 65, kLit, 255, "a bar in the middle"},
+                    {587, 65, kLit, 255, "the last bar"},
+                    {200, 230, kLit, 255, "the disc in the middle of a long rect"},
+                    {60, 230, 0, 20, "nothing at the long rect's left end"},
+                    {320, 230, 0, 20, "nor at its right end"},
+                });
+  sprites.add("mark", "return vec2(sdBox(p - vec2(0.6), vec2(0.3), 0.0), 1.0);");  // its top right corner
+  check(draw(), {
+                    {90, 90, 0, 20, "the old disc is gone"},
+                    {120, 60, kLit, 255, "the new shape"},
+                    {208, 212, kLit, 255, "the new shape on the long rect"},
+                    {412, 65, kLit, 255, "the pattern as it was"},
+                });
 }
 
 TEST_F(Smoke, AnOpaqueCoverHidesTheSceneAndTheFramesBehindItAreMarked) {

@@ -8,7 +8,8 @@
 namespace rf {
 namespace {
 
-// Three looks, each its own program: a panel, and two sprites.
+// Three looks, each its own program: a panel, a sprite and a sprite filled
+// round a clock face.
 enum class Look { Panel, Lock, Badge };
 
 // Each quad of a batch is told apart by its colour's red channel: its index.
@@ -20,7 +21,8 @@ struct Quads {
     if (look == Look::Panel)
       batch.rect(r, id, 4);
     else
-      batch.image(r, id, look == Look::Lock ? 3 : 5, 0, Image::Fill::None, 0, 1);
+      batch.image(r, id, look == Look::Lock ? 3 : 5, 0,
+                  look == Look::Lock ? Image::Fill::None : Image::Fill::Radial, 0, 0.5f);
   }
 };
 
@@ -99,6 +101,17 @@ TEST(UiRuns, FocusRingsShareThePanelsLook) {
   batch.ring({200, 0, 100, 100}, {1, 1, 1, 1}, 4);
   ASSERT_EQ(batch.vertices().size(), 12u);
   EXPECT_EQ(uiLookOf(batch.vertices()[6]), uiLookOf(batch.vertices()[0]));
+}
+
+// Every sprite shape is read from one atlas: a row of different icons is one run.
+TEST(UiRuns, DifferentSpritesShareOneLook) {
+  UiBatch batch;
+  for (int sprite = 2; sprite < 12; ++sprite)
+    batch.image({sprite * 40.0f, 0, 32, 32}, {1, 1, 1, 1}, sprite, 0, Image::Fill::None, 0, 1);
+  std::vector<UiVertex> out;
+  groupByLook(batch.vertices(), out);
+  EXPECT_EQ(runsOf(out), 1);
+  EXPECT_EQ(uiLookOf(out[0]), UiBatch::Sprite * 64);
 }
 
 TEST(UiRuns, AnyPageKeepsEveryQuadOnceAndEveryOverlapInOrder) {

@@ -1,0 +1,23 @@
+#include "engine/render/SpriteCells.hpp"
+
+#include <algorithm>
+
+namespace rf {
+
+SpriteCell SpriteCells::cellOf(int id, float tile) {
+  SpriteCell c;
+  id = std::max(id, 0);
+  c.x = id % kColumns * kStride;
+  c.y = id / kColumns * kStride;
+  c.tile = tile > 0.0f ? tile : 0.0f;
+  // The square -1..1, or one period from 0, spans the cell inside its gutter.
+  c.texelsPerUnit = c.tile > 0.0f ? kSide / c.tile : kSide / 2.0f;
+  const float inset = c.tile > 0.0f ? kGutter : kGutter + kSide / 2.0f;
+  c.originX = static_cast<float>(c.x) + inset;
+  c.originY = static_cast<float>(c.y) + inset;
+  return c;
+}
+
+int SpriteCells::heightFor(int count) { return std::max(1, (count + kColumns - 1) / kColumns) * kStride; }
+
+}  // namespace rf
