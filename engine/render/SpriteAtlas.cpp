@@ -13,27 +13,17 @@ namespace rf {
 
 namespace {
 
-// One function per shape, and the choice between them by the cell's id.
-std::string bakeSource(const SpriteSet& sprites, const std::vector<int>& ids) {
-  std::string s = std::string(shaders::kSpriteBakeHead) + shaders::kSpriteHelpers;
-  for (int id : ids) s += "vec2 sprite" + std::to_string(id) + "(vec2 p) {\n" + sprites.shapeOf(id) + "\n}\n";
-  s += "vec2 spriteOf(vec2 p) {\n";
-  for (int id : ids)
-    s += "  if (u_id == " + std::to_string(id) + ") return sprite" + std::to_string(id) + "(p);\n";
-  s += "  return vec2(1.0);\n}\n";
-  return s + shaders::kSpriteBakeMain;
-}
-
 constexpr GLenum kSwitchedOff[] = {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST};
 
-// What the bake changes of the state the frame is drawn in, put back after it.
+// What a bake changes of the state the frame is drawn in, put back after it.
 struct SavedState {
-  GLint drawFramebuffer = 0, readFramebuffer = 0, viewport[4] = {};
+  GLint drawFramebuffer = 0, readFramebuffer = 0, program = 0, viewport[4] = {};
   GLfloat clear[4] = {};
   GLboolean enabled[std::size(kSwitchedOff)] = {};
   SavedState() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     glGetIntegerv(GL_VIEWPORT, viewport);
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     for (size_t i = 0; i < std::size(kSwitchedOff); ++i) enabled[i] = glIsEnabled(kSwitchedOff[i]);
@@ -41,6 +31,7 @@ struct SavedState {
   void restore() const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+    glUseProgram(static_cast<GLuint>(program));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
     for (size_t i = 0; i < std::size(kSwitchedOff); ++i)
@@ -54,20 +45,20 @@ SpriteAtlas::~SpriteAtlas() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
-bool SpriteAtlas::stale(const SpriteSet& sprites) const {
-  if (!bakedOnce_ || baked_.size() != static_cast<size_t>(sprites.size())) return true;
-  for (int id = 0; id < sprites.size(); ++id)
-    if (!(baked_[static_cast<size_t>(id)] == Baked{sprites.shapeOf(id), sprites.tileOf(id)})) return true;
-  return false;
+bool SpriteAtlas::stale(const SpriteSet& sprites, int id) const {
+  if (id < 0 || id >= sprites.size()) return false;  // drawn from the plain square's cell
+  if (static_cast<size_t>(id) >= baked_.size() ||
+      SpriteCells::heightFor(sprites.size()) > rows_ * SpriteCells::kStride)
+    return true;
+  const Baked& b = baked_[static_cast<size_t>(id)];
+  return !b.done || b.tile != sprites.tileOf(id) || b.shape != sprites.shapeOf(id);
 }
 
-void SpriteAtlas::allocate(int width, int height) {
+void SpriteAtlas::allocate(int rows) {
   if (!texture_) glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  if (height != height_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
-    height_ = height;
-  }
+  const int width = SpriteCells::width(), height = rows * SpriteCells::kStride;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
   // A distance is exact at any scale when sampled at the base level: no mips.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -75,73 +66,66 @@ void SpriteAtlas::allocate(int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   texel_ = {1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)};
+  rows_ = rows;
+  for (Baked& b : baked_) b.done = false;  // a new texture holds none of them
 }
 
-void SpriteAtlas::drawCells(const std::vector<int>& ids, GLuint program) {
-  glUseProgram(program);
-  glUniform1f(glGetUniformLocation(program, "u_range"), 2.0f * SpriteCells::kRange);
-  const GLint id = glGetUniformLocation(program, "u_id"), cell = glGetUniformLocation(program, "u_cell");
-  for (int i : ids) {
-    const SpriteCell c = SpriteCells::cellOf(i, baked_[static_cast<size_t>(i)].tile);
-    glViewport(c.x, c.y, SpriteCells::kStride, SpriteCells::kStride);
-    glUniform1i(id, i);
-    glUniform3f(cell, c.originX, c.originY, c.texelsPerUnit);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  }
-}
-
-bool SpriteAtlas::bake(const SpriteSet& sprites) {
-  if (!stale(sprites)) return false;
-  const int count = sprites.size();
-  baked_.clear();
-  std::vector<int> ids;
-  for (int id = 0; id < count; ++id) {
-    baked_.push_back({sprites.shapeOf(id), sprites.tileOf(id)});
-    ids.push_back(id);
-  }
-  bakedOnce_ = true;
+bool SpriteAtlas::bake(const SpriteSet& sprites, int id) {
+  if (!stale(sprites, id)) return false;
+  const int rows = SpriteCells::heightFor(sprites.size()) / SpriteCells::kStride;
+  const SavedState saved;
+  if (rows > rows_) allocate(rows);
+  if (baked_.size() < static_cast<size_t>(sprites.size())) baked_.resize(static_cast<size_t>(sprites.size()));
+  baked_[static_cast<size_t>(id)] = {sprites.shapeOf(id), sprites.tileOf(id), true};
   // An id past the set's end draws as the plain square, as SpriteSet::shapeOf says.
   cells_.assign(SpriteSet::kMaxSprites, Vec4(0.0f));
-  for (int id = 0; id < SpriteSet::kMaxSprites; ++id) {
-    const int from = id < count ? id : SpriteSet::kRect;
+  for (int i = 0; i < SpriteSet::kMaxSprites; ++i) {
+    const int from = i < sprites.size() ? i : SpriteSet::kRect;
     const SpriteCell c = SpriteCells::cellOf(from, sprites.tileOf(from));
-    cells_[static_cast<size_t>(id)] = {c.originX, c.originY, c.texelsPerUnit, c.tile};
+    cells_[static_cast<size_t>(i)] = {c.originX, c.originY, c.texelsPerUnit, c.tile};
   }
+  bakeCell(sprites, id);
+  saved.restore();
+  return true;
+}
 
-  const SavedState saved;
-  const int width = SpriteCells::width(), height = SpriteCells::heightFor(count);
-  allocate(width, height);
-  GLuint framebuffer = 0, vao = 0;
+void SpriteAtlas::bakeCell(const SpriteSet& sprites, int id) {
+  GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    for (GLenum capability : kSwitchedOff) glDisable(capability);
-    glViewport(0, 0, width, height);
-    glClearColor(1.0f, 1.0f, 0.0f, 0.0f);  // far outside every shape and detail
-    glClear(GL_COLOR_BUFFER_BIT);
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    GlProgram all;
-    if (all.build("sprite bake", shaders::kSpriteBakeVertex, bakeSource(sprites, ids).c_str())) {
-      drawCells(ids, all.id());
-    } else {
-      // A shape that does not compile leaves its own cell empty, not the others'.
-      for (int id : ids) {
-        GlProgram one;
-        if (one.build("sprite " + std::to_string(id), shaders::kSpriteBakeVertex,
-                      bakeSource(sprites, {id}).c_str()))
-          drawCells({id}, one.id());
-      }
-    }
-    glBindVertexArray(0);
-    glDeleteVertexArrays(1, &vao);
-  } else {
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     spdlog::error("the sprite atlas cannot be drawn into; sprites will not show");
+  } else {
+    for (GLenum capability : kSwitchedOff) glDisable(capability);
+    const SpriteCell c = SpriteCells::cellOf(id, sprites.tileOf(id));
+    glViewport(c.x, c.y, SpriteCells::kStride, SpriteCells::kStride);
+    const std::string fragment = std::string(shaders::kSpriteBakeHead) + shaders::kSpriteHelpers +
+                                 "vec2 spriteOf(vec2 p) {\n" + sprites.shapeOf(id) + "\n}\n" +
+                                 shaders::kSpriteBakeMain;
+    GlProgram program;
+    if (program.build("sprite " + std::to_string(id), shaders::kSpriteBakeVertex, fragment.c_str())) {
+      GLuint vao = 0;
+      glGenVertexArrays(1, &vao);
+      glBindVertexArray(vao);
+      program.use();
+      glUniform1f(program.uniform("u_range"), 2.0f * SpriteCells::kRange);
+      glUniform3f(program.uniform("u_cell"), c.originX, c.originY, c.texelsPerUnit);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+      glBindVertexArray(0);
+      glDeleteVertexArrays(1, &vao);
+      glUseProgram(0);  // deleted with `program`, not kept for being current
+    } else {
+      // A shape that does not compile shows as nothing, not as what the cell held.
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(c.x, c.y, SpriteCells::kStride, SpriteCells::kStride);
+      glClearColor(1.0f, 1.0f, 0.0f, 0.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+    }
   }
-  saved.restore();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &framebuffer);
-  return true;
 }
 
 }  // namespace rf

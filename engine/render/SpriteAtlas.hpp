@@ -12,9 +12,10 @@ class SpriteSet;
 
 // The shapes of a sprite set baked into one two-channel distance texture
 // (to the shape, to its darker detail), so that every sprite is drawn by one
-// program sampling it instead of a program per shape. The bake builds one
-// program holding every shape, draws each into its cell (SpriteCells) and
-// deletes the program again: only the texture stays.
+// program sampling it instead of a program per shape. A shape is baked into
+// its cell (SpriteCells) by a small program of its own, built, drawn once and
+// deleted: only the texture stays, and the driver never holds more than one
+// shape's compiled code at a time.
 class SpriteAtlas {
  public:
   SpriteAtlas() = default;
@@ -22,12 +23,13 @@ class SpriteAtlas {
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-  // True when `sprites` holds other shapes than the ones baked: nothing baked
-  // yet, another world's set, or a shape replaced under its id.
-  bool stale(const SpriteSet& sprites) const;
-  // Bakes `sprites` if stale; true when it did. Draws into its own framebuffer
-  // with blending and depth off, and puts the framebuffer and viewport back.
-  bool bake(const SpriteSet& sprites);
+  // True when the cell of `id` does not hold the shape `sprites` gives it: not
+  // baked yet, or another shape (or period) under that id since.
+  bool stale(const SpriteSet& sprites, int id) const;
+  // Bakes the shape of `id` if its cell is stale; true when it did. Draws into
+  // its own framebuffer and puts the frame's framebuffer, viewport and
+  // switches back.
+  bool bake(const SpriteSet& sprites, int id);
   GLuint texture() const { return texture_; }
   Vec2 texelSize() const { return texel_; }
   // Per id (SpriteSet::kMaxSprites of them): the texel of p = 0, texels per
@@ -38,17 +40,16 @@ class SpriteAtlas {
   struct Baked {
     std::string shape;
     float tile = 0.0f;
-    bool operator==(const Baked&) const = default;
+    bool done = false;
   };
-  void allocate(int width, int height);
-  void drawCells(const std::vector<int>& ids, GLuint program);
+  void allocate(int rows);
+  void bakeCell(const SpriteSet& sprites, int id);
 
-  std::vector<Baked> baked_;
+  std::vector<Baked> baked_;  // by id
   std::vector<Vec4> cells_;
-  bool bakedOnce_ = false;
   GLuint texture_ = 0;
   Vec2 texel_{0.0f};
-  int height_ = 0;
+  int rows_ = 0;
 };
 
 }  // namespace rf

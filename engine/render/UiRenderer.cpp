@@ -98,7 +98,9 @@ int UiRenderer::syncAtlas(FontAtlas& atlas, int dropLevels) {
 }
 
 bool UiRenderer::warm(int look, const SpriteSet& sprites) {
-  const bool baked = look / 64 == UiBatch::Sprite && sprites_.bake(sprites);
+  const int sprite = look % 32;
+  const bool baked = look / 64 == UiBatch::Sprite && sprites_.bake(sprites, sprite);
+  look -= sprite;  // every sprite shares its fill's program
   const auto it = programs_.find(look);
   const bool built = it != programs_.end() && it->second;
   // Flat insides are drawn both blended and unblended: each state is prepared.
@@ -107,7 +109,7 @@ bool UiRenderer::warm(int look, const SpriteSet& sprites) {
   if (!program) return true;
   // Six corners on one point: a quad of no area.
   UiVertex none{};
-  none.params = Vec4(static_cast<float>(look / 64), 0.0f, 0.0f, 0.0f);
+  none.params = Vec4(static_cast<float>(look / 64), static_cast<float>(sprite), 0.0f, 0.0f);
   none.size = Vec4(1.0f, 1.0f, look / 32 % 2 ? 1.0f : 0.0f, 1.0f);
   begin(std::vector<UiVertex>(6, none));
   glDrawArrays(GL_TRIANGLES, 0, 6);
@@ -149,12 +151,13 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
   groupByLook(sliced_, grouped_);
   const std::vector<UiVertex>& v = grouped_;
   screen_ = screen;
-  // Baked here only when no cover came first to bake behind (a set changed mid-scene).
+  // Shapes are baked behind covers (warm); here only one no cover came before,
+  // such as a shape replaced mid-scene.
+  uint32_t shown = 0;
   for (size_t i = 0; i < v.size(); i += 6)
-    if (uiLookOf(v[i]) / 64 == UiBatch::Sprite) {
-      sprites_.bake(*sprites);
-      break;
-    }
+    if (uiLookOf(v[i]) / 64 == UiBatch::Sprite) shown |= 1u << (static_cast<int>(v[i].params.y + 0.5f) % 32);
+  for (int id = 0; shown; ++id, shown >>= 1)
+    if (shown & 1u) sprites_.bake(*sprites, id);
   glDisable(GL_CULL_FACE);
   begin(v);
   size_t i = 0;

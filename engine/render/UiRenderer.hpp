@@ -25,9 +25,9 @@ class UiRenderer {
   // ones when null); a set whose shapes are not the ones baked is baked anew.
   void draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprites);
   int takeDrawCount() { return std::exchange(draws_, 0); }
-  // Builds the program of a look (kind * 64 + 32 when filled) and prepares it
-  // with a draw that covers no pixel, baking the sprite atlas first for a
-  // sprite's look; false when it was ready.
+  // Builds the program of a look (kind * 64 + 32 when filled + the sprite) and
+  // prepares it with a draw that covers no pixel, first baking the sprite's
+  // shape into the atlas; false when both were ready.
   bool warm(int look, const SpriteSet& sprites);
 
  private:

@@ -167,10 +167,9 @@ void main() {
 }
 )";
 
-// Its fragment program is kSpriteBakeHead, kSpriteHelpers, one function per
-// shape and `vec2 spriteOf(vec2 p)` choosing by u_id, then kSpriteBakeMain.
+// Its fragment program is kSpriteBakeHead, kSpriteHelpers, `vec2 spriteOf(vec2 p)`
+// made of the shape, then kSpriteBakeMain.
 inline constexpr const char* kSpriteBakeHead = R"(#version 330 core
-uniform int u_id;
 uniform vec3 u_cell;   // the texel of p = 0, texels per unit
 uniform float u_range; // texels of distance from 0 to 1
 out vec4 o_distance;

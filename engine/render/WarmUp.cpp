@@ -38,7 +38,7 @@ std::vector<WarmItem> uiWarmItems(const World& world, const SpriteSet& sprites) 
       const bool round = sprite == SpriteSet::kRound;
       if (sprite <= 0 || round) looks.insert(UiBatch::Rect * 64 + filled);
       if (sprite > 0 && (!round || img->fill != Image::Fill::None))
-        looks.insert(UiBatch::Sprite * 64 + filled);
+        looks.insert(UiBatch::Sprite * 64 + filled + sprite);
     }
   }
   std::vector<WarmItem> out;

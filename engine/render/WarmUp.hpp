@@ -24,9 +24,9 @@ struct WarmItem {
 std::vector<WarmItem> sceneWarmItems(int patterns);
 // The UI looks a world can show, from its images shown or hidden (the pages
 // waiting to open): texts, plain and filled rects (focus rings are drawn as
-// rects), panels and sprites plain or filled as the images are set (the first
-// sprite's look bakes the sprite atlas). Only these: every prepared program
-// keeps some of the driver's memory.
+// rects), panels and each image's sprite plain or filled as it is set (a
+// sprite's item bakes its shape into the atlas). Only these: every prepared
+// program keeps some of the driver's memory.
 std::vector<WarmItem> uiWarmItems(const World& world, const SpriteSet& sprites);
 
 // True when one opaque, square-cornered rect in the batch covers the whole

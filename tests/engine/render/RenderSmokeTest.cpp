@@ -250,6 +250,14 @@ TEST_F(Smoke, SpritesAreDrawnWithTheShapesOfTheirSet) {
                     {208, 212, kLit, 255, "the new shape on the long rect"},
                     {412, 65, kLit, 255, "the pattern as it was"},
                 });
+  // More sprites than the atlas's first row holds: a taller atlas, every shape in it again.
+  while (sprites.size() < 12) sprites.add("filler" + std::to_string(sprites.size()), "return vec2(1.0);");
+  check(draw(), {
+                    {90, 90, 0, 20, "the atlas grew: the disc is still gone"},
+                    {120, 60, kLit, 255, "the atlas grew: the new shape"},
+                    {412, 65, kLit, 255, "the atlas grew: the pattern"},
+                    {400, 65, 0, 20, "the atlas grew: the pattern's gaps"},
+                });
 }
 
 TEST_F(Smoke, AnOpaqueCoverHidesTheSceneAndTheFramesBehindItAreMarked) {

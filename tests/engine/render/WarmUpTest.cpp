@@ -48,36 +48,36 @@ TEST(WarmUp, OnlyAnOpaqueSquareRectOverTheWholeScreenIsACover) {
 TEST(WarmUp, TheLooksToPrepareAreThoseOfTheWorldsImagesShownOrHidden) {
   World world;
   SpriteSet sprites;
-  sprites.add("star", "return vec2(sdStar(p, 0.9, 0.5), 1.0);");
+  const int star = sprites.add("star", "return vec2(sdStar(p, 0.9, 0.5), 1.0);");
   sprites.add("unused", "return vec2(sdCircle(p, 0.5), 1.0);");
   GameObject& page = world.create("page");
   page.add<Image>().sprite = "star";
   page.setActive(false);
   std::set<int> looks;
   for (const WarmItem& item : uiWarmItems(world, sprites)) looks.insert(item.value);
-  const std::set<int> expected = {UiBatch::Rect * 64, UiBatch::Sprite * 64, UiBatch::Glyph * 64,
+  const std::set<int> expected = {UiBatch::Rect * 64, UiBatch::Sprite * 64 + star, UiBatch::Glyph * 64,
                                   kUiSolid * 64};
   EXPECT_EQ(looks, expected);
 }
 
 TEST(WarmUp, OnlyRadialFillsAndLongerRoundImagesNeedALookOfTheirOwn) {
   SpriteSet sprites;
-  sprites.add("star", "return vec2(sdStar(p, 0.9, 0.5), 1.0);");
-  const int rect = UiBatch::Rect * 64, sprite = UiBatch::Sprite * 64, filled = 32;
+  const int star = sprites.add("star", "return vec2(sdStar(p, 0.9, 0.5), 1.0);");
+  const int rect = UiBatch::Rect * 64, sprite = UiBatch::Sprite * 64, filled = 32, round = SpriteSet::kRound;
   struct Case {
     const char* sprite;
     Image::Fill fill;
     std::set<int> extra;  // besides texts, plain rects and panels
   };
   const Case cases[] = {
-      {"star", Image::Fill::None, {sprite}},
-      {"star", Image::Fill::Vertical, {sprite}},  // a straight fill cuts the quad short
-      {"star", Image::Fill::Radial, {sprite + filled}},
+      {"star", Image::Fill::None, {sprite + star}},
+      {"star", Image::Fill::Vertical, {sprite + star}},  // a straight fill cuts the quad short
+      {"star", Image::Fill::Radial, {sprite + filled + star}},
       {"", Image::Fill::Horizontal, {}},
       {"", Image::Fill::Radial, {rect + filled}},
       {"round", Image::Fill::None, {}},  // drawn as a rounded rect
-      {"round", Image::Fill::Horizontal, {sprite}},
-      {"round", Image::Fill::Radial, {rect + filled, sprite + filled}},
+      {"round", Image::Fill::Horizontal, {sprite + round}},
+      {"round", Image::Fill::Radial, {rect + filled, sprite + filled + round}},
   };
   for (const Case& c : cases) {
     World world;
