@@ -151,8 +151,8 @@ void UiRenderer::draw(const UiBatch& batch, Vec2 screen, const SpriteSet* sprite
   groupByLook(sliced_, grouped_);
   const std::vector<UiVertex>& v = grouped_;
   screen_ = screen;
-  // Shapes are baked behind covers (warm); here only one no cover came before,
-  // such as a shape replaced mid-scene.
+  // Shapes are baked behind covers (warm); here only those no cover came
+  // before, such as a shape replaced mid-scene.
   uint32_t shown = 0;
   for (size_t i = 0; i < v.size(); i += 6)
     if (uiLookOf(v[i]) / 64 == UiBatch::Sprite) shown |= 1u << (static_cast<int>(v[i].params.y + 0.5f) % 32);
