@@ -47,17 +47,16 @@ SpriteAtlas::~SpriteAtlas() {
 
 bool SpriteAtlas::stale(const SpriteSet& sprites, int id) const {
   if (id < 0 || id >= sprites.size()) return false;  // drawn from the plain square's cell
-  if (static_cast<size_t>(id) >= baked_.size() ||
-      SpriteCells::heightFor(sprites.size()) > rows_ * SpriteCells::kStride)
-    return true;
+  if (static_cast<size_t>(id) >= baked_.size()) return true;
   const Baked& b = baked_[static_cast<size_t>(id)];
   return !b.done || b.tile != sprites.tileOf(id) || b.shape != sprites.shapeOf(id);
 }
 
-void SpriteAtlas::allocate(int rows) {
-  if (!texture_) glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+void SpriteAtlas::grow(int rows) {
+  const GLuint old = texture_;
   const int width = SpriteCells::width(), height = rows * SpriteCells::kStride;
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
   // A distance is exact at any scale when sampled at the base level: no mips.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -65,25 +64,43 @@ void SpriteAtlas::allocate(int rows) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (old) {
+    // The cells baked so far keep their places: the old rows are copied, not baked again.
+    GLuint framebuffers[2] = {};
+    glGenFramebuffers(2, framebuffers);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    const int copied = rows_ * SpriteCells::kStride;
+    glBlitFramebuffer(0, 0, width, copied, 0, 0, width, copied, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(2, framebuffers);
+    glDeleteTextures(1, &old);
+  }
   texel_ = {1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)};
   rows_ = rows;
-  for (Baked& b : baked_) b.done = false;  // a new texture holds none of them
 }
 
 bool SpriteAtlas::bake(const SpriteSet& sprites, int id) {
   if (!stale(sprites, id)) return false;
-  const int rows = SpriteCells::heightFor(sprites.size()) / SpriteCells::kStride;
   const SavedState saved;
-  if (rows > rows_) allocate(rows);
-  if (baked_.size() < static_cast<size_t>(sprites.size())) baked_.resize(static_cast<size_t>(sprites.size()));
+  const size_t count = static_cast<size_t>(sprites.size());
+  if (baked_.size() < count) baked_.resize(count);
+  if (slots_.size() < count) slots_.resize(count, -1);
+  int& slot = slots_[static_cast<size_t>(id)];
+  if (slot < 0) slot = used_++;
+  const int rows = SpriteCells::heightFor(used_) / SpriteCells::kStride;
+  if (rows > rows_) grow(rows);
   baked_[static_cast<size_t>(id)] = {sprites.shapeOf(id), sprites.tileOf(id), true};
-  // An id past the set's end draws as the plain square, as SpriteSet::shapeOf says.
-  cells_.assign(SpriteSet::kMaxSprites, Vec4(0.0f));
-  for (int i = 0; i < SpriteSet::kMaxSprites; ++i) {
-    const int from = i < sprites.size() ? i : SpriteSet::kRect;
-    const SpriteCell c = SpriteCells::cellOf(from, sprites.tileOf(from));
-    cells_[static_cast<size_t>(i)] = {c.originX, c.originY, c.texelsPerUnit, c.tile};
-  }
+  // A frame bakes the shapes it shows first; an id outside the set reads the
+  // atlas's corner, the gutter outside the first shape, and shows nothing.
+  cells_.assign(SpriteSet::kMaxSprites, Vec4(0.0f, 0.0f, 1.0f, 0.0f));
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i] >= 0) {
+      const SpriteCell c = SpriteCells::cellOf(slots_[i], baked_[i].tile);
+      cells_[i] = {c.originX, c.originY, c.texelsPerUnit, c.tile};
+    }
   bakeCell(sprites, id);
   saved.restore();
   return true;
@@ -98,7 +115,7 @@ void SpriteAtlas::bakeCell(const SpriteSet& sprites, int id) {
     spdlog::error("the sprite atlas cannot be drawn into; sprites will not show");
   } else {
     for (GLenum capability : kSwitchedOff) glDisable(capability);
-    const SpriteCell c = SpriteCells::cellOf(id, sprites.tileOf(id));
+    const SpriteCell c = SpriteCells::cellOf(slots_[static_cast<size_t>(id)], sprites.tileOf(id));
     glViewport(c.x, c.y, SpriteCells::kStride, SpriteCells::kStride);
     const std::string fragment = std::string(shaders::kSpriteBakeHead) + shaders::kSpriteHelpers +
                                  "vec2 spriteOf(vec2 p) {\n" + sprites.shapeOf(id) + "\n}\n" +

@@ -13,9 +13,10 @@ class SpriteSet;
 // The shapes of a sprite set baked into one two-channel distance texture
 // (to the shape, to its darker detail), so that every sprite is drawn by one
 // program sampling it instead of a program per shape. A shape is baked into
-// its cell (SpriteCells) by a small program of its own, built, drawn once and
-// deleted: only the texture stays, and the driver never holds more than one
-// shape's compiled code at a time.
+// its cell (SpriteCells, the next free slot) by a small program of its own,
+// built, drawn once and deleted: only the texture stays, and the driver never
+// holds more than one shape's compiled code at a time. The texture holds the
+// rows of cells in use, and grows a row at a time with the cells copied over.
 class SpriteAtlas {
  public:
   SpriteAtlas() = default;
@@ -42,10 +43,12 @@ class SpriteAtlas {
     float tile = 0.0f;
     bool done = false;
   };
-  void allocate(int rows);
+  void grow(int rows);
   void bakeCell(const SpriteSet& sprites, int id);
 
   std::vector<Baked> baked_;  // by id
+  std::vector<int> slots_;    // by id, -1 for none yet
+  int used_ = 0;              // slots taken
   std::vector<Vec4> cells_;
   GLuint texture_ = 0;
   Vec2 texel_{0.0f};

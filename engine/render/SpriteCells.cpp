@@ -4,11 +4,11 @@
 
 namespace rf {
 
-SpriteCell SpriteCells::cellOf(int id, float tile) {
+SpriteCell SpriteCells::cellOf(int slot, float tile) {
   SpriteCell c;
-  id = std::max(id, 0);
-  c.x = id % kColumns * kStride;
-  c.y = id / kColumns * kStride;
+  slot = std::max(slot, 0);
+  c.x = slot % kColumns * kStride;
+  c.y = slot / kColumns * kStride;
   c.tile = tile > 0.0f ? tile : 0.0f;
   // The square -1..1, or one period from 0, spans the cell inside its gutter.
   c.texelsPerUnit = c.tile > 0.0f ? kSide / c.tile : kSide / 2.0f;

@@ -2,10 +2,11 @@
 
 namespace rf {
 
-// Where each sprite is baked in the sprite atlas: one square cell per id, eight
-// to a row, each with a gutter of distance around the baked square so that a
-// sample at the square's edge never reads the cell next to it. A shape is baked
-// over its -1..1 square, a pattern over one period.
+// Where sprites are baked in the sprite atlas: one square cell per slot (the
+// order shapes are first baked in, so the atlas is as tall as the shapes a
+// game shows), eight to a row, each with a gutter of distance around the baked
+// square so that a sample at the square's edge never reads the cell next to it.
+// A shape is baked over its -1..1 square, a pattern over one period.
 struct SpriteCell {
   int x = 0, y = 0;   // the cell's first texel, the gutter included
   float originX = 0;  // texel coordinates of the shape's p = (0, 0)
@@ -26,9 +27,9 @@ struct SpriteCells {
   // clamped, which only matters for pixels wholly in or out.
   static constexpr float kRange = 8.0f;
 
-  static SpriteCell cellOf(int id, float tile);
+  static SpriteCell cellOf(int slot, float tile);
   static int width() { return kColumns * kStride; }
-  // The atlas's height for `count` sprites (ids 0 .. count - 1).
+  // The atlas's height for `count` slots (0 .. count - 1).
   static int heightFor(int count);
 };
 

@@ -211,6 +211,8 @@ TEST_F(Smoke, SpritesAreDrawnWithTheShapesOfTheirSet) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     UiBatch batch;
+    for (int id = bars + 1; id < sprites.size(); ++id)  // shapes that draw nothing, in a row below
+      batch.image({id * 10.0f, 330, 8, 8}, Vec4(1.0f), id, 0, Image::Fill::None, 0, 1);
     const Vec4 white(1.0f);
     batch.image({40, 40, 100, 100}, white, mark, 0, Image::Fill::None, 0, 1);  // 50 px a unit
     batch.image({200, 40, 400, 50}, white, bars, 0, Image::Fill::None, 0, 1);  // a bar every 25 px
@@ -250,7 +252,8 @@ TEST_F(Smoke, SpritesAreDrawnWithTheShapesOfTheirSet) {
                     {208, 212, kLit, 255, "the new shape on the long rect"},
                     {412, 65, kLit, 255, "the pattern as it was"},
                 });
-  // More sprites than the atlas's first row holds: a taller atlas, every shape in it again.
+  // More shapes shown than the atlas's first row holds: a taller atlas, with the cells
+  // baked before still in it.
   while (sprites.size() < 12) sprites.add("filler" + std::to_string(sprites.size()), "return vec2(1.0);");
   check(draw(), {
                     {90, 90, 0, 20, "the atlas grew: the disc is still gone"},

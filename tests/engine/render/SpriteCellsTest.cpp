@@ -1,4 +1,4 @@
-// Where each sprite lands in the sprite atlas.
+// Where each slot of the sprite atlas lies.
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteCells.hpp"
@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kSide = SpriteCells::kSide, kGutter = SpriteCells::kGutter, kStride = SpriteCells::kStride;
 
-TEST(SpriteCells, EveryIdHasACellOfItsOwnInsideTheAtlas) {
+TEST(SpriteCells, EverySlotHasACellOfItsOwnInsideTheAtlas) {
   const int height = SpriteCells::heightFor(SpriteSet::kMaxSprites);
   for (int a = 0; a < SpriteSet::kMaxSprites; ++a) {
     const SpriteCell c = SpriteCells::cellOf(a, 0.0f);
@@ -30,7 +30,7 @@ TEST(SpriteCells, EveryIdHasACellOfItsOwnInsideTheAtlas) {
 // so a sample at its edge reads only its own cell.
 TEST(SpriteCells, TheShapesSquareOrThePatternsPeriodSpansTheCellInsideItsGutter) {
   struct Case {
-    int id;
+    int slot;
     float tile;
     float from, to;  // the p the cell's inner edges stand for
   };
@@ -40,24 +40,24 @@ TEST(SpriteCells, TheShapesSquareOrThePatternsPeriodSpansTheCellInsideItsGutter)
                         {17, 1.0f / 0.9f, 0.0f, 1.0f / 0.9f},
                         {3, 4.0f, 0.0f, 4.0f}};
   for (const Case& k : cases) {
-    const SpriteCell c = SpriteCells::cellOf(k.id, k.tile);
+    const SpriteCell c = SpriteCells::cellOf(k.slot, k.tile);
     const auto texelX = [&](float p) { return c.originX + p * c.texelsPerUnit; };
     const auto texelY = [&](float p) { return c.originY + p * c.texelsPerUnit; };
-    EXPECT_NEAR(texelX(k.from), c.x + kGutter, 1e-3f) << k.id;
-    EXPECT_NEAR(texelX(k.to), c.x + kGutter + kSide, 1e-3f) << k.id;
-    EXPECT_NEAR(texelY(k.from), c.y + kGutter, 1e-3f) << k.id;
-    EXPECT_NEAR(texelY(k.to), c.y + kGutter + kSide, 1e-3f) << k.id;
-    EXPECT_EQ(c.tile, k.tile) << k.id;
+    EXPECT_NEAR(texelX(k.from), c.x + kGutter, 1e-3f) << k.slot;
+    EXPECT_NEAR(texelX(k.to), c.x + kGutter + kSide, 1e-3f) << k.slot;
+    EXPECT_NEAR(texelY(k.from), c.y + kGutter, 1e-3f) << k.slot;
+    EXPECT_NEAR(texelY(k.to), c.y + kGutter + kSide, 1e-3f) << k.slot;
+    EXPECT_EQ(c.tile, k.tile) << k.slot;
   }
   EXPECT_EQ(SpriteCells::cellOf(-3, -1.0f).tile, 0.0f) << "no negative period";
 }
 
-TEST(SpriteCells, TheAtlasIsAsTallAsTheRowsItsSpritesFill) {
+TEST(SpriteCells, TheAtlasIsAsTallAsTheRowsItsSlotsFill) {
   const int perRow = SpriteCells::kColumns;
   const std::pair<int, int> cases[] = {
       {0, 1}, {1, 1}, {perRow, 1}, {perRow + 1, 2}, {SpriteSet::kMaxSprites, 4}};
   for (const auto& [count, rows] : cases) EXPECT_EQ(SpriteCells::heightFor(count), rows * kStride) << count;
-  // The last sprite of a set lies inside the atlas made for that set.
+  // The last slot lies inside the atlas made for that many.
   for (int count = 1; count <= SpriteSet::kMaxSprites; ++count)
     EXPECT_LE(SpriteCells::cellOf(count - 1, 0.0f).y + kStride, SpriteCells::heightFor(count)) << count;
 }
