@@ -46,7 +46,7 @@ SpriteAtlas::~SpriteAtlas() {
 }
 
 bool SpriteAtlas::stale(const SpriteSet& sprites, int id) const {
-  if (id < 0 || id >= sprites.size()) return false;  // drawn from the plain square's cell
+  if (id < 0 || id >= sprites.size()) return false;  // no shape to bake
   if (static_cast<size_t>(id) >= baked_.size()) return true;
   const Baked& b = baked_[static_cast<size_t>(id)];
   return !b.done || b.tile != sprites.tileOf(id) || b.shape != sprites.shapeOf(id);
