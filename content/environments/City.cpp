@@ -7,7 +7,6 @@ namespace rf {
 namespace {
 
 using kit::glowing;
-using kit::laneMarkings;
 using kit::litWindows;
 using kit::mesh;
 using kit::paint;
@@ -22,7 +21,8 @@ const Vec3 kFacades[] = {{0.3f, 0.3f, 0.34f},  {0.42f, 0.32f, 0.28f}, {0.26f, 0.
 
 RoadStyle cityRoad() {
   RoadStyle s;
-  s.asphalt = laneMarkings({0.17f, 0.17f, 0.19f}, {0.95f, 0.9f, 0.7f});
+  s.asphalt = paint({0.17f, 0.17f, 0.19f});
+  s.laneLine = {0.95f, 0.9f, 0.7f};
   s.shoulder = paint({0.5f, 0.5f, 0.5f});
   s.ground = patterned(kPavement, Pattern::Noise, {0.48f, 0.47f, 0.48f}, {0.3f, 0.3f});
   s.groundWidth = 60.0f;

@@ -7,7 +7,6 @@ namespace rf {
 namespace {
 
 using kit::glowing;
-using kit::laneMarkings;
 using kit::litWindows;
 using kit::mesh;
 using kit::paint;
@@ -24,7 +23,8 @@ const Vec3 kConcrete{0.6f, 0.58f, 0.55f};
 
 RoadStyle desertRoad() {
   RoadStyle s;
-  s.asphalt = laneMarkings({0.3f, 0.28f, 0.27f}, {0.9f, 0.86f, 0.7f});
+  s.asphalt = paint({0.3f, 0.28f, 0.27f});
+  s.laneLine = {0.9f, 0.86f, 0.7f};
   s.shoulder = paint({0.66f, 0.56f, 0.4f});
   s.ground = patterned(kSand, Pattern::Noise, {0.84f, 0.7f, 0.48f}, {0.06f, 0.06f});
   return s;

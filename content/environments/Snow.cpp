@@ -7,7 +7,6 @@ namespace rf {
 namespace {
 
 using kit::glowing;
-using kit::laneMarkings;
 using kit::litWindows;
 using kit::mesh;
 using kit::paint;
@@ -24,7 +23,8 @@ const Vec3 kIce{0.62f, 0.78f, 0.9f};
 
 RoadStyle snowRoad() {
   RoadStyle s;
-  s.asphalt = laneMarkings({0.2f, 0.21f, 0.24f}, {0.88f, 0.9f, 0.92f});
+  s.asphalt = paint({0.2f, 0.21f, 0.24f});
+  s.laneLine = {0.88f, 0.9f, 0.92f};
   s.shoulder = paint({0.86f, 0.88f, 0.93f});
   s.post = paint({0.95f, 0.4f, 0.1f});  // tall orange snow poles
   s.reflector = glowing({1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f});
@@ -116,8 +116,9 @@ GameObject& riverBridge(World& w) {
   for (float z : {15.0f, 113.0f})
     for (float x : {-63.0f, 68.0f}) mesh(root, Shape::Plane, {110, 1, 30}, {x, -0.02f, z}, style.ground);
   mesh(root, Shape::Plane, {230, 1, 68}, {2.5f, -5, 64}, paint(kIce));
-  mesh(root, Shape::Box, {230, 5, 1}, {2.5f, -2.5f, 30}, paint(kSnow));
-  mesh(root, Shape::Box, {230, 5, 1}, {2.5f, -2.5f, 98}, paint(kSnow));
+  // The river's snow banks show across the road as white bands: over its lane
+  // lines, under its edge lines.
+  for (float z : {30.0f, 98.0f}) mesh(root, Shape::Box, {230, 5, 1}, {2.5f, -2.494f, z}, paint(kSnow));
   mesh(root, Shape::Box, {23, 1.2f, 72}, {2.5f, -0.65f, 64}, paint(kTimber));
   for (float x : {-8.9f, 13.9f}) {
     mesh(root, Shape::Box, {0.3f, 0.3f, 72}, {x, 1.1f, 64}, paint(kTimber));

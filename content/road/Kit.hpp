@@ -22,12 +22,12 @@ inline Material patterned(Vec3 rgb, Pattern p, Vec3 patternRgb, Vec2 scale) {
   m.patternScale = scale;
   return m;
 }
-// The game's lane markings: a line every 5 units across (scale 0.2), 15 cm
-// either side of its centre, dashes of 4 units in every 8 along the road
-// (scale 0.125), the centre line solid.
-inline Material laneMarkings(Vec3 asphalt, Vec3 line) {
-  Material m = patterned(asphalt, Pattern::DashedLines, line, {0.2f, 0.125f});
-  m.patternShape = {0.15f, 0.5f, 1.0f, 0.0f};
+// A dashed lane line on a strip no wider than the line: dashes of 4 units in
+// every 8 along the strip (scale 0.125), the gaps the asphalt's colour. The
+// line is half a unit either side of the strip's centre, so it spans the strip.
+inline Material laneDashes(Vec3 asphalt, Vec3 line) {
+  Material m = patterned(asphalt, Pattern::DashedLines, line, {1.0f, 0.125f});
+  m.patternShape = {0.5f, 0.5f, 0.0f, 0.0f};
   return m;
 }
 // Lit windows: 60 % of a cell's width and half its height glow, a third of them dark.

@@ -24,12 +24,23 @@ void markerPosts(GameObject& root, const RoadStyle& style) {
     }
 }
 
+// The lane lines as strips just above plain asphalt: the dash pattern then runs
+// on the lines' own pixels only, not on every pixel of the road.
+void laneLines(GameObject& root, const RoadStyle& style) {
+  const Vec3 size{kLaneLineWidth, 1, kSegmentLength};
+  kit::mesh(root, Shape::Plane, size, {kRoadCentreX, kLaneLineLift, kHalf}, kit::paint(style.laneLine));
+  const Material dashes = kit::laneDashes(Vec3(style.asphalt.color), style.laneLine);
+  for (float x : {kRoadCentreX - kLaneWidth, kRoadCentreX + kLaneWidth})
+    kit::mesh(root, Shape::Plane, size, {x, kLaneLineLift, kHalf}, dashes);
+}
+
 }  // namespace
 
 GameObject& roadSegment(World& w, std::string name, const RoadStyle& style) {
   GameObject& root = w.create(std::move(name));
   kit::mesh(root, Shape::Plane, {2 * kRoadHalfWidth, 1, kSegmentLength}, {kRoadCentreX, 0, kHalf},
             style.asphalt);
+  laneLines(root, style);
   kit::mesh(root, Shape::Plane, {0.3f, 1, kSegmentLength}, {kLeftEdgeX + 0.5f, 0.01f, kHalf}, style.edgeLine);
   kit::mesh(root, Shape::Plane, {0.3f, 1, kSegmentLength}, {kRightEdgeX - 0.5f, 0.01f, kHalf},
             style.edgeLine);

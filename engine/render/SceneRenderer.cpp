@@ -20,6 +20,15 @@ uint64_t slabOf(float depth) {
   return static_cast<uint64_t>(std::min(15, static_cast<int>(std::log2(d))));
 }
 
+// Flat ground (road, pavement, sand, lane lines: planes) hides nothing that
+// stands on it, and a plane as long as a road segment has a poor centre depth
+// to sort by. Drawn after everything else, its pixels under cars and
+// buildings fail the depth test instead of being shaded and then covered.
+uint64_t opaqueGroupOf(const DrawItem& item) {
+  const uint64_t ground = item.mesh.shape == Shape::Plane ? 1 : 0;
+  return ground << 4 | slabOf(item.depth);
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -154,7 +163,7 @@ void SceneRenderer::drawOpaque(const SceneView& view) {
     const DrawItem& it = view.items[i];
     meshIds_[i] = meshes_.idOf(it.mesh);
     if (it.blended) continue;
-    const uint64_t key = slabOf(it.depth) << 32 | static_cast<uint64_t>(patternOf(it)) << 24 |
+    const uint64_t key = opaqueGroupOf(it) << 32 | static_cast<uint64_t>(patternOf(it)) << 24 |
                          static_cast<uint64_t>(meshIds_[i]) << 1 | (it.doubleSided ? 1 : 0);
     order_.push_back({key, it.depth, i});
   }

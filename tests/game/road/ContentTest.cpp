@@ -9,10 +9,12 @@
 
 #include "app/App.hpp"
 #include "content/environments/Environment.hpp"
+#include "content/road/RoadContent.hpp"
 #include "content/road/RoadSegment.hpp"
 #include "content/traffic/Vehicles.hpp"
 #include "game/road/Car_Traffic_Script.hpp"
 #include "game/road/FrontCollider.hpp"
+#include "game/road/TrafficGenrator.hpp"
 
 namespace rf {
 namespace {
@@ -39,6 +41,11 @@ class ContentTest : public ::testing::Test {
     o.collectInChildren(out, true);
     return out;
   }
+
+  struct NamedEnvironment {
+    const char* name;
+    EnvironmentContent content;
+  };
 
   App app{1, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), Config()};
   World& world = app.world;
@@ -102,6 +109,57 @@ TEST_F(ContentTest, CitySegmentsHaveLitWindowsAndStreetLights) {
     }
     EXPECT_TRUE(windows) << root.name();
     EXPECT_TRUE(lamps) << root.name();
+  }
+}
+
+// The markings are strips of their own over the asphalt: each must lie where a
+// driver expects it, between two of the lanes the traffic drives in, and none across one.
+TEST_F(ContentTest, LaneLinesLieBetweenTheTrafficLanes) {
+  GameObject& player = world.create("Player");
+  addRoadAndTraffic(world, player);
+  const TrafficGenrator* spawner = world.findObjectOfType<TrafficGenrator>();
+  ASSERT_NE(spawner, nullptr);
+  const std::vector<float> lanes = spawner->traffic_Lane;
+  ASSERT_EQ(lanes.size(), 4u);
+  const NamedEnvironment envs[] = {
+      {"desert", desertEnvironment()}, {"snow", snowEnvironment()}, {"city", cityEnvironment()}};
+  for (const NamedEnvironment& e : envs) {
+    std::vector<Template> all = e.content.features;
+    for (const auto& set : e.content.plainSets) all.insert(all.end(), set.begin(), set.end());
+    for (const Template& tpl : all) {
+      GameObject& root = build(tpl);
+      SCOPED_TRACE(std::string(e.name) + "/" + root.name());
+      const MeshRenderer* asphalt = nullptr;
+      std::vector<const MeshRenderer*> lines;  // narrow strips just above the road, on the root
+      for (const MeshRenderer* r : root.getAll<MeshRenderer>()) {
+        if (r->shape != Shape::Plane) continue;
+        if (r->size.x == 2 * kRoadHalfWidth && r->offset.x == kRoadCentreX) asphalt = r;
+        const bool onRoad = std::abs(r->offset.x - kRoadCentreX) < kRoadHalfWidth && r->offset.y > 0.0f &&
+                            r->offset.y < 0.05f && r->size.x < 1.0f;
+        if (onRoad) lines.push_back(r);
+      }
+      ASSERT_NE(asphalt, nullptr);
+      for (size_t i = 0; i + 1 < lanes.size(); ++i) {
+        const float between = 0.5f * (lanes[i] + lanes[i + 1]);
+        const bool centre = std::abs(between - kRoadCentreX) < 0.01f;
+        int found = 0;
+        for (const MeshRenderer* l : lines) {
+          if (std::abs(l->offset.x - between) > 0.01f) continue;
+          ++found;
+          EXPECT_GT(l->offset.y, asphalt->offset.y) << "above the asphalt, or it fights it for the pixels";
+          EXPECT_FLOAT_EQ(l->offset.z - l->size.z * 0.5f, 0.0f) << "from the segment's start";
+          EXPECT_FLOAT_EQ(l->offset.z + l->size.z * 0.5f, kSegmentLength) << "to its end";
+          EXPECT_EQ(l->material.pattern, centre ? Pattern::None : Pattern::DashedLines)
+              << "at x " << between << ": solid between the directions, dashed between lanes";
+          const Vec3 lit = centre ? Vec3(l->material.color) : Vec3(l->material.patternColor);
+          EXPECT_NE(lit, Vec3(asphalt->material.color)) << "a line shows";
+        }
+        EXPECT_EQ(found, 1) << "one line between the lanes at x " << lanes[i] << " and " << lanes[i + 1];
+      }
+      for (const MeshRenderer* l : lines)
+        for (float lane : lanes)
+          EXPECT_GT(std::abs(l->offset.x - lane), 1.5f) << "a line across the lane at x " << lane;
+    }
   }
 }
 
