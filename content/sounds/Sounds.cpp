@@ -199,9 +199,7 @@ Song songFor(const Style& st) {
 
 ClipPtr makeMusicTrack(int index) {
   const int i = ((index % kMusicTrackCount) + kMusicTrackCount) % kMusicTrackCount;
-  Samples s = render(songFor(kStyles[i]));
-  normalize(s, 0.8f);
-  return makeClip("music" + std::to_string(i), std::move(s));
+  return makeSongClip("music" + std::to_string(i), songFor(kStyles[i]), 0.8f);
 }
 
 }  // namespace rf

@@ -22,6 +22,7 @@ struct AudioClip {
   float at(size_t i) const { return samples[i] * kUnit; }  // -1..1
   // From -1..1 floats, rounded to the nearest step; louder ones are clipped.
   void setSamples(const std::vector<float>& levels);
+  static int16_t sampleOf(float level);  // one level as setSamples stores it
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/prefs/PrefStore.hpp"
+#include "engine/replay/FrameTimes.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf {
@@ -35,7 +36,7 @@ struct Replay {
   Time time;
   std::vector<PrefStore::Entry> prefs;
   std::vector<std::pair<std::string, StaticValue>> statics;
-  std::vector<float> frameTimes;    // unscaled seconds, one per frame
+  FrameTimes frameTimes;            // unscaled seconds, one per frame
   std::vector<ReplayEvent> events;  // in the order they happened
 
   std::string infoOr(const std::string& key, const std::string& fallback = "") const {

@@ -90,20 +90,29 @@ void writeStart(Out& out, const Replay& r) {
   }
 }
 
-void writeFrames(Out& out, const std::vector<float>& times) {
-  std::vector<std::pair<uint32_t, float>> runs;
-  for (float t : times) {
-    if (!runs.empty() && std::bit_cast<uint32_t>(runs.back().second) == std::bit_cast<uint32_t>(t))
-      ++runs.back().first;
-    else
-      runs.push_back({1, t});
+// Calls use(count, t) for each run of frames of the same length (to the bit).
+template <class Use>
+void eachRun(const FrameTimes& times, Use&& use) {
+  for (size_t i = 0; i < times.size();) {
+    const uint32_t bits = std::bit_cast<uint32_t>(times[i]);
+    size_t end = i + 1;
+    while (end < times.size() && std::bit_cast<uint32_t>(times[end]) == bits) ++end;
+    use(end - i, times[i]);
+    i = end;
   }
+}
+
+// Two walks over the frames rather than a list of runs: a window's frame
+// times change nearly every frame, so that list would be as long as the race.
+void writeFrames(Out& out, const FrameTimes& times) {
+  size_t runs = 0;
+  eachRun(times, [&](size_t, float) { ++runs; });
   out.varint(times.size());
-  out.varint(runs.size());
-  for (const auto& [count, t] : runs) {
+  out.varint(runs);
+  eachRun(times, [&](size_t count, float t) {
     out.varint(count);
     out.f32(t);
-  }
+  });
 }
 
 void writeEvents(Out& out, const std::vector<ReplayEvent>& events) {
@@ -242,16 +251,15 @@ bool readStart(In& in, Replay& r) {
   return in.ok();
 }
 
-bool readFrames(In& in, std::vector<float>& times) {
+bool readFrames(In& in, FrameTimes& times) {
   const uint64_t total = in.varint();
   const size_t runs = in.count();
   if (total > kLargestBody) return false;  // more frames than any real race
-  times.reserve(static_cast<size_t>(total));
   for (size_t i = 0; i < runs && in.ok(); ++i) {
     const uint64_t n = in.varint();
     const float t = in.f32();
     if (n > total - times.size()) return false;
-    times.insert(times.end(), static_cast<size_t>(n), t);
+    times.append(static_cast<size_t>(n), t);
   }
   return in.ok() && times.size() == total;
 }

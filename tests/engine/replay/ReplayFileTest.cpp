@@ -140,5 +140,35 @@ TEST(ReplayFile, AMissingFileIsNamedInItsError) {
   EXPECT_NE(read.error.find("/nonexistent/dir/race.rfreplay"), std::string::npos);
 }
 
+// The body's length and checksum as the file header gives them: the same
+// frames must always make the same file, or older builds could not read it.
+std::pair<uint32_t, uint32_t> bodySizeAndChecksum(const std::string& file, size_t versionTextSize) {
+  const size_t at = sizeof("RFREPLAY") - 1 + 4 + 4 + 1 + versionTextSize;
+  const auto u32 = [&](size_t i) {
+    uint32_t v = 0;
+    for (int b = 0; b < 4; ++b) v |= static_cast<uint32_t>(static_cast<uint8_t>(file.at(i + b))) << (8 * b);
+    return v;
+  };
+  return {u32(at), u32(at + 4)};
+}
+
+TEST(ReplayFile, ALongWindowRaceMakesTheSameFileAsEver) {
+  Replay r = sample();
+  r.frameTimes.clear();
+  // Frame times that change every frame, a stretch of equal ones (a pause) and
+  // more changing ones: a little over three minutes at 60 frames a second.
+  for (int i = 0; i < 6000; ++i) r.frameTimes.push_back(0.016f + 0.00001f * (i % 13));
+  for (int i = 0; i < 3000; ++i) r.frameTimes.push_back(1.0f / 60);
+  for (int i = 0; i < 3500; ++i) r.frameTimes.push_back(i % 5 ? 0.0169f : 0.05f);
+  r.events.back().frame = 12499;
+  const std::string file = encodeReplay(r);
+  const auto [size, sum] = bodySizeAndChecksum(file, r.gameVersion.size());
+  EXPECT_EQ(size, 37278u);
+  EXPECT_EQ(sum, 3628885062u);
+  const ReplayRead read = decodeReplay(file, kVersion);
+  ASSERT_TRUE(read.replay) << read.error;
+  EXPECT_EQ(read.replay->frameTimes, r.frameTimes);
+}
+
 }  // namespace
 }  // namespace rf

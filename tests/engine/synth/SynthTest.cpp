@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/synth/Synth.hpp"
 
@@ -60,6 +61,59 @@ TEST(Synth, FiltersPassTheirBandAndStopTheOther) {
   highPass(highCopy, 1500);
   EXPECT_LT(peak(lowCopy), 0.1f);
   EXPECT_GT(peak(highCopy), 0.7f);
+}
+
+// A song of a second and a half whose notes and drums cross every kind of
+// chunk edge: one rings past the loop's end, one is longer than the loop, and
+// a drum hit wraps round to the start.
+Song shortSong() {
+  Song song;
+  song.bpm = 160;
+  song.beats = 4;
+  Part lead{Wave::Square, {0.005f, 0.05f, 0.6f, 0.05f}, 0.3f, 2500, {}};
+  for (int i = 0; i < 8; ++i) lead.notes.push_back({i * 0.5f, 0.45f, 72 + i % 3 * 4, i % 2 ? 0.7f : 1.0f});
+  lead.notes.push_back({3.7f, 0.8f, 79});  // rings on past the end, into the start
+  Part hiss{Wave::Noise,
+            {0.1f, 0.2f, 0.5f, 0.3f},
+            0.1f,
+            0,
+            {{1.0f, 6.0f, 60}}};  // longer than the loop, unfiltered
+  Part bass{Wave::Saw, {}, 0.25f, 600, {{0, 2.0f, 40}, {2.0f, 2.0f, 43}}};
+  song.parts = {lead, hiss, bass};
+  for (int beat = 0; beat < 4; ++beat) {
+    song.drums.push_back({static_cast<float>(beat), beat % 2 ? Drum::Snare : Drum::Kick});
+    song.drums.push_back({beat + 0.5f, Drum::Hat, 0.6f});
+  }
+  song.drums.push_back({3.75f, Drum::Kick, 0.8f});  // wraps round
+  return song;
+}
+
+TEST(Synth, ASongComposedInChunksIsTheWholeRenderNormalizedToTheBit) {
+  struct Case {
+    const char* name;
+    Song song;
+    float peak;
+  };
+  Song silent;
+  silent.beats = 2;
+  Song drumsOnly = shortSong();
+  drumsOnly.parts.clear();
+  const Case cases[] = {
+      {"short song", shortSong(), 0.8f}, {"drums only", drumsOnly, 0.5f}, {"silence", silent, 0.8f}};
+  for (const Case& c : cases) {
+    Samples whole = render(c.song);
+    ASSERT_EQ(whole.size(), songSamples(c.song));
+    normalize(whole, c.peak);
+    const ClipPtr expected = makeClip("song", whole);
+    for (size_t chunk :
+         {size_t{0}, size_t{1}, size_t{7}, size_t{1000}, size_t{16384}, whole.size(), whole.size() + 5}) {
+      SCOPED_TRACE(std::string(c.name) + ", chunk " + std::to_string(chunk));
+      const ClipPtr clip = makeSongClip("song", c.song, c.peak, chunk);
+      EXPECT_EQ(clip->name, "song");
+      EXPECT_EQ(clip->sampleRate, kRate);
+      EXPECT_EQ(clip->samples, expected->samples);
+    }
+  }
 }
 
 }  // namespace
