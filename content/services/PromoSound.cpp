@@ -1,7 +1,5 @@
 #include "content/services/PromoSound.hpp"
 
-#include <utility>
-
 #include "engine/synth/Synth.hpp"
 
 namespace rf {
@@ -34,9 +32,7 @@ ClipPtr composePromoSoundtrack() {
     song.drums.push_back({beat + 0.5f, Drum::Hat, 0.6f});
     if (beat % 2 == 1) song.drums.push_back({static_cast<float>(beat), Drum::Snare, 0.8f});
   }
-  Samples s = render(song);
-  normalize(s, 0.7f);
-  return makeClip("promo", std::move(s));
+  return makeSongClip("promo", song, 0.7f);
 }
 
 }  // namespace
