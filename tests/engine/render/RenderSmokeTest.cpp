@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "DemoScene.hpp"
@@ -399,6 +400,102 @@ TEST_F(Smoke, PicturesOfDifferentSizesAllDrawWithDepth) {
                                       static_cast<uint8_t>(colour.b * 255)};
     EXPECT_EQ(middleOf(px, *small.frame), near) << "small";
     EXPECT_EQ(middleOf(px, *large.frame), near) << "large";
+  }
+}
+
+// A wall of lit windows seen straight on, without a sun: the facade takes
+// the ambient light, the windows glow whatever the light, and fog covers both.
+TEST_F(Smoke, LitWindowsGlowUnshadedAndFadeIntoTheFog) {
+  GameObject& cam = world.create("camera");
+  cam.add<Camera>();
+  GameObject& wall = world.create("wall");
+  wall.transform().setPosition({0, 0, 8});
+  auto& w = wall.add<MeshRenderer>();
+  w.size = {40, 40, 1};
+  w.material.color = {1, 1, 1, 1};
+  w.material.pattern = Pattern::LitCells;
+  w.material.patternColor = {1.0f, 0.8f, 0.2f, 1};
+  w.material.patternScale = {0.5f, 0.5f};  // a cell every 2 units
+  w.material.patternShape = {0.6f, 0.5f, 0.35f, 0};
+  settings.ambient = {0.2f, 0.2f, 0.2f};
+  settings.fogColor = {0.0f, 0.0f, 1.0f};
+  // Fog is worked out at the corners: all four as far, so the whole face is as fogged.
+  const float corner = glm::length(Vec3(20, 20, 7.5f));
+  struct Case {
+    const char* what;
+    float fogStart, fogEnd;
+    std::array<int, 3> facade, window;  // expected colours; -1: either
+  };
+  const Case cases[] = {
+      {"clear air", 500, 1000, {51, 51, 51}, {255, 204, 51}},
+      {"half way into the fog", 0, 2 * corner, {26, 26, 153}, {128, 102, 153}},
+      {"swallowed by the fog", 0, 10, {0, 0, 255}, {0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    settings.fogStart = c.fogStart;
+    settings.fogEnd = c.fogEnd;
+    const auto px = frame();
+    int facades = 0, windows = 0, others = 0;
+    const auto near = [](const uint8_t* p, std::array<int, 3> want) {
+      return std::abs(p[0] - want[0]) + std::abs(p[1] - want[1]) + std::abs(p[2] - want[2]) <= 12;
+    };
+    for (size_t i = 0; i < px.size(); i += 4 * 3) {
+      if (near(&px[i], c.facade))
+        ++facades;
+      else if (near(&px[i], c.window))
+        ++windows;
+      else
+        ++others;
+    }
+    const int all = facades + windows + others;
+    EXPECT_LT(others, all / 50) << c.what << ": nothing but facade and windows";
+    if (c.facade != c.window) {
+      EXPECT_GT(windows, all / 10) << c.what;
+      EXPECT_GT(facades, all / 3) << c.what;
+    }
+  }
+}
+
+// What earlier frames left in the depth buffer must not show: a box that
+// moves away, or comes back near, looks as in a frame drawn from scratch, the
+// sky around it too (it only fills what nothing nearer drew).
+TEST_F(Smoke, AFrameLooksTheSameWhateverTheFramesBeforeItLeftInTheDepthBuffer) {
+  const auto build = [](World& w) {
+    GameObject& cam = w.create("camera");
+    cam.transform().setPosition({0, 1.5f, 0});
+    cam.add<Camera>();
+    GameObject& floor = w.create("floor");
+    auto& f = floor.add<MeshRenderer>();
+    f.shape = Shape::Plane;
+    f.size = {40, 1, 400};
+    f.material.color = {0.3f, 0.5f, 0.3f, 1};
+    GameObject& box = w.create("box");
+    auto& b = box.add<MeshRenderer>();
+    b.size = {2, 6, 2};
+    b.material.color = {0.8f, 0.2f, 0.1f, 1};
+    return &box;
+  };
+  const float distances[] = {4, 40, 4, 4, 90, 12, 40, 40, 4};
+  // Each picture from scratch first: a renderer of its own, its first frame.
+  std::map<float, std::vector<uint8_t>> expected;
+  for (const float d : distances) {
+    if (expected.count(d)) continue;
+    World fresh;
+    build(fresh)->transform().setPosition({0, 3, d});
+    Renderer first;
+    ASSERT_TRUE(first.init(defaultRegularFont(), defaultBoldFont()));
+    fresh.frame(1.0f / 60);
+    first.render(fresh, settings, {kW, kH}, RenderOptions{});
+    expected[d] = readBackBuffer(kW, kH);
+    gl->swap();
+  }
+  GameObject* box = build(world);
+  for (int i = 0; i < static_cast<int>(std::size(distances)); ++i) {
+    box->transform().setPosition({0, 3, distances[i]});
+    const auto px = frame();
+    size_t off = 0;
+    for (size_t p = 0; p < px.size(); ++p) off += px[p] != expected[distances[i]][p];
+    EXPECT_EQ(off, 0u) << "frame " << i << ", the box " << distances[i] << " m ahead";
   }
 }
 
