@@ -23,6 +23,8 @@ struct TreeChange {
 
 class RememberedTrees : public UiFixture, public ::testing::WithParamInterface<TreeChange> {
  public:
+  using UiFixture::canvas;  // for the changes below
+  using UiFixture::world;
   RememberedTrees() {
     scene = &world.create("Scene");
     car = &world.create("Car", scene);
