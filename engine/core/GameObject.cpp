@@ -60,15 +60,6 @@ void GameObject::propagateActivation(bool activeNow) {
     if (child->gameObject().activeSelf_) child->gameObject().propagateActivation(activeNow);
 }
 
-GameObject* GameObject::parent() const {
-  return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;
-}
-
-GameObject* GameObject::child(size_t index) const {
-  Transform* t = transform_.child(index);
-  return t ? &t->gameObject() : nullptr;
-}
-
 GameObject* GameObject::findChild(std::string_view name) const {
   Transform* t = transform_.findChild(name);
   return t ? &t->gameObject() : nullptr;

@@ -44,8 +44,11 @@ class GameObject {
   void setActive(bool active);
   bool isDestroyed() const { return destroyPending_; }
 
-  GameObject* parent() const;
-  GameObject* child(size_t index) const;
+  GameObject* parent() const { return transform_.parent() ? &transform_.parent()->gameObject() : nullptr; }
+  GameObject* child(size_t index) const {
+    Transform* t = transform_.child(index);
+    return t ? &t->gameObject() : nullptr;
+  }
   size_t childCount() const { return transform_.childCount(); }
   GameObject* findChild(std::string_view name) const;
   void setParent(GameObject* parent, bool worldPositionStays = true);
@@ -73,6 +76,8 @@ class GameObject {
   template <class T>
   std::vector<T*> getAll() const {
     std::vector<T*> out;
+    // Most objects hold none: the remembered answer of get() says so without a cast.
+    if (!get<T>()) return out;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
@@ -96,8 +101,9 @@ class GameObject {
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInScene()) return;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (get<T>())
+      for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (Transform* c : transform_.children()) c->gameObject().collectInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

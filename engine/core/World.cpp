@@ -131,6 +131,7 @@ void World::destroy(GameObject& object, float delaySeconds) {
     return;
   }
   object.destroyPending_ = true;
+  object.transform_.treeChanged();  // the tree's walkers skip it from now on
   destroyQueue_.push_back(&object);
 }
 

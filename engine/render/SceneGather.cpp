@@ -54,6 +54,7 @@ struct Walker {
   Planes planes;
   bool bendActive;
   double realTime, gameTime;
+  std::span<const TreeReach> tree_ = {};  // the reaches of the tree being walked
 
   // A tree from its root: left out whole when its bounding sphere is out of view.
   // `stretch` bounds how much `parentWorld` lengthens a distance.
@@ -62,26 +63,31 @@ struct Walker {
     if (root.childCount() == 0) return visit(root, parentWorld, below, 0);  // tested mesh by mesh
     // Edit counts are kept at roots only: a tree under a parent (a picture's subject) is measured each time.
     const bool counted = root.transform().parent() == nullptr;
-    const TreeReach* known = counted ? out.cache.known.find(root) : nullptr;
-    if (known && !inView(root, parentWorld, stretch, *known)) {
-      if constexpr (kValidate) checkKnown(root, *known);
-      return;
+    tree_ = counted ? out.cache.known.find(root) : std::span<const TreeReach>{};
+    if (tree_.empty()) {
+      std::vector<TreeReach>& measured = out.cache.reach;
+      measured.clear();
+      measureTree(root, out.cache.parts, measured);
+      if (counted) out.cache.known.remember(root, measured);
+      tree_ = measured;
+    } else if constexpr (kValidate) {
+      checkKnown(root, tree_);
     }
-    std::vector<TreeReach>& reach = out.cache.reach;
-    reach.clear();
-    measureTree(root, out.cache.parts, reach);
-    if (counted) out.cache.known.remember(root, reach[0]);
-    if (inView(root, parentWorld, stretch, reach[0])) visit(root, parentWorld, below, 0);
+    if (inView(root, parentWorld, stretch, tree_[0])) visit(root, parentWorld, below, 0);
   }
 
-  // A tree left out by the reach it had: it must reach no further now.
-  void checkKnown(const GameObject& root, const TreeReach& known) {
+  // A tree walked by the reaches it had: it must have the same shape and reach no further now.
+  void checkKnown(const GameObject& root, std::span<const TreeReach> known) {
     std::vector<TreeReach> now;
     measureTree(root, out.cache.parts, now);
-    RF_ASSERT(
-        now[0].radius <= known.radius && (known.pinned || !now[0].pinned) && (known.unbent || !now[0].unbent),
-        "a tree reaches further than when it was measured, and its edit count did not move: "
-        "call Transform::treeChanged after changing a drawn mesh's size or offset");
+    bool same = now.size() == known.size();
+    for (size_t i = 0; same && i < now.size(); ++i)
+      same = now[i].end == known[i].end && now[i].meshes == known[i].meshes &&
+             now[i].radius <= known[i].radius && (known[i].pinned || !now[i].pinned) &&
+             (known[i].unbent || !now[i].unbent);
+    RF_ASSERT(same,
+              "a tree changed shape or reaches further than when it was measured, and its edit count did "
+              "not move: call Transform::treeChanged after changing a drawn mesh's size or offset");
   }
 
   // `at`: the object's entry in the reach of the tree being walked.
@@ -104,7 +110,7 @@ struct Walker {
     for (const Transform* child : o.transform().children()) {
       const GameObject& g = child->gameObject();
       if (!g.activeSelf() || g.isDestroyed()) continue;
-      const TreeReach tree = out.cache.reach[next];
+      const TreeReach tree = tree_[next];
       if (inView(g, world, stretch, tree)) visit(g, world, stretch * stretchOf(*child), next);
       next = tree.end;
     }
@@ -278,7 +284,8 @@ void gatherSceneFrom(const World& world, const Camera* cam, const RenderSettings
            frustumPlanes(out.camera.viewProjection),
            settings.bendEnabled,
            world.time().realTime,
-           world.time().gameTime};
+           world.time().gameTime,
+           {}};
   if (only) {
     const GameObject* parent = only->parent();
     const Mat4 above = parent ? parent->transform().worldMatrix() : Mat4(1.0f);

@@ -90,12 +90,23 @@ void SceneRenderer::setUniforms(GlProgram& p) {
   glUniform1i(p.uniform("u_detail"), patternDetail_);
 }
 
+void SceneRenderer::uploadInstances(const DrawInstance* instances, size_t count) {
+  const size_t bytes = std::max<size_t>(1, count) * sizeof(DrawInstance);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  // The storage stays from pass to pass and frame to frame: new storage each
+  // time cost the driver an allocation and the kernel its fresh pages. It
+  // grows with room to spare, so a busier frame seldom makes it again.
+  if (bytes > instanceBytes_) {
+    instanceBytes_ = bytes + bytes / 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
+  }
+  if (count > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances);
+}
+
 void SceneRenderer::drawRuns(const SceneView& view, const std::vector<Entry>& order, bool blended) {
   staging_.clear();
   for (const Entry& e : order) staging_.push_back(view.items[e.item].instance);
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
-  glBufferData(GL_ARRAY_BUFFER, staging_.size() * sizeof(DrawInstance), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, staging_.size() * sizeof(DrawInstance), staging_.data());
+  uploadInstances(staging_.data(), staging_.size());
   glBindVertexArray(meshes_.vao());
   size_t i = 0;
   while (i < order.size()) {
@@ -134,8 +145,7 @@ void SceneRenderer::warm(int pattern, bool blended) {
   program->use();
   // One instance with a zero matrix: every corner lands on one point.
   const DrawInstance nothing{};
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof nothing, &nothing, GL_STREAM_DRAW);
+  uploadInstances(&nothing, 1);
   glBindVertexArray(meshes_.vao());
   const int mesh = meshes_.idOf(normalizedKey(Shape::Box, 1, 1));
   meshes_.bindInstances(instances_, 0);

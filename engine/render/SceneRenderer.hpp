@@ -40,6 +40,8 @@ class SceneRenderer {
   // use, with this frame's uniforms set.
   GlProgram* programFor(int pattern, bool blended);
   void setUniforms(GlProgram& p);
+  // Into the instance buffer from its start.
+  void uploadInstances(const DrawInstance* instances, size_t count);
   void drawRuns(const SceneView& view, const std::vector<Entry>& order, bool blended);
   void drawSun(const SceneView& view, const RenderSettings& settings, const Mat4& rotationProjection);
 
@@ -52,6 +54,7 @@ class SceneRenderer {
   int patternDetail_ = 0;
   MeshCache meshes_;
   GLuint instances_ = 0, emptyVao_ = 0;
+  size_t instanceBytes_ = 0;  // the instance buffer's storage
   std::vector<Entry> order_;
   std::vector<int> meshIds_;
   std::vector<DrawInstance> staging_;

@@ -42,18 +42,21 @@ size_t measureTree(const GameObject& root, RenderPartsCache& parts, std::vector<
   return index;
 }
 
-const TreeReach* KnownReaches::find(const GameObject& root) const {
+std::span<const TreeReach> KnownReaches::find(const GameObject& root) const {
   const uint32_t slot = root.slot();
-  if (slot >= bySlot_.size()) return nullptr;
+  if (slot >= bySlot_.size()) return {};
   const Known& k = bySlot_[slot];
-  if (k.generation != root.generation() || k.edits != root.transform().treeEdits()) return nullptr;
-  return &k.reach;
+  if (k.generation != root.generation() || k.edits != root.transform().treeEdits()) return {};
+  return k.reaches;
 }
 
-void KnownReaches::remember(const GameObject& root, const TreeReach& reach) {
+void KnownReaches::remember(const GameObject& root, std::span<const TreeReach> reaches) {
   const uint32_t slot = root.slot();
   if (slot >= bySlot_.size()) bySlot_.resize(slot + 1);
-  bySlot_[slot] = {root.generation(), root.transform().treeEdits(), reach};
+  Known& k = bySlot_[slot];
+  k.generation = root.generation();
+  k.edits = root.transform().treeEdits();
+  k.reaches.assign(reaches.begin(), reaches.end());
 }
 
 }  // namespace rf

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
@@ -25,19 +26,21 @@ struct TreeReach {
 // the index of `root`'s.
 size_t measureTree(const GameObject& root, RenderPartsCache& parts, std::vector<TreeReach>& out);
 
-// The reach last measured of each tree, by its root's slot: good while the root's
-// generation and the tree's edit count (`Transform::treeEdits`) stand, so a tree
-// out of view is left out without a look at anything below its root.
+// The reaches last measured of each tree, by its root's slot: good while the
+// root's generation and the tree's edit count (`Transform::treeEdits`) stand, so
+// a tree out of view is left out without a look at anything below its root, and
+// one in view is walked without being measured again.
 class KnownReaches {
  public:
-  const TreeReach* find(const GameObject& root) const;  // null: new, or changed since
-  void remember(const GameObject& root, const TreeReach& reach);
+  // The tree's reaches in walk order, as measureTree appends them; empty: new, or changed since.
+  std::span<const TreeReach> find(const GameObject& root) const;
+  void remember(const GameObject& root, std::span<const TreeReach> reaches);
 
  private:
   struct Known {
     uint32_t generation = 0;  // 0: none (slot generations start at 1)
     uint64_t edits = 0;
-    TreeReach reach;
+    std::vector<TreeReach> reaches;
   };
   std::vector<Known> bySlot_;
 };

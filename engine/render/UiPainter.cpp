@@ -57,7 +57,7 @@ void UiPainter::paint(const World& world, Vec2 screen, const Button* focused, do
   focused_ = focused;
   seconds_ = seconds;
   sprites_ = world.service<SpriteSet>();
-  for (const UiElement& e : uiDrawOrder(world)) paintObject(*e.object, *e.canvas, screen, out);
+  for (const UiElement& e : uiDrawOrder(world, &trees_)) paintObject(*e.object, *e.canvas, screen, out);
 }
 
 void UiPainter::paintObject(const GameObject& o, const Canvas& canvas, Vec2 screen, UiBatch& out) {

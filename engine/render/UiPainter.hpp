@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/render/UiBatch.hpp"
+#include "engine/ui/DrawOrder.hpp"
 
 namespace rf {
 
@@ -33,6 +34,7 @@ class UiPainter {
   double seconds_ = 0;
   const SpriteSet* sprites_ = nullptr;  // the world's, while painting it
   std::unordered_set<std::string> unknownSprites_;
+  UiTrees trees_;
 };
 
 // The colour a button's image shows for the button's state.

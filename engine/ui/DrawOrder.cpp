@@ -6,11 +6,15 @@ namespace rf {
 
 namespace {
 
-void collect(GameObject& o, const Canvas* canvas, std::vector<UiElement>& out) {
+// `bare` (when given) is cleared on finding a canvas.
+void collect(GameObject& o, const Canvas* canvas, std::vector<UiElement>& out, bool* bare = nullptr) {
   if (!o.activeSelf() || o.isDestroyed()) return;
-  if (const Canvas* own = o.get<Canvas>()) canvas = own;
+  if (const Canvas* own = o.get<Canvas>()) {
+    canvas = own;
+    if (bare) *bare = false;
+  }
   if (canvas && o.get<RectTransform>()) out.push_back({&o, canvas});
-  for (size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), canvas, out);
+  for (size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), canvas, out, bare);
 }
 
 bool isWidget(const GameObject& o) {
@@ -39,10 +43,32 @@ UiHit widgetOf(GameObject& target) {
 
 }  // namespace
 
-std::vector<UiElement> uiDrawOrder(const World& world) {
+bool UiTrees::knownBare(const GameObject& root) const {
+  const uint32_t slot = root.slot();
+  if (slot >= bareBySlot_.size()) return false;
+  const Known& k = bareBySlot_[slot];
+  return k.generation == root.generation() && k.edits == root.transform().treeEdits();
+}
+
+void UiTrees::remember(const GameObject& root, bool bare) {
+  const uint32_t slot = root.slot();
+  if (slot >= bareBySlot_.size()) bareBySlot_.resize(slot + 1);
+  bareBySlot_[slot] = bare ? Known{root.generation(), root.transform().treeEdits()} : Known{};
+}
+
+std::vector<UiElement> uiDrawOrder(const World& world, UiTrees* trees) {
   std::vector<UiElement> out;
-  for (const auto& o : world.objects())
-    if (!o->parent()) collect(*o, nullptr, out);
+  for (const auto& o : world.objects()) {
+    if (o->parent() || !o->activeSelf() || o->isDestroyed()) continue;
+    if (!trees) {
+      collect(*o, nullptr, out);
+      continue;
+    }
+    if (trees->knownBare(*o)) continue;
+    bool bare = true;
+    collect(*o, nullptr, out, &bare);
+    trees->remember(*o, bare);
+  }
   std::stable_sort(out.begin(), out.end(), [](const UiElement& a, const UiElement& b) {
     return a.canvas->sortOrder < b.canvas->sortOrder;
   });
@@ -65,8 +91,8 @@ bool modalFloor(const std::vector<UiElement>& order, int& floor) {
 
 }  // namespace
 
-std::vector<UiElement> inputOrder(const World& world) {
-  std::vector<UiElement> order = uiDrawOrder(world);
+std::vector<UiElement> inputOrder(const World& world, UiTrees* trees) {
+  std::vector<UiElement> order = uiDrawOrder(world, trees);
   int floor = 0;
   if (modalFloor(order, floor))
     std::erase_if(order, [floor](const UiElement& e) { return e.canvas->sortOrder < floor; });

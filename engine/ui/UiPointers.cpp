@@ -75,7 +75,7 @@ void UiSystem::pointerPressed(int id, Vec2 pixel) {
   Impl::Pointer& p = impl_->pointers[id];
   p.pixel = pixel;
   p.down = true;
-  const UiHit hit = raycast(inputOrder(world_), screen_, pixel);
+  const UiHit hit = raycast(inputOrder(world_, &impl_->trees), screen_, pixel);
   const Ref<Button> button(hit.button);  // end-edit handlers run first and may change the scene
   const Ref<Slider> slider(hit.slider);
   const Ref<Scrollbar> scrollbar(hit.scrollbar);
@@ -107,7 +107,7 @@ void UiSystem::pointerReleased(int id, Vec2 pixel, bool mayClick) {
   dragTo(pixel, p.slider.get(), p.scrollbar.get());
   Button* b = p.button.get();
   if (!b) return;
-  const bool overSame = raycast(inputOrder(world_), screen_, pixel).button == b;
+  const bool overSame = raycast(inputOrder(world_, &impl_->trees), screen_, pixel).button == b;
   const bool clicks = mayClick && overSame && usableWidget(*b);
   reported(*b, clicks ? ButtonAction::Click : ButtonAction::Release, [b, clicks] { dropPress(*b, clicks); });
 }
@@ -137,7 +137,7 @@ void UiSystem::updateHover() {
     if (Button* b = r.get()) b->hovered_ = false;
   impl_->hovered.clear();
   if (impl_->pointers.empty()) return;
-  const std::vector<UiElement> order = inputOrder(world_);
+  const std::vector<UiElement> order = inputOrder(world_, &impl_->trees);
   for (const auto& [id, p] : impl_->pointers) {
     Button* b = raycast(order, screen_, p.pixel).button;
     if (!b || !usableWidget(*b)) continue;

@@ -53,7 +53,7 @@ bool UiSystem::hasSelection() const {
 // ---------------------------------------------------------------- queries
 
 Button* UiSystem::buttonAt(Vec2 pixel) const {
-  Button* b = raycast(inputOrder(world_), screen_, pixel).button;
+  Button* b = raycast(inputOrder(world_, &impl_->trees), screen_, pixel).button;
   return b && usableWidget(*b) ? b : nullptr;
 }
 
@@ -73,7 +73,7 @@ bool UiSystem::coversScreen(const GameObject& o) const {
 }
 
 std::vector<Button*> UiSystem::visibleButtons() const {
-  const std::vector<UiElement> order = inputOrder(world_);
+  const std::vector<UiElement> order = inputOrder(world_, &impl_->trees);
   size_t first = 0;
   for (size_t i = 0; i < order.size(); ++i)
     if (coversScreen(*order[i].object)) first = i;
@@ -94,7 +94,7 @@ std::vector<Button*> UiSystem::pageButtons() const {
   };
   std::vector<Button*> out;
   bool onPage = false;
-  for (const UiElement& e : inputOrder(world_)) {
+  for (const UiElement& e : inputOrder(world_, &impl_->trees)) {
     if (coversScreen(*e.object)) {
       out.clear();  // a page above hides what was gathered below it
       onPage = true;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace rf {
@@ -37,6 +38,7 @@ struct UiSystem::Impl {
   std::vector<Ref<Button>> hovered;
   Ref<InputField> focused;
   ButtonListener buttonListener;
+  UiTrees trees;         // the input order's memory of the trees with no UI
   int handlerDepth = 0;  // > 0 while the handlers of a reported press or release run
 };
 

@@ -150,12 +150,18 @@ TEST(RememberedState, ComponentLookupsFollowNewComponents) {
   GameObject& o = world.create("o");
   EXPECT_EQ(o.get<Marker>(), nullptr);  // "none" is remembered...
   EXPECT_EQ(o.get<Behaviour>(), nullptr);
+  EXPECT_TRUE(o.getAll<Behaviour>().empty());
   auto& other = o.add<OtherMarker>();  // ...until a component comes
   EXPECT_EQ(o.get<Marker>(), nullptr);
   EXPECT_EQ(o.get<Behaviour>(), &other);
+  EXPECT_EQ(o.getAll<Behaviour>(), (std::vector<Behaviour*>{&other}));
   auto& marker = o.add<Marker>();
   EXPECT_EQ(o.get<Marker>(), &marker);
   EXPECT_EQ(o.get<Behaviour>(), &other);  // still the first that is one
+  EXPECT_EQ(o.getAll<Behaviour>(), (std::vector<Behaviour*>{&other, &marker}));
+  std::vector<Marker*> found;
+  o.collectInChildren(found);
+  EXPECT_EQ(found, (std::vector<Marker*>{&marker}));
   EXPECT_EQ(o.behaviours(), (std::vector<Behaviour*>{&other, &marker}));
   GameObject& child = world.create("child", &o);
   EXPECT_EQ(child.getInParents<Marker>(), &marker);

@@ -183,6 +183,46 @@ TEST_F(Trees, WhatChangesInATreeBetweenFramesIsSeen) {
   }
 }
 
+TEST_F(Trees, ATreeInViewWalkedByItsRememberedReachesFollowsChangesToItsShape) {
+  // The last part lies out of view and only its child reaches back in: read by
+  // another part's reach, it would be left out.
+  GameObject& root = world.create("car");
+  root.transform().setPosition({0, 0, 20});
+  part("a", &root, {-2, 0, 0});
+  GameObject& b = part("b", &root, {0, 0, 0});
+  part("bc", &b, {0, 1, 0});
+  GameObject& c = part("c", &root, {-60, 0, 0});
+  part("cc", &c, {60, 0, 0});
+  ASSERT_EQ(drawn(), (Names{"a", "b", "bc", "cc"}));
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    Names drawn;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}, {"a", "b", "bc", "cc"}},
+      {"a part hidden", [&] { root.child(0)->setActive(false); }, {"b", "bc", "cc"}},
+      {"and shown", [&] { root.child(0)->setActive(true); }, {"a", "b", "bc", "cc"}},
+      {"a middle part with a child destroyed, the frame not yet over",
+       [&] { world.destroy(b); },
+       {"a", "cc"}},
+      {"a part added after the others",
+       [&] {
+         part("d", &root, {4, 0, 0});
+       },
+       {"a", "cc", "d"}},
+      {"the root moved",
+       [&] {
+         root.transform().setPosition({1, 0, 20});
+       },
+       {"a", "cc", "d"}},
+  };
+  for (const Change& ch : changes) {
+    ch.apply();
+    EXPECT_EQ(drawn(), ch.drawn) << ch.what;
+  }
+}
+
 TEST_F(Trees, AnObjectTakingADestroyedOnesSlotIsReadAfresh) {
   const auto destroy = [&](GameObject& o) {
     world.destroy(o);
