@@ -199,12 +199,7 @@ void DesktopSession::noteFrameDetail(FrameRecord& r, double drawMs, double prese
 // renderer has nothing left to prepare there, those pages go back: the cover's
 // next frame may come a few milliseconds later, no moving one does.
 void DesktopSession::trimBehindCover() {
-  if (!renderer_.counters().covered) {
-    trimmedUnderCover_ = false;
-    return;
-  }
-  if (trimmedUnderCover_ || renderer_.preparing()) return;
-  trimmedUnderCover_ = true;
+  if (!coverTrims_.due(renderer_.counters().covered, renderer_.preparing(), app_.world.sceneName())) return;
   const auto start = Clock::now();
   if (!returnFreeHeapPages()) return;
   ++heapTrims_;

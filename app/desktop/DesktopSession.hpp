@@ -15,6 +15,7 @@
 #include "app/desktop/GlWindow.hpp"
 #include "app/desktop/InputRouter.hpp"
 #include "app/desktop/Rebinding.hpp"
+#include "engine/platform/HeapTrim.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace rf {
@@ -95,7 +96,7 @@ class DesktopSession {
   };
   std::vector<SceneLoad> sceneLoads_;
   // The heap's free pages go back once per opaque cover (see trimBehindCover).
-  bool trimmedUnderCover_ = false;
+  CoverTrims coverTrims_;
   int heapTrims_ = 0;
   double longestTrimMs_ = 0;
   bool dragging_ = false;  // the pointer is down off the replay controls

@@ -17,4 +17,12 @@ bool returnFreeHeapPages() {
 #endif
 }
 
+bool CoverTrims::due(bool covered, bool preparing, std::string_view scene) {
+  if (!covered || scene != scene_) trimmed_ = false;
+  scene_ = scene;
+  if (!covered || trimmed_ || preparing) return false;
+  trimmed_ = true;
+  return true;
+}
+
 }  // namespace rf

@@ -95,11 +95,12 @@ PictureTargets::Step PictureTargets::prepare(const void* picture, PictureKey key
 }
 
 bool PictureTargets::buildCopy() {
-  if (!copy_.id() && !copyFailed_) {
-    copyFailed_ = !copy_.build("picture copy", kCopyVertex, kCopyFragment);
-    glGenVertexArrays(1, &emptyVao_);
+  if (!copy_ && !copyFailed_) {
+    copy_ = std::make_unique<GlProgram>();
+    copyFailed_ = !copy_->build("picture copy", kCopyVertex, kCopyFragment);
+    if (!emptyVao_) glGenVertexArrays(1, &emptyVao_);
   }
-  return copy_.id() != 0;
+  return copy_ && copy_->id() != 0;
 }
 
 void PictureTargets::copyToWindow(const void* picture, int x, int y) {
@@ -113,9 +114,9 @@ void PictureTargets::copyToWindow(const void* picture, int x, int y) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  copy_.use();
-  glUniform1i(copy_.uniform("u_picture"), 0);
-  glUniform2i(copy_.uniform("u_origin"), x, y);
+  copy_->use();
+  glUniform1i(copy_->uniform("u_picture"), 0);
+  glUniform2i(copy_->uniform("u_origin"), x, y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, t.colour);
   glBindVertexArray(emptyVao_);
@@ -142,6 +143,7 @@ void PictureTargets::clear() {
   for (auto& [picture, t] : targets_) release(t);
   targets_.clear();
   releaseDepth();
+  copy_.reset();
 }
 
 }  // namespace rf

@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/GlProgram.hpp"
@@ -37,11 +38,15 @@ class PictureTargets {
   // Gives back the targets of pictures neither prepared nor copied since the
   // last call (their page has closed), and the depth buffer when none is left.
   void releaseUnused();
-  // Drops every target (a new scene has other pictures).
+  // Drops every target and the copy program (a new scene has other
+  // pictures, or none: the driver's code for the copy goes with it, and the
+  // first copy of the next scene's pictures, prepared behind its cover,
+  // builds it again).
   void clear();
   // Colour targets held, and whether the shared depth buffer is.
   size_t held() const { return targets_.size(); }
   bool holdsDepth() const { return depth_ != 0; }
+  bool holdsCopyProgram() const { return copy_ != nullptr; }
 
  private:
   struct Target {
@@ -59,7 +64,7 @@ class PictureTargets {
   std::unordered_map<const void*, Target> targets_;
   GLuint depth_ = 0;
   int depthWidth_ = 0, depthHeight_ = 0;
-  GlProgram copy_;
+  std::unique_ptr<GlProgram> copy_;
   GLuint emptyVao_ = 0;
   bool copyFailed_ = false;
 };

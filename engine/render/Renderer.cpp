@@ -165,6 +165,13 @@ void Renderer::warmUp(const World& world, bool covered, Vec2 drawable, int textu
     // The looks already prepared are skipped when their turn comes.
     const std::vector<WarmItem> ui = uiWarmItems(world, *sprites);
     m.warmQueue.assign(ui.rbegin(), ui.rend());  // the back is next
+    std::vector<int> looks;
+    for (const WarmItem& item : ui)
+      if (item.kind == WarmItem::Kind::UiLook) looks.push_back(item.value);
+    if (sceneStarts)
+      m.ui.startScene(looks);
+    else
+      m.ui.reserveSprites(looks);
   }
   if (sceneStarts) {
     m.pictures.clear();

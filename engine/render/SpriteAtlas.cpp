@@ -41,8 +41,16 @@ struct SavedState {
 
 }  // namespace
 
-SpriteAtlas::~SpriteAtlas() {
+SpriteAtlas::~SpriteAtlas() { clear(); }
+
+void SpriteAtlas::clear() {
   if (texture_) glDeleteTextures(1, &texture_);
+  texture_ = 0;
+  texel_ = Vec2(0.0f);
+  rows_ = used_ = 0;
+  baked_.clear();
+  slots_.clear();
+  cells_.clear();
 }
 
 bool SpriteAtlas::stale(const SpriteSet& sprites, int id) const {
@@ -80,6 +88,19 @@ void SpriteAtlas::grow(int rows) {
   }
   texel_ = {1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)};
   rows_ = rows;
+}
+
+void SpriteAtlas::reserve(uint32_t ids) {
+  int slots = used_;
+  for (int id = 0; ids; ++id, ids >>= 1)
+    if ((ids & 1u) && (static_cast<size_t>(id) >= slots_.size() || slots_[static_cast<size_t>(id)] < 0))
+      ++slots;
+  if (slots == used_) return;
+  const int rows = SpriteCells::heightFor(slots) / SpriteCells::kStride;
+  if (rows <= rows_) return;
+  const SavedState saved;
+  grow(rows);
+  saved.restore();
 }
 
 bool SpriteAtlas::bake(const SpriteSet& sprites, int id) {

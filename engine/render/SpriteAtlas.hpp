@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ class SpriteAtlas {
   // its own framebuffer and puts the frame's framebuffer, viewport and
   // switches back.
   bool bake(const SpriteSet& sprites, int id);
+  // Makes the texture tall enough for these ids (a bit per id) besides the
+  // cells it has, in one go: a scene's shapes then never grow it row by row,
+  // and no shorter texture is made only to be thrown away.
+  void reserve(uint32_t ids);
+  // Gives the texture and every cell back: the next shapes start a new atlas.
+  void clear();
   GLuint texture() const { return texture_; }
   Vec2 texelSize() const { return texel_; }
   // Per id (SpriteSet::kMaxSprites of them): the texel of p = 0, texels per

@@ -122,6 +122,20 @@ bool UiRenderer::warm(int look, const SpriteSet& sprites) {
   return true;
 }
 
+void UiRenderer::reserveSprites(const std::vector<int>& looks) {
+  uint32_t ids = 0;
+  for (int look : looks)
+    if (look / 64 == UiBatch::Sprite) ids |= 1u << (look % 32);
+  sprites_.reserve(ids);
+}
+
+void UiRenderer::startScene(const std::vector<int>& looks) {
+  sprites_.clear();
+  std::vector<UiVertex>().swap(sliced_);
+  std::vector<UiVertex>().swap(grouped_);
+  reserveSprites(looks);
+}
+
 // The state every UI draw runs in: no depth, blended, the atlas bound and the
 // quads uploaded; `end` puts the scene's state back.
 void UiRenderer::begin(const std::vector<UiVertex>& quads) {

@@ -29,6 +29,11 @@ class UiRenderer {
   // prepares it with a draw that covers no pixel, first baking the sprite's
   // shape into the atlas; false when both were ready.
   bool warm(int look, const SpriteSet& sprites);
+  // Room in the atlas for the sprites of these looks, before any is baked.
+  void reserveSprites(const std::vector<int>& looks);
+  // A new scene with these looks: the last scene's shapes and the room its
+  // quads took are given back, and the atlas is made for these sprites.
+  void startScene(const std::vector<int>& looks);
 
  private:
   void begin(const std::vector<UiVertex>& quads);

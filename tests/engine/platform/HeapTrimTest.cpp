@@ -41,5 +41,31 @@ TEST(HeapTrim, FreePagesInsideTheHeapGoBack) {
       << "most of the 63 MB freed should leave: " << before << " -> " << after << " KB";
 }
 
+// Frames one after another: covered, still preparing, the scene's name.
+struct CoverFrame {
+  bool covered, preparing;
+  const char* scene;
+  bool trims;
+};
+
+TEST(CoverTrims, OnceACoverHasNothingLeftToPrepareAndAgainForEachSceneBuiltUnderIt) {
+  const std::vector<CoverFrame> frames{
+      {false, false, "Menu", false},  // a shown frame never trims
+      {true, true, "Menu", false},    // the cover is up, the warm-up still runs
+      {true, false, "Menu", true},    // done: once
+      {true, false, "Menu", false},   // and not again under the same cover
+      {true, true, "Race", false},    // the next scene built under it, prepared
+      {true, false, "Race", true},    // once more for it
+      {true, false, "Race", false},  {false, false, "Race", false},  // the cover lifts
+      {true, false, "Race", true},  // a new cover, nothing to prepare: at once
+      {true, false, "Race", false},
+  };
+  CoverTrims trims;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const CoverFrame& f = frames[i];
+    EXPECT_EQ(trims.due(f.covered, f.preparing, f.scene), f.trims) << "frame " << i;
+  }
+}
+
 }  // namespace
 }  // namespace rf

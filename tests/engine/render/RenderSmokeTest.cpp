@@ -10,6 +10,7 @@
 #include "GlTestContext.hpp"
 #include "engine/render/GlProgram.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteAtlas.hpp"
 #include "engine/render/UiRenderer.hpp"
 #include "engine/scene/PictureCamera.hpp"
 #include "engine/ui/Sprites.hpp"
@@ -264,6 +265,38 @@ TEST_F(Smoke, SpritesAreDrawnWithTheShapesOfTheirSet) {
                 });
 }
 
+// A scene's shapes are counted before any is baked: the texture is made once,
+// as tall as they need, and only a shape past them grows it.
+TEST_F(Smoke, AnAtlasReservedForAScenesShapesBakesThemWithoutGrowing) {
+  SpriteSet sprites;
+  const int first = sprites.size();
+  for (int i = 0; i < 20; ++i)
+    sprites.add("shape" + std::to_string(i), "return vec2(sdCircle(p, 0.5), 1.0);");
+  SpriteAtlas atlas;
+  uint32_t ids = 0;
+  for (int id = first; id < sprites.size(); ++id) ids |= 1u << id;
+  atlas.reserve(ids);
+  const GLuint texture = atlas.texture();
+  ASSERT_NE(texture, 0u);
+  const Vec2 texel = atlas.texelSize();
+  std::set<std::pair<float, float>> origins;
+  for (int id = first; id < sprites.size(); ++id) {
+    EXPECT_TRUE(atlas.bake(sprites, id)) << id;
+    EXPECT_EQ(atlas.texture(), texture) << "shape " << id << " fits the reserved rows";
+    origins.insert({atlas.cells()[static_cast<size_t>(id)].x, atlas.cells()[static_cast<size_t>(id)].y});
+  }
+  EXPECT_EQ(origins.size(), 20u) << "a cell each";
+  EXPECT_EQ(atlas.texelSize(), texel);
+  atlas.reserve(ids);
+  EXPECT_EQ(atlas.texture(), texture) << "shapes with cells need no more room";
+  while (sprites.size() < first + 25)
+    sprites.add("more" + std::to_string(sprites.size()), "return vec2(1.0);");
+  for (int id = first + 20; id < sprites.size(); ++id) atlas.bake(sprites, id);
+  EXPECT_NE(atlas.texture(), texture) << "shapes past the reserved ones grow it";
+  EXPECT_GT(atlas.texelSize().x, 0.0f);
+  EXPECT_LT(atlas.texelSize().y, texel.y);
+}
+
 TEST_F(Smoke, AnOpaqueCoverHidesTheSceneAndTheFramesBehindItAreMarked) {
   [[maybe_unused]] auto scene = test::buildDemoScene(world, settings, 8);
   GameObject& label = test::buildTextCard(world, "LOADING");
@@ -368,6 +401,25 @@ TEST_F(Smoke, APictureIsPreparedBehindTheCoverAndHoldsATargetOnlyWhileItShows) {
     p.page->setActive(false);
     frame();
     EXPECT_EQ(renderer.counters().pictureTargets, 0u) << "given back once the page closes";
+  }
+}
+
+// A new scene drops the targets and the copy program with them; the next
+// scene that shows a picture builds them again.
+TEST_F(Smoke, APictureShowsAgainAfterAScenesWithoutOne) {
+  world.addScene("Pictures", [](World& w) { buildPicture(w); });
+  world.addScene("Plain", [](World&) {});
+  const std::array<uint8_t, 3> red{255, 0, 0};
+  for (int visit = 0; visit < 3; ++visit) {
+    world.loadSceneNow("Pictures");
+    const GameObject* pictureFrame = world.find("frame");
+    ASSERT_NE(pictureFrame, nullptr);
+    EXPECT_EQ(middleOf(frame(), *pictureFrame), red) << "visit " << visit << ": drawn in its first frame";
+    EXPECT_EQ(middleOf(frame(), *pictureFrame), red) << "visit " << visit << ": then copied";
+    EXPECT_EQ(renderer.counters().pictureDraws, 0) << "visit " << visit;
+    world.loadSceneNow("Plain");
+    frame();
+    EXPECT_EQ(renderer.counters().pictureTargets, 0u) << "visit " << visit << ": nothing held in between";
   }
 }
 
