@@ -12,11 +12,9 @@ int main(int argc, char** argv) {
   // keep their freed buffers in their own arenas: about 12 MB for the rest of
   // the run.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  // The driver's blocks of each frame come from the heap's top and go back to
-  // it at the frame's end. At the default 128 KB the top was handed back to
-  // the system and taken again every frame (a `brk` pair and about 120 page
-  // faults a frame on the main thread); 4 MB keeps a frame's worth.
-  mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+  // The trim threshold stays at its default. Keeping a frame's worth of the
+  // heap's top (4 MB) spared the main thread about 120 page faults a frame,
+  // but held the race's peak about a megabyte higher.
   // The driver's rasteriser threads, the composers and the font baker would
   // each get an arena of their own; they allocate little, and seldom at once.
   mallopt(M_ARENA_MAX, 2);
