@@ -57,25 +57,26 @@ INSTANTIATE_TEST_SUITE_P(
     Ui, RememberedTrees,
     ::testing::Values(TreeChange{"Nothing", [](RememberedTrees&) {}},
                       TreeChange{"CanvasChildMadeDeepInTheTree",
-                                 [](RememberedTrees& t) {
-                                   GameObject& c = t.world.create("Tag", t.car->child(0));
+                                 [](RememberedTrees& fixture) {
+                                   GameObject& c = fixture.world.create("Tag", fixture.car->child(0));
                                    c.add<Canvas>();
                                    c.add<RectTransform>();
                                  }},
                       TreeChange{"CanvasGivenToAnObjectOfTheTree",
-                                 [](RememberedTrees& t) {
-                                   t.car->add<RectTransform>();
-                                   t.car->add<Canvas>();
+                                 [](RememberedTrees& fixture) {
+                                   fixture.car->add<RectTransform>();
+                                   fixture.car->add<Canvas>();
                                  }},
-                      TreeChange{"HiddenCanvasShown", [](RememberedTrees& t) { t.hidden->setActive(true); }},
+                      TreeChange{"HiddenCanvasShown",
+                                 [](RememberedTrees& fixture) { fixture.hidden->setActive(true); }},
                       TreeChange{"CanvasTreeMovedUnderIt",
-                                 [](RememberedTrees& t) { t.canvas->setParent(t.car); }},
+                                 [](RememberedTrees& fixture) { fixture.canvas->setParent(fixture.car); }},
                       TreeChange{"UiChildMovedOutToStandAlone",
-                                 [](RememberedTrees& t) {
-                                   t.hidden->setActive(true);
-                                   t.hidden->child(0)->setParent(nullptr);
+                                 [](RememberedTrees& fixture) {
+                                   fixture.hidden->setActive(true);
+                                   fixture.hidden->child(0)->setParent(nullptr);
                                  }}),
-    [](const ::testing::TestParamInfo<TreeChange>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TreeChange>& change) { return std::string(change.param.name); });
 
 }  // namespace
 }  // namespace rf::test
