@@ -29,8 +29,8 @@ int headless(App& app, Replay replay, const Options& o) {
 }  // namespace
 
 int runReplay(const Options& o, const std::string& path, DesktopRunner desktop, Config config, bool* back) {
-  // A replay is a race: its sounds are composed while the window opens.
-  prepareRaceSounds(o.headless ? SoundThreads::One : SoundThreads::PerTrack);
+  // A replay is a race: its sounds are made while the window opens.
+  prepareRaceSounds();
   // The replay brings its own preferences: the player's store is never touched.
   App app(o.seed, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(), std::move(config));
   if (app.hooks.replayScene.empty()) {

@@ -128,14 +128,9 @@ int runGame(const Options& o, DesktopRunner desktop, const std::string& dataDir,
   // Opened after the preferences, in their file (which that store checks first),
   // and kept until the game's objects are gone.
   const std::unique_ptr<RecordStore> records = openRecordStore(store);
-  // Nothing on screen waits for the race's music in a headless run: composed one
-  // track at a time, it keeps the run's peak memory low. A window that starts in
-  // a race composes while it opens; one that starts in the menu when the player
-  // heads for a race.
-  if (o.headless)
-    prepareRaceSounds(SoundThreads::One);
-  else if (o.race)
-    prepareRaceSounds();
+  // A run that starts in a race makes its sound effects while it opens; one that
+  // starts in the menu when the player heads for a race.
+  if (o.headless || o.race) prepareRaceSounds();
   App app(o.seed, std::move(prefs), std::make_unique<HeadlessPlatform>(), loadConfig());
   app.world.provide<RecordStore>(records.get());
   app.dataDirectory.path = dataDir;

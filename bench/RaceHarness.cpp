@@ -51,7 +51,7 @@ RaceHarness::RaceHarness(const RaceSetup& s) : frame_(s.frameSeconds) {
   std::string reason;
   const std::optional<RaceChoice> race = parseRace(s.race, reason);
   if (!race) throw std::runtime_error("race '" + s.race + "': " + reason);
-  prepareRaceSounds(SoundThreads::One);  // as a headless run composes them
+  prepareRaceSounds();  // as a headless run makes them
   app_ = std::make_unique<App>(s.seed, makeMemoryPrefStore(), std::make_unique<HeadlessPlatform>(),
                                configFor(s));
   app_->prefs->setInt("RAMValue", 3);

@@ -72,10 +72,10 @@ void buildEnvironmentPage(World& w, GameObject& canvas, Mainmenu& mm) {
       {"CityButton", "CITY", "rail bridge, night lights", "envthree", "", {0.65f, 0.45f, 0.9f, 1}},
   };
   for (int i = 0; i < 3; ++i) {
-    // In free mode a road starts the race's loading cover: the race's music is
-    // composed behind it, where no shown frame waits for the threads.
+    // In free mode a road starts the race's loading cover: the race's sounds are
+    // made behind it, where no shown frame waits for them.
     Button& b = choiceCard(w, page, mm, i, roads[i], 420, [&w] {
-      if (readPref(w, keys::Mode) == keys::FreeMode) prepareRaceSounds(SoundThreads::One);
+      if (readPref(w, keys::Mode) == keys::FreeMode) prepareRaceSounds();
     });
     Image& picture = ui::image(w, b.gameObject(), "Picture", {{0.5f, 1}, {0.5f, 1}, {0, -26}, {290, 210}},
                                roads[i].colour, "", 14);

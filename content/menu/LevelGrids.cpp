@@ -26,8 +26,8 @@ void levelButton(World& w, GameObject& grid, Mainmenu& mm, int level) {
   Button& b =
       ui::button(w, grid, "Level" + std::to_string(level), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCell},
                  mm.playedlvl.color, "", [target, level] {
-                   // The race's music is composed behind the loading cover that follows.
-                   prepareRaceSounds(SoundThreads::One);
+                   // The race's sounds are made behind the loading cover that follows.
+                   prepareRaceSounds();
                    if (target) target->LevelsSelection(level);
                  });
   GameObject& o = b.gameObject();

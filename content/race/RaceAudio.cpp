@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/race/RaceMusic.hpp"
 #include "content/race/RaceSounds.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/GameObject.hpp"
@@ -24,15 +25,18 @@ Ref<AudioSource> source(World& w, GameObject& parent, const char* name, ClipPtr 
 
 void buildRaceAudio(World& w, GameManagerGP& gm, const std::vector<GameObject*>& cars) {
   GameObject& music = w.create("RaceMusic");
+  auto songs = std::make_shared<RaceMusic>();
+  music.add<RaceMusicGate>(songs);  // ahead of the source: the track is complete before it plays
   auto& track = music.add<AudioSource>();
   track.loop = true;
   track.playOnEnable = true;
   track.group = AudioMixer::Group::Music;
   gm.mainsource = track;
-  const RaceSounds& clips = raceSounds();
-  gm.mainclips = clips.music;
+  gm.mainclips = songs->tracks();
 
+  const RaceSounds& clips = raceSounds();
   GameObject& sounds = w.create("RaceSounds");
+  sounds.add<RaceMusicLoader>(songs, Ref<AudioSource>(track));
   gm.audiosources = &sounds;
   const Ref<AudioSource> horn = source(w, sounds, "Horn", clips.horn, true);
   const Ref<AudioSource> gear = source(w, sounds, "Gear", clips.gear);

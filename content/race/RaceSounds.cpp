@@ -9,14 +9,9 @@ namespace rf {
 
 namespace {
 
-struct Pending {
-  std::future<RaceSounds> effects;
-  std::vector<std::future<ClipPtr>> music;
-};
-
-Pending& pending() {
-  static Pending p;
-  return p;
+std::future<RaceSounds>& pending() {
+  static std::future<RaceSounds> effects;
+  return effects;
 }
 
 std::once_flag& started() {
@@ -40,29 +35,15 @@ RaceSounds makeEffects() {
 
 }  // namespace
 
-void prepareRaceSounds(SoundThreads threads) {
-  std::call_once(started(), [threads] {
-    // The synthesis functions are pure: running them apart changes no sample.
-    if (threads == SoundThreads::One) {
-      pending().effects = std::async(std::launch::async, [] {
-        RaceSounds s = makeEffects();
-        for (int i = 0; i < kMusicTrackCount; ++i) s.music.push_back(makeMusicTrack(i));
-        return s;
-      });
-      return;
-    }
-    pending().effects = std::async(std::launch::async, makeEffects);
-    for (int i = 0; i < kMusicTrackCount; ++i)
-      pending().music.push_back(std::async(std::launch::async, [i] { return makeMusicTrack(i); }));
-  });
+void prepareRaceSounds() {
+  // The synthesis functions are pure: running them apart changes no sample.
+  std::call_once(started(), [] { pending() = std::async(std::launch::async, makeEffects); });
 }
 
 const RaceSounds& raceSounds() {
   static const RaceSounds sounds = [] {
     prepareRaceSounds();
-    RaceSounds s = pending().effects.get();
-    for (auto& track : pending().music) s.music.push_back(track.get());
-    return s;
+    return pending().get();
   }();
   return sounds;
 }

@@ -8,6 +8,8 @@ namespace rf {
 
 using namespace synth;
 
+static_assert(kMusicSampleRate == kRate, "the tracks are composed at the synthesiser's rate");
+
 ClipPtr makeHorn() {
   // Two detuned reeds a major third apart, like a car's twin horn.
   Samples s = tone(Wave::Square, 415, 0.55f, 0.5f);
@@ -197,9 +199,20 @@ Song songFor(const Style& st) {
 
 }  // namespace
 
+int musicTrackIndex(int index) { return ((index % kMusicTrackCount) + kMusicTrackCount) % kMusicTrackCount; }
+
+std::string musicTrackName(int index) { return "music" + std::to_string(musicTrackIndex(index)); }
+
+std::vector<int16_t> composeMusicTrack(int index) {
+  return composeSong(songFor(kStyles[musicTrackIndex(index)]), 0.8f);
+}
+
 ClipPtr makeMusicTrack(int index) {
-  const int i = ((index % kMusicTrackCount) + kMusicTrackCount) % kMusicTrackCount;
-  return makeSongClip("music" + std::to_string(i), songFor(kStyles[i]), 0.8f);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = musicTrackName(index);
+  clip->sampleRate = kMusicSampleRate;
+  clip->samples = composeMusicTrack(index);
+  return clip;
 }
 
 }  // namespace rf

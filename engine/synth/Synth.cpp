@@ -270,7 +270,7 @@ size_t songSamples(const Song& song) {
   return std::max<size_t>(1, samplesFor(song.beats * (60.0f / std::max(1.0f, song.bpm))));
 }
 
-ClipPtr makeSongClip(std::string name, const Song& song, float peak, size_t chunk) {
+std::vector<int16_t> composeSong(const Song& song, float peak, size_t chunk) {
   const float secondsPerBeat = 60.0f / std::max(1.0f, song.bpm);
   const size_t loop = songSamples(song), step = std::max<size_t>(1, chunk);
   const Samples kinds[3] = {drumSound(Drum::Kick), drumSound(Drum::Snare), drumSound(Drum::Hat)};
@@ -310,18 +310,23 @@ ClipPtr makeSongClip(std::string name, const Song& song, float peak, size_t chun
   eachChunk([&](size_t) {
     for (float v : part) loudest = std::max(loudest, std::fabs(v));
   });
-  auto c = std::make_shared<AudioClip>();
-  c->name = std::move(name);
-  c->sampleRate = kRate;
-  c->samples.resize(loop);
+  std::vector<int16_t> samples(loop);
   // The same arithmetic as normalize() and then AudioClip::setSamples().
   eachChunk([&](size_t first) {
     for (size_t i = 0; i < part.size(); ++i) {
       float v = part[i];
       if (loudest > 1e-9f) v *= peak / loudest;
-      c->samples[first + i] = AudioClip::sampleOf(v);
+      samples[first + i] = AudioClip::sampleOf(v);
     }
   });
+  return samples;
+}
+
+ClipPtr makeSongClip(std::string name, const Song& song, float peak, size_t chunk) {
+  auto c = std::make_shared<AudioClip>();
+  c->name = std::move(name);
+  c->sampleRate = kRate;
+  c->samples = composeSong(song, peak, chunk);
   return c;
 }
 

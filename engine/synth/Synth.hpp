@@ -73,10 +73,12 @@ float midiToHz(int midi);
 Samples render(const Song& song);
 // The length of render(song) in samples.
 size_t songSamples(const Song& song);
-// The clip of render(song) normalized to `peak`, to the bit, composed `chunk`
-// samples at a time twice over (once for the loudest sample, once for the
-// 16-bit samples) with each note carried on from chunk to chunk: no
+// The 16-bit samples of render(song) normalized to `peak`, to the bit, composed
+// `chunk` samples at a time twice over (once for the loudest sample, once for
+// the 16-bit samples) with each note carried on from chunk to chunk: no
 // song-length float buffer (3.3 MB for a 32-beat loop at 104 bpm) is held.
+std::vector<int16_t> composeSong(const Song& song, float peak, size_t chunk = size_t{1} << 14);
+// composeSong() as a clip at kRate.
 ClipPtr makeSongClip(std::string name, const Song& song, float peak, size_t chunk = size_t{1} << 14);
 
 }  // namespace rf::synth
