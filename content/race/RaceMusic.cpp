@@ -12,8 +12,7 @@ RaceMusic::RaceMusic() {
     auto track = std::make_shared<AudioClip>();
     track->name = musicTrackName(i);
     track->sampleRate = kMusicSampleRate;
-    tracks_.push_back(track);
-    shown_.push_back(track);
+    tracks_.push_back(std::move(track));
   }
 }
 
@@ -25,15 +24,13 @@ RaceMusic::~RaceMusic() {
 
 void RaceMusic::compose(const ClipPtr& track) {
   if (started()) return;
-  const auto it = std::find(shown_.begin(), shown_.end(), track);
-  if (it == shown_.end()) return;
-  const auto index = static_cast<size_t>(it - shown_.begin());
-  AudioClip* clip = tracks_[index].get();
+  const auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const auto& t) { return t == track; });
+  if (it == tracks_.end()) return;
+  const auto index = static_cast<int>(it - tracks_.begin());
+  AudioClip* clip = it->get();
   // Nothing reads the clip's samples until finish() has waited for them: the
   // source that plays it is switched off until then.
-  pending_ = std::async(std::launch::async, [clip, index] {
-    clip->samples = composeMusicTrack(static_cast<int>(index));
-  });
+  pending_ = std::async(std::launch::async, [clip, index] { clip->samples = composeMusicTrack(index); });
 }
 
 void RaceMusic::finish(const ClipPtr& track) {

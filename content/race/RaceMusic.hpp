@@ -19,7 +19,7 @@ class RaceMusic {
   RaceMusic(const RaceMusic&) = delete;
   RaceMusic& operator=(const RaceMusic&) = delete;
 
-  const std::vector<ClipPtr>& tracks() const { return shown_; }
+  std::vector<ClipPtr> tracks() const { return {tracks_.begin(), tracks_.end()}; }
   // Starts composing `track` if it is one of ours and nothing has been started.
   void compose(const ClipPtr& track);
   // Composes `track` if nothing has been started, then waits for whatever
@@ -29,7 +29,6 @@ class RaceMusic {
 
  private:
   std::vector<std::shared_ptr<AudioClip>> tracks_;
-  std::vector<ClipPtr> shown_;  // the same clips, as the race holds them
   std::future<void> pending_;
   bool done_ = false;
 };
