@@ -10,8 +10,8 @@ namespace rf {
 
 // The race's songs. A race picks one of them as it starts and is first heard
 // a cut-scene later, so only the picked one is composed, on a thread of its
-// own from the race's first frame; the others stay empty clips and are never
-// held (1.4 MB each).
+// own behind the race's loading cover; the others stay empty clips and are
+// never held (1.4 MB each).
 class RaceMusic {
  public:
   RaceMusic();  // every track named, none composed
