@@ -199,7 +199,11 @@ Song songFor(const Style& st) {
 
 }  // namespace
 
+namespace {
+
 int musicTrackIndex(int index) { return ((index % kMusicTrackCount) + kMusicTrackCount) % kMusicTrackCount; }
+
+}  // namespace
 
 std::string musicTrackName(int index) { return "music" + std::to_string(musicTrackIndex(index)); }
 
