@@ -201,6 +201,8 @@ Song songFor(const Style& st) {
 
 namespace {
 
+constexpr float kMusicPeak = 0.8f;
+
 int musicTrackIndex(int index) { return ((index % kMusicTrackCount) + kMusicTrackCount) % kMusicTrackCount; }
 
 }  // namespace
@@ -208,15 +210,11 @@ int musicTrackIndex(int index) { return ((index % kMusicTrackCount) + kMusicTrac
 std::string musicTrackName(int index) { return "music" + std::to_string(musicTrackIndex(index)); }
 
 std::vector<int16_t> composeMusicTrack(int index) {
-  return composeSong(songFor(kStyles[musicTrackIndex(index)]), 0.8f);
+  return composeSong(songFor(kStyles[musicTrackIndex(index)]), kMusicPeak);
 }
 
 ClipPtr makeMusicTrack(int index) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = musicTrackName(index);
-  clip->sampleRate = kMusicSampleRate;
-  clip->samples = composeMusicTrack(index);
-  return clip;
+  return makeSongClip(musicTrackName(index), songFor(kStyles[musicTrackIndex(index)]), kMusicPeak);
 }
 
 }  // namespace rf
